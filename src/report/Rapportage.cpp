@@ -1,0 +1,54 @@
+#include "Rapportage.h"
+
+#include "state/Programmatoestand.h"
+#include "state/Tekst.h"
+
+namespace {
+
+constexpr int Naamkolomeinde = 48; // the name is filled with blanks up to this column
+
+QString Spelerregel(const Programmatoestand &toestand, int nr)
+{
+    const TToernooi &t = toestand.Toernooi;
+    const TSpeler &s = toestand.Spelerslijst[nr];
+    QString regel = QStringLiteral("001") + IntToStrN(nr, 5) + QString(6, u' ') + s.Naam;
+    regel = regel.leftJustified(Naamkolomeinde, u' ');
+    regel += s.Rating + u' ' + t.Federatie + u' ' + s.ID + QString(5, u' ') + s.GebJaar
+             + QString(7, u' ') + QStringLiteral(" 0.0") + QString(7, u' ');
+    for (int r = t.Rmin; r <= t.Rmax; ++r)
+        regel += s.Scores[r];
+    return regel;
+}
+
+} // namespace
+
+QStringList VulRapportage(const Programmatoestand &toestand)
+{
+    const TToernooi &t = toestand.Toernooi;
+    QStringList regels{
+        QStringLiteral("012 ") + t.Naam,
+        QStringLiteral("022 ") + t.Plaats,
+        QStringLiteral("032 ") + t.Federatie,
+        QStringLiteral("042 ") + t.Begindatum,
+        QStringLiteral("052 ") + t.Einddatum,
+        QStringLiteral("062 ") + QString::number(t.Nspelers),
+        QStringLiteral("072 "),
+        QStringLiteral("082 "),
+        QStringLiteral("092 ") + t.Indeling,
+        QStringLiteral("102 ") + t.Arbiter,
+        QStringLiteral("112 "),
+        QStringLiteral("122 ") + t.Speeltempo,
+        toestand.Regel132,
+    };
+    for (int nr = 1; nr <= t.Nspelers; ++nr)
+        regels.append(Spelerregel(toestand, nr));
+    return regels;
+}
+
+QString Rapporttekst(const QStringList &regels)
+{
+    QString tekst;
+    for (const QString &regel : regels)
+        tekst += regel + u'\n';
+    return tekst;
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+// Raised when an index falls outside a table's bounds, before anything is
+// stored there. Its text is shown to the user as it stands.
+class Bereikfout : public std::runtime_error
+{
+public:
+    explicit Bereikfout(const QString &tekst);
+    QString tekst() const;
+};
+
+// Throws Bereikfout unless laag <= index <= hoog; tabel names the table in the text.
+void ControleerIndex(const char *tabel, int index, int laag, int hoog);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Grenzen.h"
+#include "Records.h"
+#include "Tabel.h"
+#include "Uitslagentabel.h"
+
+#include <QChar>
+#include <QString>
+
+// All working data of one run. The window owns the single instance; every step
+// reads and overwrites it, and nothing of it is saved between runs.
+struct Programmatoestand
+{
+    QString ProgramDir;   // absolute folder at start-up; base of LIJSTEN and DATA
+    QString WebsiteDir;   // web-pages folder last chosen
+    QString ZIPnaam;      // ZIP of web pages last chosen
+    QChar Ratingsoort;    // 'K', 'R', 'S', 'F', '?' or no choice yet (null)
+    TToernooi Toernooi;   // the current tournament
+    int Toernooinr = 0;   // position of the chosen tournament in Toernooienlijst; 0 = none
+    int Ntoernooien = 0;  // tournaments found by the last scan
+    bool VoorbereidingenOK = false;
+    QString Regel132;     // the report's round-dates line
+
+    Tabel<TToernooi, 1, MaxNtoernooien> Toernooienlijst{"Toernooienlijst"};
+    Tabel<QString, 1, MaxNbestanden> Bestandenlijst{"Bestandenlijst"};
+    Tabel<TSpeler, 1, MaxNspelers> Spelerslijst{"Spelerslijst"};
+    Uitslagentabel Uitslagenlijst;
+};

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Grenzen.h"
+#include "Tabel.h"
+
+#include <QChar>
+#include <QDebug>
+#include <QString>
+
+// One tournament: the current one (Toernooi) or one found in the web-pages folder.
+// In a list entry Rmin/Rmax are the rounds found; in Toernooi the rounds chosen.
+struct TToernooi
+{
+    QChar Nr;
+    QString Naam;
+    QString Plaats;
+    QString Federatie;
+    QString Begindatum;
+    QString Einddatum;
+    QString Indeling;
+    QString Arbiter;
+    QString Speeltempo;
+    int Rmin = 0;
+    int Rmax = 0;
+    int Nspelers = 0;
+
+    bool operator==(const TToernooi &) const = default;
+};
+
+// One player of the report. Scores[R] is the ten-character cross-table entry of round R.
+struct TSpeler
+{
+    QString ID;
+    QString Naam;
+    QString Rating;
+    QString GebJaar;
+    Tabel<QString, 1, MaxNronden> Scores{"Scores"};
+
+    bool operator==(const TSpeler &) const = default;
+};
+
+QDebug operator<<(QDebug debug, const TToernooi &toernooi);
+QDebug operator<<(QDebug debug, const TSpeler &speler);

@@ -1,0 +1,26 @@
+#include "Uitslagentabel.h"
+
+#include "Bereikfout.h"
+
+Uitslagentabel::Uitslagentabel()
+    : m_vakken(MaxNronden * 4 * MaxNuitslagenPerRonde)
+{
+}
+
+int Uitslagentabel::plaats(int ronde, int vlak, int spel)
+{
+    ControleerIndex("Uitslagenlijst (ronde)", ronde, 1, MaxNronden);
+    ControleerIndex("Uitslagenlijst (vlak)", vlak, 0, 3);
+    ControleerIndex("Uitslagenlijst (spel)", spel, 1, MaxNuitslagenPerRonde);
+    return ((ronde - 1) * 4 + vlak) * MaxNuitslagenPerRonde + (spel - 1);
+}
+
+QString &Uitslagentabel::operator()(int ronde, int vlak, int spel)
+{
+    return m_vakken[plaats(ronde, vlak, spel)];
+}
+
+const QString &Uitslagentabel::operator()(int ronde, int vlak, int spel) const
+{
+    return m_vakken[plaats(ronde, vlak, spel)];
+}
