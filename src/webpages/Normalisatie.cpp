@@ -53,7 +53,7 @@ QString DatumGenormaliseerd(const QString &DatumStr)
         QStringLiteral("^([0-9]{1,2})-([0-9]{1,2})-([0-9]{2}|[0-9]{4})$"));
     const QRegularExpressionMatch m = datum.match(DatumStr.trimmed());
     if (!m.hasMatch())
-        return QStringLiteral("?\?/?\?/??"); // escaped: "??/" reads as a trigraph
+        return QStringLiteral("??/??/??");
     const auto tweeCijfers = [](const QString &deel) { return deel.rightJustified(2, u'0'); };
     return m.captured(3).right(2) + u'/' + tweeCijfers(m.captured(2)) + u'/'
            + tweeCijfers(m.captured(1));

@@ -1,0 +1,70 @@
+#include "state/AnsiTekst.h"
+
+#include <QBuffer>
+#include <QTest>
+
+class TstAnsiTekst : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void regels_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("regels");
+        QTest::newRow("LF and CR LF") << QByteArray("een\ntwee\r\ndrie") << QStringList{u"een"_qs, u"twee"_qs, u"drie"_qs};
+        QTest::newRow("final LF adds no line") << QByteArray("een\n") << QStringList{u"een"_qs};
+        QTest::newRow("empty lines are lines") << QByteArray("\n\nx\n") << QStringList{QString(), QString(), u"x"_qs};
+        QTest::newRow("lone CR left out") << QByteArray("a\rb\r\n") << QStringList{u"ab"_qs};
+        QTest::newRow("0x1A ends the text") << QByteArray("een\ntw\x1A" "ee\ndrie\n") << QStringList{u"een"_qs, u"tw"_qs};
+        QTest::newRow("no byte-order mark recognised")
+            << QByteArray("\xEF\xBB\xBFnaam") << QStringList{QStringLiteral("\u00EF\u00BB\u00BFnaam")};
+        QTest::newRow("Windows-1252 bytes") << QByteArray("\x80 Ren\xE9") << QStringList{QStringLiteral("\u20AC Ren\u00E9")};
+        QTest::newRow("empty text") << QByteArray() << QStringList{};
+    }
+    void regels()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, regels);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        AnsiRegellezer lezer(buffer);
+        QStringList gelezen;
+        while (!lezer.Eof())
+            gelezen.append(lezer.LeesRegel());
+        QCOMPARE(gelezen, regels);
+        QVERIFY(!lezer.Leesfout());
+    }
+
+    void langeRegelOverBlokgrenzen()
+    {
+        QByteArray bytes(200000, 'x');
+        bytes.append("\r\nstaart");
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        AnsiRegellezer lezer(buffer);
+        QCOMPARE(lezer.LeesRegel(), QString(200000, u'x'));
+        QCOMPARE(lezer.LeesRegel(), u"staart"_qs);
+        QVERIFY(lezer.Eof());
+    }
+
+    void naarAnsi_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("euro and accents") << QStringLiteral("\u20AC\u00E9\u00EB") << QByteArray("\x80\xE9\xEB");
+        QTest::newRow("outside the code page") << QStringLiteral("a\u2713\u017Cb") << QByteArray("a??b");
+        QTest::newRow("outside the BMP") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
+    }
+    void naarAnsi()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QByteArray, bytes);
+        const QByteArray geschreven = NaarAnsi(tekst);
+        QCOMPARE(geschreven, bytes);
+        QVERIFY(!geschreven.contains('\x1A'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAnsiTekst)
+#include "tst_ansitekst.moc"
