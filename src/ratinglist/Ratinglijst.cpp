@@ -39,16 +39,26 @@ std::array<QString, 8> RatingregelVelden(const QString &regel)
 QHash<QString, Ratinggegevens> ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen)
 {
     QHash<QString, Ratinggegevens> gevonden;
+    QSet<QStringView> gezocht; // views, so a list line's name is compared without a copy
+    for (const QString &naam : namen)
+        gezocht.insert(naam);
     AnsiRegellezer lezer(lijst);
     while (!lezer.Eof() && gevonden.size() < namen.size()) {
         const QString regel = lezer.LeesRegel();
         if (lezer.Leesfout())
             break;
-        const std::array<QString, 8> velden = RatingregelVelden(regel);
-        const QString &naam = velden[1];
-        if (!namen.contains(naam) || gevonden.contains(naam))
+        // Only the name field decides; the line is split further only on a match.
+        const qsizetype naamBegin = regel.indexOf(u';') + 1;
+        if (naamBegin == 0)
             continue;
-        gevonden.insert(naam, {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
+        qsizetype naamEinde = regel.indexOf(u';', naamBegin);
+        if (naamEinde < 0)
+            naamEinde = regel.size();
+        const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
+        if (!gezocht.contains(naam) || gevonden.contains(naam.toString()))
+            continue;
+        const std::array<QString, 8> velden = RatingregelVelden(regel);
+        gevonden.insert(velden[1], {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
     }
     return gevonden;
 }

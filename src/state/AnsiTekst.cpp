@@ -20,8 +20,11 @@ QTextCodec &codec()
 
 AnsiRegellezer::AnsiRegellezer(QIODevice &bron)
     : m_bron(bron)
+    , m_decoder(codec().makeDecoder())
 {
 }
+
+AnsiRegellezer::~AnsiRegellezer() = default;
 
 bool AnsiRegellezer::vulBuffer()
 {
@@ -39,11 +42,10 @@ bool AnsiRegellezer::vulBuffer()
     blok.truncate(gelezen);
     const qsizetype eindeteken = blok.indexOf(Einde);
     if (eindeteken >= 0) {
-        m_buffer.append(blok.left(eindeteken));
+        blok.truncate(eindeteken);
         m_einde = true;
-    } else {
-        m_buffer.append(blok);
     }
+    m_buffer.append(m_decoder->toUnicode(blok));
     return true;
 }
 
@@ -60,14 +62,14 @@ QString AnsiRegellezer::LeesRegel()
 {
     if (Eof())
         return {};
-    qsizetype lf = m_buffer.indexOf('\n', m_positie);
+    qsizetype lf = m_buffer.indexOf(u'\n', m_positie);
     while (lf < 0 && vulBuffer())
-        lf = m_buffer.indexOf('\n', m_positie);
+        lf = m_buffer.indexOf(u'\n', m_positie);
     const qsizetype einde = lf < 0 ? m_buffer.size() : lf;
-    QByteArray regel = m_buffer.mid(m_positie, einde - m_positie);
+    QString regel = m_buffer.mid(m_positie, einde - m_positie);
     m_positie = lf < 0 ? m_buffer.size() : lf + 1;
-    regel.removeIf([](char c) { return c == '\r'; });
-    return VanAnsi(regel);
+    regel.remove(u'\r');
+    return regel;
 }
 
 QByteArray NaarAnsi(const QString &tekst)

@@ -3,7 +3,10 @@
 #include <QByteArray>
 #include <QString>
 
+#include <memory>
+
 class QIODevice;
+class QTextDecoder;
 
 // The pages and lists are 8-bit Windows-1252 text, one character per byte, no
 // byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends the text.
@@ -11,6 +14,7 @@ class AnsiRegellezer
 {
 public:
     explicit AnsiRegellezer(QIODevice &bron);
+    ~AnsiRegellezer();
 
     // True when no character is left before the end of the text.
     bool Eof();
@@ -23,7 +27,10 @@ private:
     bool vulBuffer();
 
     QIODevice &m_bron;
-    QByteArray m_buffer;
+    // Whole blocks are decoded at once, by one decoder: the code page has one
+    // character per byte, so line ends and positions are the same after decoding.
+    std::unique_ptr<QTextDecoder> m_decoder;
+    QString m_buffer;
     qsizetype m_positie = 0;
     bool m_einde = false;
     bool m_leesfout = false;

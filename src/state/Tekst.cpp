@@ -24,6 +24,12 @@ bool Bevat(const QString &tekst, const QString &marker)
     return tekst.contains(marker, Qt::CaseInsensitive);
 }
 
+Markering::Markering(const QString &tekst)
+    : m_tekst(tekst)
+    , m_zoeker(tekst, Qt::CaseInsensitive)
+{
+}
+
 QString IntToStrN(int nr, int n)
 {
     return QString::number(nr).rightJustified(n, u' ');

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringMatcher>
 
 // Text operations on 1-based positions, with the forgiving bounds the page
 // readers rely on: a count of 0 or less does nothing, a range past the end is cut short.
@@ -16,6 +17,19 @@ void Verwijder(QString &tekst, int i, int n);
 
 // Whether tekst contains marker, letter case ignored (the test that decides, never the cut).
 bool Bevat(const QString &tekst, const QString &marker);
+
+// A marker that is looked for in many lines: its case-blind search is prepared once.
+class Markering
+{
+public:
+    explicit Markering(const QString &tekst);
+    const QString &tekst() const { return m_tekst; }
+    bool zitIn(const QString &regel) const { return m_zoeker.indexIn(regel) >= 0; }
+
+private:
+    QString m_tekst;
+    QStringMatcher m_zoeker;
+};
 
 // Decimal text of nr with blanks in front up to width n; a longer text stays whole.
 QString IntToStrN(int nr, int n);

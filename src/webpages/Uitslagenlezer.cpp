@@ -13,11 +13,11 @@
 namespace {
 
 // The page is not parsed as HTML: texts are cut out of each line at these markers.
-const QString Datummarker = QStringLiteral("gespeeld op ");
+const Markering Datummarker(QStringLiteral("gespeeld op "));
 const QString Datumeinde = QStringLiteral("</b>");
-const QString Kopmarker = QStringLiteral("Witspeler");
-const QString Eindmarker = QStringLiteral("Niet gespeeld");
-const QString Overslamarker = QStringLiteral("extern");
+const Markering Kopmarker(QStringLiteral("Witspeler"));
+const Markering Eindmarker(QStringLiteral("Niet gespeeld"));
+const Markering Overslamarker(QStringLiteral("extern"));
 const QString Linkmarker = QStringLiteral("htm\">");   // end of a link's opening tag
 const QString Linkeinde = QStringLiteral("</a>");
 const QString Uitslagmarker = QStringLiteral("center\">"); // end of a centred cell's tag
@@ -81,19 +81,19 @@ bool LeesUitslagen(QIODevice &pagina, Programmatoestand &toestand, int Rnr)
         QString regel;
         int nUitslagen = 0;
 
-        while (!lezer.Eof() && !Bevat(regel, Datummarker))
+        while (!lezer.Eof() && !Datummarker.zitIn(regel))
             regel = LeesRegel(lezer);
         // Without the marker in exact case this still cuts 11 characters: the page
         // then holds the date from the 12th character on.
-        Verwijder(regel, 1, Positie(Datummarker, regel) + 11);
+        Verwijder(regel, 1, Positie(Datummarker.tekst(), regel) + 11);
         const QString datStr = TekstTot(regel, Datumeinde);
 
-        while (!lezer.Eof() && !Bevat(regel, Kopmarker))
+        while (!lezer.Eof() && !Kopmarker.zitIn(regel))
             regel = LeesRegel(lezer);
 
-        while (!lezer.Eof() && !Bevat(regel, Eindmarker)) {
+        while (!lezer.Eof() && !Eindmarker.zitIn(regel)) {
             regel = LeesRegel(lezer);
-            if (Bevat(regel, Eindmarker) || Bevat(regel, Overslamarker))
+            if (Eindmarker.zitIn(regel) || Overslamarker.zitIn(regel))
                 continue;
             // The white link's end stays in place, so the next marker found is the black link's.
             const QString wit = VolgendeLinktekst(regel);
