@@ -1,0 +1,170 @@
+#include "ratinglist/Ratinglijst.h"
+#include "state/Programmatoestand.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+using Velden = std::array<QString, 8>;
+
+QHash<QString, Ratinggegevens> Zoek(QByteArray lijst, const QSet<QString> &namen)
+{
+    QBuffer buffer(&lijst);
+    buffer.open(QIODevice::ReadOnly);
+    return ZoekSpelersInRatinglijst(buffer, namen);
+}
+
+} // namespace
+
+class TstRatinglijst : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void velden_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<QStringList>("velden");
+        QTest::newRow("eight fields")
+            << u"8001234;Wit, Jan;M;NED;1850;0;1975;x"_qs
+            << QStringList{u"8001234"_qs, u"Wit, Jan"_qs, u"M"_qs, u"NED"_qs, u"1850"_qs, u"0"_qs, u"1975"_qs, u"x"_qs};
+        QTest::newRow("ninth and later dropped")
+            << u"1;2;3;4;5;6;7;8;9;10"_qs
+            << QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs};
+        QTest::newRow("missing fields empty")
+            << u"123;Bos, Els"_qs << QStringList{u"123"_qs, u"Bos, Els"_qs, {}, {}, {}, {}, {}, {}};
+        QTest::newRow("trailing separator")
+            << u"123;Bos, Els;"_qs << QStringList{u"123"_qs, u"Bos, Els"_qs, {}, {}, {}, {}, {}, {}};
+        QTest::newRow("quotes are ordinary characters")
+            << u"1;\"Bos; Els\";3"_qs << QStringList{u"1"_qs, u"\"Bos"_qs, u" Els\""_qs, u"3"_qs, {}, {}, {}, {}};
+        QTest::newRow("no separator") << u"kop"_qs << QStringList{u"kop"_qs, {}, {}, {}, {}, {}, {}, {}};
+        QTest::newRow("empty line") << QString() << QStringList{{}, {}, {}, {}, {}, {}, {}, {}};
+    }
+    void velden()
+    {
+        QFETCH(QString, regel);
+        QFETCH(QStringList, velden);
+        const Velden gesplitst = RatingregelVelden(regel);
+        QCOMPARE(QStringList(gesplitst.begin(), gesplitst.end()), velden);
+    }
+
+    void zoeken_data()
+    {
+        QTest::addColumn<QByteArray>("lijst");
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("gevonden");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("jaar");
+        const QByteArray kop = "Relatienr;Naam;Titel;Fed;Rating;Partijen;Geboren;Sekse\r\n";
+        QTest::newRow("first matching line wins")
+            << kop + "8001;Wit, Jan;;NED;1850;12;1975;M\r\n8002;Wit, Jan;;NED;1900;3;1980;M\r\n"
+            << u"Wit, Jan"_qs << true << u"8001"_qs << u"1850"_qs << u"1975"_qs;
+        QTest::newRow("three-digit rating gets a blank")
+            << QByteArray("8003;Bos, Els;;NED;950;0;2010;V\n") << u"Bos, Els"_qs << true << u"8003"_qs
+            << u" 950"_qs << u"2010"_qs;
+        QTest::newRow("five-character rating stays whole")
+            << QByteArray("8003;Bos, Els;;NED;12345;0;2010;V\n") << u"Bos, Els"_qs << true << u"8003"_qs
+            << u"12345"_qs << u"2010"_qs;
+        QTest::newRow("only number and name")
+            << QByteArray("8004;Bos, Els") << u"Bos, Els"_qs << true << u"8004"_qs << u"    "_qs << QString();
+        QTest::newRow("values as they stand")
+            << QByteArray(" 8005 ;Bos, Els;;; 1700;; 1990 \n") << u"Bos, Els"_qs << true << u" 8005 "_qs
+            << u" 1700"_qs << u" 1990 "_qs;
+        QTest::newRow("Windows-1252 name")
+            << QByteArray("8006;M\xFCller, Ren\xE9;;NED;2001;1;1960;M\n") << u"M\u00fcller, Ren\u00e9"_qs << true
+            << u"8006"_qs << u"2001"_qs << u"1960"_qs;
+        QTest::newRow("letter case differs") << QByteArray("8001;wit, Jan;;;1850;;1975\n") << u"Wit, Jan"_qs
+                                             << false << QString() << QString() << QString();
+        QTest::newRow("blank differs") << QByteArray("8001;Wit,  Jan;;;1850;;1975\n") << u"Wit, Jan"_qs << false
+                                       << QString() << QString() << QString();
+        QTest::newRow("accent differs") << QByteArray("8001;M\xFCller, Jan;;;1850;;1975\n") << u"Muller, Jan"_qs
+                                        << false << QString() << QString() << QString();
+        QTest::newRow("name in quotes") << QByteArray("8001;\"Wit, Jan\";;;1850;;1975\n") << u"Wit, Jan"_qs
+                                        << false << QString() << QString() << QString();
+        QTest::newRow("byte-order mark is part of the first field")
+            << QByteArray("\xEF\xBB\xBF" "8001;Wit, Jan;;;1850;;1975\n") << u"Wit, Jan"_qs << true
+            << u"\u00ef\u00bb\u00bf8001"_qs << u"1850"_qs << u"1975"_qs;
+    }
+    void zoeken()
+    {
+        QFETCH(QByteArray, lijst);
+        QFETCH(QString, naam);
+        QFETCH(bool, gevonden);
+        const QHash<QString, Ratinggegevens> treffers = Zoek(lijst, {naam});
+        QCOMPARE(treffers.contains(naam), gevonden);
+        if (gevonden) {
+            QFETCH(QString, id);
+            QFETCH(QString, rating);
+            QFETCH(QString, jaar);
+            QCOMPARE(treffers.value(naam), (Ratinggegevens{id, rating, jaar}));
+        }
+    }
+
+    // Players not in the list keep their blank values and are reported by name, in
+    // player order; the others get the values of their own line only.
+    void spelersInToestand()
+    {
+        QTemporaryDir programDir;
+        QVERIFY(QDir(programDir.path()).mkdir(u"LIJSTEN"_qs));
+        QFile lijst(programDir.filePath(u"LIJSTEN/RAPID.csv"_qs));
+        QVERIFY(lijst.open(QIODevice::WriteOnly));
+        lijst.write("8001;Wit, Jan;;NED;1850;12;1975;M\r\n8003;Bos, Els;;NED;950;0;2010;V\r\n");
+        lijst.close();
+
+        Programmatoestand t;
+        t.ProgramDir = programDir.path();
+        t.Ratingsoort = u'R';
+        const QStringList namen{u"Wit, Jan"_qs, u"Onbekend, Piet"_qs, u"Bos, Els"_qs, u"Nieuw, Ko"_qs};
+        for (int i = 0; i < namen.size(); ++i) {
+            TSpeler &speler = t.Spelerslijst[i + 1];
+            speler.Naam = namen[i];
+            speler.ID = QString(7, u' ');
+            speler.Rating = speler.GebJaar = QString(4, u' ');
+        }
+
+        QCOMPARE(ZoekBondsnrsEnratings(t, 4), (QStringList{u"Onbekend, Piet"_qs, u"Nieuw, Ko"_qs}));
+        QCOMPARE(t.Spelerslijst[1].ID, u"8001"_qs);
+        QCOMPARE(t.Spelerslijst[2].ID, QString(7, u' '));
+        QCOMPARE(t.Spelerslijst[2].Rating, QString(4, u' '));
+        QCOMPARE(t.Spelerslijst[3].Rating, u" 950"_qs);
+        QCOMPARE(t.Spelerslijst[4].GebJaar, QString(4, u' '));
+
+        // The list is looked up below the start-up folder, not the current directory.
+        const QString vorige = QDir::currentPath();
+        QTemporaryDir elders;
+        QVERIFY(QDir::setCurrent(elders.path()));
+        const QStringList nietGevonden = ZoekBondsnrsEnratings(t, 4);
+        QDir::setCurrent(vorige);
+        QCOMPARE(nietGevonden.size(), 2);
+
+        t.Ratingsoort = u'K'; // no KLASSIEK.csv: every player counts as not found
+        QCOMPARE(ZoekBondsnrsEnratings(t, 4), namen);
+        QCOMPARE(ZoekBondsnrsEnratings(t, 0), QStringList());
+    }
+
+    void lijstPerSoort_data()
+    {
+        QTest::addColumn<QChar>("soort");
+        QTest::addColumn<QString>("bestand");
+        QTest::newRow("K") << QChar(u'K') << u"KLASSIEK.csv"_qs;
+        QTest::newRow("R") << QChar(u'R') << u"RAPID.csv"_qs;
+        QTest::newRow("S") << QChar(u'S') << u"SNEL.csv"_qs;
+        QTest::newRow("F") << QChar(u'F') << QString();
+        QTest::newRow("?") << QChar(u'?') << QString();
+        QTest::newRow("no choice") << QChar() << QString();
+    }
+    void lijstPerSoort()
+    {
+        QFETCH(QChar, soort);
+        QFETCH(QString, bestand);
+        QCOMPARE(RatinglijstBestandsnaam(soort), bestand);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRatinglijst)
+#include "tst_ratinglijst.moc"
