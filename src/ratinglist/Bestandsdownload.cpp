@@ -1,0 +1,100 @@
+#include "Bestandsdownload.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <curl/curl.h>
+
+#include <memory>
+
+namespace {
+
+using Curlsessie = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
+using Kopregels = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
+
+// curl_global_init is not thread-safe itself; a function-local static makes
+// sure it runs exactly once.
+bool curlGereed()
+{
+    static const bool gereed = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return gereed;
+}
+
+// The callbacks run inside curl's C code, which no exception may cross.
+
+size_t schrijf(char *data, size_t grootte, size_t aantal, void *doel)
+{
+    try {
+        const qint64 lengte = static_cast<qint64>(grootte * aantal);
+        // Any count other than the one handed in makes curl stop with a write error.
+        return static_cast<QSaveFile *>(doel)->write(data, lengte) == lengte ? grootte * aantal : 0;
+    } catch (...) {
+        return 0;
+    }
+}
+
+int meldVoortgang(void *voortgang, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t)
+{
+    try {
+        return (*static_cast<const Voortgang *>(voortgang))(ontvangen, totaal) ? 0 : 1;
+    } catch (...) {
+        return 1;
+    }
+}
+
+} // namespace
+
+bool DownloadFile(const QString &URLFile, const QString &LocalFileName, const Downloadinstellingen &instellingen,
+                  const Voortgang &voortgang)
+{
+    try {
+        if (!curlGereed())
+            return false;
+        const Curlsessie sessie(curl_easy_init(), &curl_easy_cleanup);
+        // We keep no copy of our own; these ask proxies and the server's own
+        // caches for the current file as well.
+        Kopregels kopregels(curl_slist_append(nullptr, "Cache-Control: no-cache"), &curl_slist_free_all);
+        if (!sessie || !kopregels || !curl_slist_append(kopregels.get(), "Pragma: no-cache"))
+            return false;
+
+        QSaveFile uit(LocalFileName);
+        if (!uit.open(QIODevice::WriteOnly))
+            return false;
+
+        CURL *h = sessie.get();
+        const QByteArray adres = URLFile.toUtf8();
+        const auto verbindingstijd = static_cast<long>(instellingen.Verbindingstijd.count());
+        const auto stiltetijd = static_cast<long>(instellingen.Stiltetijd.count());
+        const QByteArray caBestand = QFile::encodeName(instellingen.CaBestand);
+        const bool ingesteld =
+            curl_easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
+            // Only HTTPS, also after a redirect: a plain-HTTP hop could hand us anything.
+            && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK
+            && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK
+            && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK
+            && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK
+            // An error page must not end up as the archive.
+            && curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) == CURLE_OK
+            && curl_easy_setopt(h, CURLOPT_HTTPHEADER, kopregels.get()) == CURLE_OK
+            // Some web servers turn away requests that carry no client name.
+            && curl_easy_setopt(h, CURLOPT_USERAGENT, "DORVAK-RATINGRAPPORTAGE") == CURLE_OK
+            // The window waits for us, so a dead network has to end in a failure, not a hang.
+            && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, verbindingstijd) == CURLE_OK
+            && curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK
+            && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stiltetijd) == CURLE_OK
+            // No SIGALRM for the resolver's time-out in a program with a window.
+            && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+            && (caBestand.isEmpty() || curl_easy_setopt(h, CURLOPT_CAINFO, caBestand.constData()) == CURLE_OK)
+            && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &schrijf) == CURLE_OK
+            && curl_easy_setopt(h, CURLOPT_WRITEDATA, static_cast<void *>(&uit)) == CURLE_OK
+            && (!voortgang
+                || (curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &meldVoortgang) == CURLE_OK
+                    && curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<Voortgang *>(&voortgang)) == CURLE_OK
+                    && curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK));
+
+        // Without commit the save file drops its temporary copy and the old file stays.
+        return ingesteld && curl_easy_perform(h) == CURLE_OK && uit.commit();
+    } catch (...) {
+        return false;
+    }
+}
