@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Every modal box and file dialog of the window goes through here, so tests can
+// answer them in advance instead of blocking on exec().
+class Dialogen
+{
+public:
+    virtual ~Dialogen() = default;
+
+    // A one-line message; toelichting, when given, is shown below it.
+    virtual void Melding(const QString &tekst, const QString &toelichting = {}) = 0;
+    // An error that ended a step, with the error's own text.
+    virtual void Foutmelding(const QString &tekst) = 0;
+    // A file to open, starting in startmap; empty when cancelled.
+    virtual QString KiesBestand(const QString &startmap) = 0;
+    // A folder, starting in startmap; empty when cancelled.
+    virtual QString KiesMap(const QString &startmap) = 0;
+};
+
+// The real boxes and dialogs, centred on the screen.
+class Schermdialogen : public Dialogen
+{
+public:
+    void Melding(const QString &tekst, const QString &toelichting = {}) override;
+    void Foutmelding(const QString &tekst) override;
+    QString KiesBestand(const QString &startmap) override;
+    QString KiesMap(const QString &startmap) override;
+};

@@ -1,0 +1,6 @@
+#pragma once
+
+#include <QStringList>
+
+// The 23 lines of the short manual on the guide panel, empty lines included.
+QStringList Handleidingregels();

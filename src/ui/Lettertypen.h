@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QFont>
+
+// The window's fonts by pixel height. The families the design names come
+// first; behind them stand families that Debian installs, so a missing one
+// never falls back to a font of another kind.
+QFont Venstertype(int pixels);
+QFont Rapporttype(int pixels); // always fixed pitch: the report's columns must line up

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Testdialogen.h"
+#include "ui/TForm1.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+class QComboBox;
+class QPushButton;
+class QTableWidget;
+class QWidget;
+
+// A window started in a fresh folder of its own, with its dialogs answered by
+// Testdialogen, and the small acts of a user on its controls.
+class Venstertest
+{
+public:
+    Venstertest();
+    ~Venstertest();
+
+    TForm1 &venster() { return *m_venster; }
+    Testdialogen &dialogen() { return *m_dialogen; }
+    Programmatoestand &toestand() { return m_venster->Toestand(); }
+    QString programDir() const { return m_programDir.path(); }
+
+    template<typename T>
+    T *control(const char *naam) const
+    {
+        return m_venster->findChild<T *>(QLatin1StringView(naam));
+    }
+    QComboBox *lijst(const char *naam) const;
+    QWidget *paneel(const char *naam) const { return control<QWidget>(naam); }
+
+    void klik(const char *knop);
+    // Picks the entry with text tekst from the list's popup, as a user does.
+    void kies(const char *lijstnaam, const QString &tekst);
+    // Types tekst into the list's text field.
+    void typ(const char *lijstnaam, const QString &tekst);
+    // Fills rows 1..9 of the details grid with waarden and presses its "OK".
+    void vulToernooidata(const QStringList &waarden);
+
+    // Copies a fixture folder below the program folder; returns the copy's path.
+    QString kopieerFixture(const QString &fixture, const QString &doel);
+
+private:
+    QTemporaryDir m_programDir;
+    QString m_vorigeMap;
+    Testdialogen *m_dialogen = nullptr;
+    std::unique_ptr<TForm1> m_venster;
+};
+
+// Copies the folder van to naar, sub-folders included.
+bool KopieerMap(const QString &van, const QString &naar);

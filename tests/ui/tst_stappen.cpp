@@ -1,0 +1,333 @@
+#include "Venstertest.h"
+#include "state/Werkmappen.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
+#include <QTableWidget>
+#include <QTest>
+
+namespace {
+
+const QStringList Details{u"2"_qs,          u"Snelschaak Open"_qs, u"Utrecht"_qs,  u"NED"_qs,         u"2024/03/12"_qs,
+                          u"2024/03/26"_qs, u"Zwitsers"_qs,        u"P. Scheids"_qs, u"15 min + 5 s"_qs};
+
+// A window with the fixture folder scanned and its second tournament ("3. Snelschaak Open") chosen.
+void KiesToernooi(Venstertest &v)
+{
+    v.dialogen().mapantwoorden = {v.kopieerFixture(u"toernooi23/pages"_qs, u"webpaginas"_qs)};
+    v.klik("bWebsitebestanden");
+    v.kies("cbToernooinaam", u"3. Snelschaak Open"_qs);
+}
+
+void SchrijfBestand(const QString &pad, const QByteArray &inhoud)
+{
+    QFile bestand(pad);
+    QVERIFY(bestand.open(QIODevice::WriteOnly));
+    bestand.write(inhoud);
+}
+
+} // namespace
+
+class TstStappen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rapportageControles_data()
+    {
+        QTest::addColumn<bool>("toernooi");
+        QTest::addColumn<bool>("details");
+        QTest::addColumn<QString>("soort"); // an entry to pick, or text to type
+        QTest::addColumn<QStringList>("rondes");
+        QTest::addColumn<QStringList>("meldingen");
+        QTest::newRow("no tournament chosen") << false << true << u"KNSB Klassiek"_qs << QStringList() << QStringList();
+        QTest::newRow("details not confirmed") << true << false << u"KNSB Klassiek"_qs << QStringList()
+                                               << QStringList{u"Onvoldoende gegevens om een rapportage te maken"_qs};
+        QTest::newRow("FIDE") << true << true << u"FIDE"_qs << QStringList()
+                              << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
+        QTest::newRow("typed kind") << true << true << u"KNSB"_qs << QStringList()
+                                    << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
+        QTest::newRow("no round chosen") << true << true << u"KNSB Snel"_qs << QStringList()
+                                         << QStringList{u"FOUT in Ronde 0"_qs};
+        QTest::newRow("last round chosen first") << true << true << u"KNSB Rapid"_qs
+                                                 << QStringList{u"Ronde 2"_qs, u"Ronde 3"_qs}
+                                                 << QStringList{u"0 spelers NIET gevonden in Ratingslijst"_qs}.mid(1);
+    }
+    void rapportageControles()
+    {
+        QFETCH(bool, toernooi);
+        QFETCH(bool, details);
+        QFETCH(QString, soort);
+        QFETCH(QStringList, rondes);
+        QFETCH(QStringList, meldingen);
+        Venstertest v;
+        if (v.lijst("cbRatingsoort")->findText(soort) >= 0)
+            v.kies("cbRatingsoort", soort);
+        else
+            v.typ("cbRatingsoort", soort);
+        if (toernooi)
+            KiesToernooi(v);
+        if (details)
+            v.vulToernooidata(Details);
+        if (rondes.size() == 2) {
+            // The last round first, then a higher first round: no page is read.
+            v.kies("cbEindronde", rondes[0]);
+            v.kies("cbBeginronde", rondes[1]);
+        }
+        v.dialogen().meldingen.clear();
+        v.klik("bRapportage");
+        QCOMPARE(v.dialogen().meldingen, meldingen);
+        QCOMPARE(v.paneel("pRapportage")->isHidden(), rondes.isEmpty());
+        QVERIFY(v.dialogen().fouten.isEmpty());
+    }
+
+    // A failing round leaves an earlier report's panel and text as they were.
+    void mislukteRonde()
+    {
+        Venstertest v;
+        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        KiesToernooi(v);
+        v.vulToernooidata(Details);
+        v.kies("cbBeginronde", u"Ronde 1"_qs);
+        v.kies("cbEindronde", u"Ronde 3"_qs);
+        v.klik("bRapportage");
+        const QString rapport = v.control<QPlainTextEdit>("mRapportage")->toPlainText();
+        QVERIFY(rapport.startsWith(u"012 Snelschaak Open\n"_qs));
+
+        QVERIFY(QFile::remove(v.programDir() + u"/webpaginas/C3R2Uitslagen.htm"_qs));
+        v.dialogen().meldingen.clear();
+        v.klik("bRapportage");
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"FOUT in Ronde 2"_qs});
+        QVERIFY(!v.paneel("pRapportage")->isHidden());
+        QCOMPARE(v.control<QPlainTextEdit>("mRapportage")->toPlainText(), rapport);
+    }
+
+    void rondekeuzes()
+    {
+        Venstertest v;
+        KiesToernooi(v);
+        v.kies("cbBeginronde", u"Ronde 3"_qs);
+        v.kies("cbEindronde", u"Ronde 3"_qs);
+        v.kies("cbEindronde", u"Ronde 2"_qs);
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Eindronde mag niet kleiner zijn dan Beginronde"_qs});
+        QCOMPARE(v.toestand().Toernooi.Rmax, 3);
+        QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Ronde 2"_qs);
+
+        v.typ("cbBeginronde", u"x"_qs); // typed text counts as round 1
+        QCOMPARE(v.toestand().Toernooi.Rmin, 1);
+
+        // Another tournament keeps the rounds, refills both lists and shows their prompts.
+        v.kies("cbToernooinaam", u"2. Voorjaarscompetitie 2024"_qs);
+        QCOMPARE(v.toestand().Toernooinr, 1);
+        QCOMPARE(v.toestand().Toernooi.Naam, u"Voorjaarscompetitie 2024"_qs);
+        QCOMPARE(v.toestand().Toernooi.Rmin, 1);
+        QCOMPARE(v.toestand().Toernooi.Rmax, 3);
+        QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Kies Eindronde"_qs);
+        QCOMPARE(v.lijst("cbEindronde")->count(), 3);
+
+        v.typ("cbToernooinaam", u"iets"_qs);
+        QCOMPARE(v.toestand().Toernooinr, 0);
+        QCOMPARE(v.toestand().Toernooi.Nr, QChar(u'0'));
+        QVERIFY(v.toestand().Toernooi.Naam.isEmpty());
+        QCOMPARE(v.lijst("cbBeginronde")->count(), 0);
+    }
+
+    void toernooidata_data()
+    {
+        QTest::addColumn<int>("rij");
+        QTest::addColumn<QString>("waarde");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("all filled") << 3 << u"Utrecht"_qs << QString();
+        QTest::newRow("blanks count as filled") << 7 << u"  "_qs << QString();
+        QTest::newRow("three blanks as federation") << 4 << u"   "_qs << QString();
+        QTest::newRow("empty name") << 2 << QString() << u"Het veld \"Toernooinaam+\" is niet ingevuld"_qs;
+        QTest::newRow("empty place") << 3 << QString() << u"Het veld \"Plaats+\" is niet ingevuld"_qs;
+        QTest::newRow("empty time control") << 9 << QString() << u"Het veld \"Speeltempo+\" is niet ingevuld"_qs;
+        QTest::newRow("two-letter federation") << 4 << u"NL"_qs << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
+        QTest::newRow("four-letter federation") << 4 << u"NEDR"_qs << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
+        QTest::newRow("empty federation") << 4 << QString() << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
+    }
+    void toernooidata()
+    {
+        QFETCH(int, rij);
+        QFETCH(QString, waarde);
+        QFETCH(QString, melding);
+        Venstertest v;
+        KiesToernooi(v);
+        QStringList waarden = Details;
+        waarden[rij - 1] = waarde;
+        v.vulToernooidata(waarden);
+        QCOMPARE(v.dialogen().meldingen, melding.isEmpty() ? QStringList() : QStringList{melding});
+        QCOMPARE(v.toestand().VoorbereidingenOK, melding.isEmpty());
+        QCOMPARE(v.paneel("pToernooidata")->isHidden(), melding.isEmpty());
+        // Rows above the failing one have been taken over.
+        QCOMPARE(v.toestand().Toernooi.Naam, rij > 2 || melding.isEmpty() ? Details[1] : u"Snelschaak Open"_qs);
+    }
+
+    void toernooidataVolgordeEnAnnuleren()
+    {
+        Venstertest v;
+        KiesToernooi(v);
+        QStringList waarden = Details;
+        waarden[2].clear();       // place
+        waarden[3] = u"NL"_qs;    // federation
+        v.vulToernooidata(waarden);
+        QCOMPARE(v.dialogen().meldingen.last(), u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs);
+        auto *grid = v.control<QTableWidget>("sgToernooidata");
+        grid->item(4, 1)->setText(u"NED"_qs);
+        v.klik("bToernooidataOK");
+        QCOMPARE(v.dialogen().meldingen.last(), u"Het veld \"Plaats+\" is niet ingevuld"_qs);
+
+        v.vulToernooidata(Details);
+        QVERIFY(v.toestand().VoorbereidingenOK);
+        v.klik("bToernooidata"); // reopened: place and later rows start empty again
+        QVERIFY(grid->item(3, 1)->text().isEmpty());
+        v.klik("bToernooidataAnnuleren");
+        QVERIFY(v.paneel("pToernooidata")->isHidden());
+        QVERIFY(v.toestand().VoorbereidingenOK);
+        QCOMPARE(v.toestand().Toernooi.Plaats, u"Utrecht"_qs);
+    }
+
+    void mapkeuze_data()
+    {
+        QTest::addColumn<QStringList>("bestanden");
+        QTest::addColumn<QStringList>("toernooien");
+        QTest::addColumn<QStringList>("meldingen");
+        const QStringList vorige{u"2. Voorjaarscompetitie 2024"_qs, u"3. Snelschaak Open"_qs};
+        QTest::newRow("no index page") << QStringList{u"C1R1Uitslagen.htm"_qs, u"leesmij.txt"_qs} << QStringList()
+                                       << QStringList();
+        QTest::newRow("empty folder") << QStringList() << QStringList()
+                                      << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs};
+        QStringList teVeel;
+        for (int i = 0; i <= 1000; ++i)
+            teVeel.append(QStringLiteral("bestand%1.htm").arg(i));
+        QTest::newRow("1001 files") << teVeel << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs};
+        QStringList tien;
+        for (int t = 0; t <= 9; ++t)
+            tien.append(QStringLiteral("C%1Index.htm").arg(t));
+        QTest::newRow("tenth tournament") << tien << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs};
+        QTest::newRow("three-digit round") << QStringList{u"C1Index.htm"_qs, u"C1R100Uitslagen.htm"_qs}
+                                           << QStringList{u"1. Toernooi 1"_qs} << QStringList();
+    }
+    void mapkeuze()
+    {
+        QFETCH(QStringList, bestanden);
+        QFETCH(QStringList, toernooien);
+        QFETCH(QStringList, meldingen);
+        Venstertest v;
+        KiesToernooi(v);
+        const QString map = v.programDir() + u"/tweede"_qs;
+        QVERIFY(QDir().mkpath(map));
+        for (const QString &naam : bestanden)
+            SchrijfBestand(map + u'/' + naam, "<html></html>\n");
+        v.dialogen().mapantwoorden = {map};
+        v.klik("bWebsitebestanden");
+        QCOMPARE(v.dialogen().meldingen, meldingen);
+        QComboBox *lijst = v.lijst("cbToernooinaam");
+        QStringList aangeboden;
+        for (int i = 0; i < lijst->count(); ++i)
+            aangeboden.append(lijst->itemText(i));
+        QCOMPARE(aangeboden, toernooien);
+        QCOMPARE(QDir::currentPath(), map);
+        if (bestanden.contains(u"C1R100Uitslagen.htm"_qs)) {
+            v.kies("cbToernooinaam", u"1. Toernooi 1"_qs);
+            QCOMPARE(v.lijst("cbBeginronde")->itemText(0), u"Ronde 10"_qs);
+        }
+    }
+
+    void dialoogStartmappen()
+    {
+        Venstertest v;
+        const QString data = DataMap(v.programDir());
+        v.dialogen().mapantwoorden = {v.programDir()};
+        v.klik("bWebsitebestanden");
+        v.klik("bWebsitebestanden"); // cancelled: the chosen folder is forgotten
+        v.klik("bWebsitebestanden");
+        v.dialogen().mapantwoorden = {v.programDir()};
+        v.klik("bWebsitebestanden");
+        v.klik("bZipbestand");       // step 3 forgets the folder, even when cancelled
+        v.klik("bWebsitebestanden");
+        QCOMPARE(v.dialogen().startmappen,
+                 (QStringList{data, v.programDir(), data, data, data, data}));
+        QVERIFY(v.toestand().WebsiteDir.isEmpty());
+    }
+
+    void downloadZonderBondslijst_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::newRow("none chosen") << QString();
+        QTest::newRow("FIDE") << u"FIDE"_qs;
+        QTest::newRow("typed") << u"Klassiek"_qs;
+    }
+    void downloadZonderBondslijst()
+    {
+        QFETCH(QString, soort);
+        Venstertest v;
+        if (soort == u"FIDE")
+            v.kies("cbRatingsoort", soort);
+        else if (!soort.isEmpty())
+            v.typ("cbRatingsoort", soort);
+        Downloadinstellingen nergens;
+        nergens.Basisadres = u"https://127.0.0.1:9"_qs; // any request would fail with another message
+        v.venster().ZetDownloadinstellingen(nergens);
+        v.klik("bDownload");
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
+        QVERIFY(QDir(LijstenMap(v.programDir())).isEmpty());
+    }
+
+    // Errors no handler catches are shown with their own text; the window goes on.
+    void foutmeldingen()
+    {
+        Venstertest v;
+        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        KiesToernooi(v);
+        v.vulToernooidata(Details);
+        v.kies("cbBeginronde", u"Ronde 1"_qs);
+        v.kies("cbEindronde", u"Ronde 1"_qs);
+        v.klik("bRapportage");
+        QVERIFY(!v.paneel("pRapportage")->isHidden());
+
+        QVERIFY(QDir(DataMap(v.programDir())).removeRecursively());
+        v.dialogen().meldingen.clear();
+        v.klik("bRapportageOpslaan");
+        QCOMPARE(v.dialogen().fouten.size(), 1);
+        QVERIFY2(v.dialogen().fouten[0].contains(RapportPad(v.programDir())), qPrintable(v.dialogen().fouten[0]));
+        QVERIFY(v.dialogen().meldingen.isEmpty());
+
+        // Two rounds of 100 games between new players each: 400 players.
+        QByteArray pagina = "gespeeld op 1-1-2024</b>\nWitspeler\n";
+        for (int ronde = 1; ronde <= 2; ++ronde) {
+            QByteArray regels = pagina;
+            for (int k = 1; k <= 100; ++k)
+                regels += QStringLiteral("<a href=\"a.htm\">W%1 %2</a><a href=\"b.htm\">Z%1 %2</a><td align=\"center\">1-0\n")
+                              .arg(ronde).arg(k).toLatin1();
+            SchrijfBestand(QStringLiteral("C3R%1Uitslagen.htm").arg(ronde), regels);
+        }
+        v.kies("cbEindronde", u"Ronde 2"_qs);
+        v.control<QPlainTextEdit>("mRapportage")->setPlainText(u"vorig rapport"_qs);
+        v.klik("bRapportage");
+        QCOMPARE(v.dialogen().fouten.last(), u"Meer dan 200 spelers in de gekozen ronden: geen rapportage gemaakt"_qs);
+        QCOMPARE(v.control<QPlainTextEdit>("mRapportage")->toPlainText(), u"vorig rapport"_qs);
+    }
+
+    void startZonderWerkmap()
+    {
+        QTemporaryDir programDir;
+        SchrijfBestand(programDir.filePath(u"LIJSTEN"_qs), "geen map");
+        const QString vorige = QDir::currentPath();
+        QDir::setCurrent(programDir.path());
+        auto dialogen = std::make_unique<Testdialogen>();
+        Testdialogen *gezien = dialogen.get();
+        TForm1 venster(std::move(dialogen));
+        QDir::setCurrent(vorige);
+        QCOMPARE(gezien->fouten.size(), 1);
+        QVERIFY2(gezien->fouten[0].contains(u"LIJSTEN"_qs), qPrintable(gezien->fouten[0]));
+        QVERIFY(!QFileInfo::exists(programDir.filePath(u"DATA"_qs))); // the rest of the start is skipped
+        QCOMPARE(venster.Toestand().ProgramDir, programDir.path());
+    }
+};
+
+QTEST_MAIN(TstStappen)
+#include "tst_stappen.moc"
