@@ -46,21 +46,25 @@ void TForm1::bDownloadClick()
     QProgressDialog voortgang(QStringLiteral("Ratinglijst downloaden..."), QStringLiteral("Annuleren"), 0, 0, this);
     voortgang.setWindowTitle(windowTitle());
     voortgang.setWindowModality(Qt::WindowModal);
-    voortgang.setMinimumDuration(0);
-    voortgang.setValue(0);
+    voortgang.setAutoReset(false);
+    voortgang.setAutoClose(false);
+    voortgang.show();
     const bool gelukt = DownloadLedenlijst(
         m_toestand->Ratingsoort, m_toestand->ProgramDir, m_downloadinstellingen,
         [&voortgang](qint64 ontvangen, qint64 totaal) {
             const qint64 kilobytes = ontvangen / 1024;
-            voortgang.setLabelText(totaal > 0 ? QStringLiteral("Ratinglijst downloaden: %1 van %2 kB")
-                                                    .arg(kilobytes).arg(totaal / 1024)
-                                              : QStringLiteral("Ratinglijst downloaden: %1 kB").arg(kilobytes));
-            voortgang.setMaximum(totaal > 0 ? int(totaal / 1024) : 0);
-            voortgang.setValue(totaal > 0 ? int(kilobytes) : 0);
+            if (totaal > 0) {
+                voortgang.setLabelText(
+                    QStringLiteral("Ratinglijst downloaden: %1 van %2 kB").arg(kilobytes).arg(totaal / 1024));
+                voortgang.setMaximum(int(totaal / 1024));
+                voortgang.setValue(int(kilobytes));
+            } else {
+                voortgang.setLabelText(QStringLiteral("Ratinglijst downloaden: %1 kB").arg(kilobytes));
+            }
             QApplication::processEvents();
             return !voortgang.wasCanceled();
         });
-    voortgang.reset();
+    voortgang.hide();
     m_dialogen->Melding(gelukt ? QStringLiteral("Downloaden van Ratinglijst geslaagd")
                                : QStringLiteral("Downloaden of unzippen van ratinglijst mislukt"));
 }

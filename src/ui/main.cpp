@@ -1,10 +1,14 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
+    // Wayland shows the icon of the menu entry with this name, not the one above.
+    QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
     TForm1 Form1;
     Form1.show();
     return app.exec();

@@ -1,11 +1,10 @@
 #include "Testarchief.h"
+#include "Testserver.h"
 #include "ratinglist/Bestandsdownload.h"
 #include "ratinglist/Ratinglijstdownload.h"
 
 #include <QFile>
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -15,42 +14,14 @@ class TstRatinglijstdownload : public QObject
 {
     Q_OBJECT
 
-    QTemporaryDir m_map; // certificate, request log and the served files below "www"
-    QProcess m_server;
-    QString m_basis;     // "https://127.0.0.1:<port>"
-    QString m_httpBasis; // the same files over plain HTTP
-    int m_volgnummer = 0;
-
-    QString certificaat() const { return m_map.filePath(u"cert.pem"_qs); }
-
-    // A folder of its own on the server for every case, so no case can be
-    // served what another one put there.
-    QString nieuweServermap() { return u"/geval%1"_qs.arg(++m_volgnummer); }
-
-    bool bied(const QString &pad, const QByteArray &bytes)
-    {
-        return Maak(m_map.filePath(u"www"_qs), {{pad.mid(1), bytes}});
-    }
+    Testserver m_server;
 
     Downloadinstellingen instellingen(const QString &basis, bool vertrouwd = true) const
     {
         Downloadinstellingen instellingen;
         instellingen.Basisadres = basis;
-        instellingen.CaBestand = vertrouwd ? certificaat() : QString();
+        instellingen.CaBestand = vertrouwd ? m_server.certificaat() : QString();
         return instellingen;
-    }
-
-    QList<QJsonObject> verzoeken() const
-    {
-        QFile log(m_map.filePath(u"verzoeken.log"_qs));
-        QList<QJsonObject> gelezen;
-        if (log.open(QIODevice::ReadOnly)) {
-            for (const QByteArray &regel : log.readAll().split('\n')) {
-                if (!regel.isEmpty())
-                    gelezen.append(QJsonDocument::fromJson(regel).object());
-            }
-        }
-        return gelezen;
     }
 
     // Every kind's archive and list as an earlier download left them.
@@ -69,38 +40,8 @@ class TstRatinglijstdownload : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        QVERIFY(m_map.isValid());
-        // Whatever proxy this machine uses, the requests must reach our server.
-        qputenv("no_proxy", "127.0.0.1");
-
-        QProcess openssl;
-        openssl.start(QStringLiteral(RR_OPENSSL),
-                      {u"req"_qs, u"-x509"_qs, u"-nodes"_qs, u"-days"_qs, u"2"_qs,
-                       u"-newkey"_qs, u"ec"_qs, u"-pkeyopt"_qs, u"ec_paramgen_curve:prime256v1"_qs,
-                       u"-subj"_qs, u"/CN=127.0.0.1"_qs, u"-addext"_qs, u"subjectAltName=IP:127.0.0.1"_qs,
-                       u"-keyout"_qs, m_map.filePath(u"key.pem"_qs), u"-out"_qs, certificaat()});
-        QVERIFY(openssl.waitForFinished());
-        QVERIFY2(openssl.exitCode() == 0, openssl.readAllStandardError().constData());
-
-        m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        m_server.start(QStringLiteral(RR_PYTHON),
-                       {QStringLiteral(RR_HTTPSSERVER),
-                        u"--map"_qs, m_map.filePath(u"www"_qs),
-                        u"--cert"_qs, certificaat(),
-                        u"--key"_qs, m_map.filePath(u"key.pem"_qs),
-                        u"--log"_qs, m_map.filePath(u"verzoeken.log"_qs)});
-        while (!m_server.canReadLine())
-            QVERIFY2(m_server.waitForReadyRead(), "the test server did not start");
-        const QList<QByteArray> poorten = m_server.readLine().trimmed().split(' ');
-        QCOMPARE(poorten.size(), 2);
-        m_basis = u"https://127.0.0.1:"_qs + QString::fromLatin1(poorten[0]);
-        m_httpBasis = u"http://127.0.0.1:"_qs + QString::fromLatin1(poorten[1]);
-    }
-
-    void cleanupTestCase()
-    {
-        m_server.kill();
-        m_server.waitForFinished();
+        QString fout;
+        QVERIFY2(m_server.start(fout), qPrintable(fout));
     }
 
     void geslaagd_data()
@@ -126,27 +67,27 @@ private Q_SLOTS:
         QFETCH(QString, archiefnaam);
         QFETCH(QString, lijstnaam);
 
-        const QString servermap = nieuweServermap();
+        const QString servermap = m_server.nieuweServermap();
         const QByteArray lijst = "8012345;Jansen, Jan;NED;M;1834;;1987;\r\n";
         const QByteArray archief = Zipbytes({{lijstnaam, lijst}, {u"LEESMIJ.txt"_qs, "uitleg"}});
-        QVERIFY(bied(servermap + serverpad, archief));
+        QVERIFY(m_server.bied(servermap + serverpad, archief));
         QTemporaryDir programma;
         QVERIFY(Maak(programma.path(), oudeLijsten()));
         Mapinhoud verwacht = InhoudVan(programma.path());
         verwacht.insert(u"LIJSTEN/"_qs + archiefnaam, archief);
         verwacht.insert(u"LIJSTEN/"_qs + lijstnaam, lijst);
-        const qsizetype eerder = verzoeken().size();
+        const qsizetype eerder = m_server.verzoeken().size();
 
         qint64 ontvangen = 0;
         const Voortgang voortgang = [&](qint64 n, qint64) {
             ontvangen = n;
             return true;
         };
-        QVERIFY(DownloadLedenlijst(soort, programma.path(), instellingen(m_basis + omweg + servermap), voortgang));
+        QVERIFY(DownloadLedenlijst(soort, programma.path(), instellingen(m_server.basis() + omweg + servermap), voortgang));
 
         QCOMPARE(InhoudVan(programma.path()), verwacht);
         QCOMPARE(ontvangen, archief.size());
-        const QList<QJsonObject> nieuw = verzoeken().mid(eerder);
+        const QList<QJsonObject> nieuw = m_server.verzoeken().mid(eerder);
         QVERIFY(!nieuw.isEmpty());
         QCOMPARE(nieuw.last()[u"pad"].toString(), servermap + serverpad);
         for (const QJsonObject &verzoek : nieuw) {
@@ -169,23 +110,23 @@ private Q_SLOTS:
 
         const QByteArray lijst = "8012345;Jansen, Jan;NED;M;1834;;1987;\r\n";
         const QByteArray geldig = Zipbytes({{u"KLASSIEK.csv"_qs, lijst}});
-        QTest::newRow("not found (404)") << m_basis + u"/status/404"_qs << geldig << true << false;
-        QTest::newRow("server error (500)") << m_basis + u"/status/500"_qs << geldig << true << false;
-        QTest::newRow("untrusted certificate") << m_basis << geldig << false << false;
-        QTest::newRow("plain http address") << m_httpBasis << geldig << true << false;
-        QTest::newRow("redirect to plain http") << m_basis + u"/naar-http"_qs << geldig << true << false;
-        QTest::newRow("stopped through the progress callback") << m_basis << geldig << true << true;
+        QTest::newRow("not found (404)") << m_server.basis() + u"/status/404"_qs << geldig << true << false;
+        QTest::newRow("server error (500)") << m_server.basis() + u"/status/500"_qs << geldig << true << false;
+        QTest::newRow("untrusted certificate") << m_server.basis() << geldig << false << false;
+        QTest::newRow("plain http address") << m_server.httpBasis() << geldig << true << false;
+        QTest::newRow("redirect to plain http") << m_server.basis() + u"/naar-http"_qs << geldig << true << false;
+        QTest::newRow("stopped through the progress callback") << m_server.basis() << geldig << true << true;
         QTest::newRow("HTML page instead of an archive")
-            << m_basis << QByteArray("<html><body>Pagina niet gevonden</body></html>") << true << false;
-        QTest::newRow("empty body") << m_basis << QByteArray() << true << false;
-        QTest::newRow("archive without the list") << m_basis << Zipbytes({{u"RAPID.csv"_qs, lijst}}) << true << false;
+            << m_server.basis() << QByteArray("<html><body>Pagina niet gevonden</body></html>") << true << false;
+        QTest::newRow("empty body") << m_server.basis() << QByteArray() << true << false;
+        QTest::newRow("archive without the list") << m_server.basis() << Zipbytes({{u"RAPID.csv"_qs, lijst}}) << true << false;
         QTest::newRow("list only in a sub-folder")
-            << m_basis << Zipbytes({{u"lijsten/KLASSIEK.csv"_qs, lijst}}) << true << false;
+            << m_server.basis() << Zipbytes({{u"lijsten/KLASSIEK.csv"_qs, lijst}}) << true << false;
         QTest::newRow("list is a folder")
-            << m_basis << Zipbytes({{u"KLASSIEK.csv/"_qs, {}, Testlid::Map}, {u"KLASSIEK.csv/x"_qs, lijst}}) << true
+            << m_server.basis() << Zipbytes({{u"KLASSIEK.csv/"_qs, {}, Testlid::Map}, {u"KLASSIEK.csv/x"_qs, lijst}}) << true
             << false;
         QTest::newRow("member climbing out")
-            << m_basis << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}, {u"../../ontsnapt.csv"_qs, lijst}}) << true << false;
+            << m_server.basis() << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}, {u"../../ontsnapt.csv"_qs, lijst}}) << true << false;
     }
     void mislukt()
     {
@@ -194,19 +135,19 @@ private Q_SLOTS:
         QFETCH(bool, vertrouwd);
         QFETCH(bool, afbreken);
 
-        const QString servermap = nieuweServermap();
-        QVERIFY(bied(servermap + KlassiekPad, aangeboden));
+        const QString servermap = m_server.nieuweServermap();
+        QVERIFY(m_server.bied(servermap + KlassiekPad, aangeboden));
         QTemporaryDir programma;
         QVERIFY(Maak(programma.path(), oudeLijsten()));
         const Mapinhoud vooraf = InhoudVan(programma.path());
-        const qsizetype eerder = verzoeken().size();
+        const qsizetype eerder = m_server.verzoeken().size();
 
         QVERIFY(!DownloadLedenlijst(u'K', programma.path(), instellingen(basis + servermap, vertrouwd),
                                     [&](qint64, qint64) { return !afbreken; }));
 
         QCOMPARE(InhoudVan(programma.path()), vooraf);
         // A plain-HTTP request would have been answered with the archive.
-        for (const QJsonObject &verzoek : verzoeken().mid(eerder))
+        for (const QJsonObject &verzoek : m_server.verzoeken().mid(eerder))
             QCOMPARE(verzoek[u"schema"].toString(), u"https"_qs);
     }
 
@@ -223,23 +164,23 @@ private Q_SLOTS:
         QTemporaryDir programma;
         QVERIFY(Maak(programma.path(), oudeLijsten()));
         const Mapinhoud vooraf = InhoudVan(programma.path());
-        const qsizetype eerder = verzoeken().size();
+        const qsizetype eerder = m_server.verzoeken().size();
 
-        QVERIFY(!DownloadLedenlijst(soort, programma.path(), instellingen(m_basis)));
+        QVERIFY(!DownloadLedenlijst(soort, programma.path(), instellingen(m_server.basis())));
 
         QCOMPARE(InhoudVan(programma.path()), vooraf);
-        QCOMPARE(verzoeken().size(), eerder);
+        QCOMPARE(m_server.verzoeken().size(), eerder);
     }
 
     void downloadFileLaatBestandStaanBijFout()
     {
-        const QString servermap = nieuweServermap();
-        QVERIFY(bied(servermap + u"/lijst.zip"_qs, "nieuw"));
+        const QString servermap = m_server.nieuweServermap();
+        QVERIFY(m_server.bied(servermap + u"/lijst.zip"_qs, "nieuw"));
         QTemporaryDir doel;
         QVERIFY(Maak(doel.path(), {{u"lijst.zip"_qs, "oud"}}));
 
-        const QString adres = m_basis + u"/status/503"_qs + servermap + u"/lijst.zip"_qs;
-        QVERIFY(!DownloadFile(adres, doel.filePath(u"lijst.zip"_qs), instellingen(m_basis)));
+        const QString adres = m_server.basis() + u"/status/503"_qs + servermap + u"/lijst.zip"_qs;
+        QVERIFY(!DownloadFile(adres, doel.filePath(u"lijst.zip"_qs), instellingen(m_server.basis())));
 
         QCOMPARE(InhoudVan(doel.path()), (Mapinhoud{{u"lijst.zip"_qs, "oud"}}));
     }

@@ -1,0 +1,67 @@
+#include "Testserver.h"
+
+#include "Testarchief.h"
+
+#include <QFile>
+#include <QJsonDocument>
+
+Testserver::~Testserver()
+{
+    m_server.kill();
+    m_server.waitForFinished();
+}
+
+bool Testserver::start(QString &fout)
+{
+    // Whatever proxy this machine uses, the requests must reach our server.
+    qputenv("no_proxy", "127.0.0.1");
+
+    QProcess openssl;
+    openssl.start(QStringLiteral(RR_OPENSSL),
+                  {u"req"_qs, u"-x509"_qs, u"-nodes"_qs, u"-days"_qs, u"2"_qs, u"-newkey"_qs, u"ec"_qs,
+                   u"-pkeyopt"_qs, u"ec_paramgen_curve:prime256v1"_qs, u"-subj"_qs, u"/CN=127.0.0.1"_qs,
+                   u"-addext"_qs, u"subjectAltName=IP:127.0.0.1"_qs, u"-keyout"_qs, m_map.filePath(u"key.pem"_qs),
+                   u"-out"_qs, certificaat()});
+    if (!openssl.waitForFinished() || openssl.exitCode() != 0) {
+        fout = QString::fromLocal8Bit(openssl.readAllStandardError());
+        return false;
+    }
+
+    m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_server.start(QStringLiteral(RR_PYTHON),
+                   {QStringLiteral(RR_HTTPSSERVER), u"--map"_qs, m_map.filePath(u"www"_qs), u"--cert"_qs,
+                    certificaat(), u"--key"_qs, m_map.filePath(u"key.pem"_qs), u"--log"_qs,
+                    m_map.filePath(u"verzoeken.log"_qs)});
+    while (!m_server.canReadLine()) {
+        if (!m_server.waitForReadyRead()) {
+            fout = u"the test server did not start"_qs;
+            return false;
+        }
+    }
+    const QList<QByteArray> poorten = m_server.readLine().trimmed().split(' ');
+    if (poorten.size() != 2) {
+        fout = u"the test server gave no ports"_qs;
+        return false;
+    }
+    m_basis = u"https://127.0.0.1:"_qs + QString::fromLatin1(poorten[0]);
+    m_httpBasis = u"http://127.0.0.1:"_qs + QString::fromLatin1(poorten[1]);
+    return true;
+}
+
+bool Testserver::bied(const QString &pad, const QByteArray &bytes)
+{
+    return Maak(m_map.filePath(u"www"_qs), {{pad.mid(1), bytes}});
+}
+
+QList<QJsonObject> Testserver::verzoeken() const
+{
+    QFile log(m_map.filePath(u"verzoeken.log"_qs));
+    QList<QJsonObject> gelezen;
+    if (log.open(QIODevice::ReadOnly)) {
+        for (const QByteArray &regel : log.readAll().split('\n')) {
+            if (!regel.isEmpty())
+                gelezen.append(QJsonDocument::fromJson(regel).object());
+        }
+    }
+    return gelezen;
+}

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QJsonObject>
+#include <QList>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+// A real HTTPS server on 127.0.0.1 (httpsserver.py) with a certificate made
+// for this run; a client trusts it only when handed certificaat(). It also
+// serves the same files over plain HTTP, only to prove that is never used.
+class Testserver
+{
+public:
+    ~Testserver();
+
+    // Makes the certificate and starts the server; false with a reason in fout.
+    bool start(QString &fout);
+
+    QString basis() const { return m_basis; }         // "https://127.0.0.1:<port>"
+    QString httpBasis() const { return m_httpBasis; } // the same files over plain HTTP
+    QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
+
+    // A folder of its own for every case, so no case is served what another put there.
+    QString nieuweServermap() { return QStringLiteral("/geval%1").arg(++m_volgnummer); }
+    // Serves bytes at pad (starting with "/").
+    bool bied(const QString &pad, const QByteArray &bytes);
+    // Every request so far: scheme, path and headers (names in lower case).
+    QList<QJsonObject> verzoeken() const;
+
+private:
+    QTemporaryDir m_map; // certificate, request log and the served files below "www"
+    QProcess m_server;
+    QString m_basis;
+    QString m_httpBasis;
+    int m_volgnummer = 0;
+};
