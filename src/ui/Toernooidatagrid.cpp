@@ -41,6 +41,9 @@ void TForm1::VulsgToernooidata(const TToernooi &toernooi)
 
 void TForm1::bToernooidataOKClick()
 {
+    // Moving the current cell away hands an open cell editor's text to the
+    // grid, so a value still being typed counts as well.
+    sgToernooidata->setCurrentItem(nullptr);
     QStringList labels, waarden;
     for (int rij = 1; rij < sgToernooidata->rowCount(); ++rij) {
         const QTableWidgetItem *label = sgToernooidata->item(rij, 0);

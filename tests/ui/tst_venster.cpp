@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -191,8 +192,11 @@ private Q_SLOTS:
         // The last value is typed into the cell and still open when "OK" is pressed.
         grid->setCurrentCell(9, 1);
         grid->editItem(grid->item(9, 1));
-        QTest::keyClicks(QApplication::focusWidget(), u"15 min + 5 s"_qs);
-        v.klik("bToernooidataOK");
+        auto *celeditor = grid->viewport()->findChild<QLineEdit *>();
+        QVERIFY(celeditor);
+        QTest::keyClicks(celeditor, u"15 min + 5 s"_qs);
+        // Pressed without taking the focus from the cell, as in a window that is not active.
+        v.control<QPushButton>("bToernooidataOK")->click();
         QVERIFY(v.toestand().VoorbereidingenOK);
         QVERIFY(v.paneel("pToernooidata")->isHidden());
 
