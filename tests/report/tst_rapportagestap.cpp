@@ -14,7 +14,7 @@
 
 namespace {
 
-const QString Fixture = QStringLiteral(RR_TESTDATA "/toernooi23");
+const QString Fixture = QStringLiteral(RR_VOORBEELD);
 
 // The state as the steps before the report leave it: a folder with tournaments
 // numbered 2 and 3, the second of them chosen, its details confirmed.
@@ -64,7 +64,7 @@ private Q_SLOTS:
         QVERIFY(QFile::copy(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs, LijstenMap(m_programDir.path()) + u"/KLASSIEK.csv"_qs));
         m_vorigeMap = QDir::currentPath();
         // The folder choice leaves the web-pages folder current; the pages are read from there.
-        QVERIFY(QDir::setCurrent(Fixture + u"/pages"_qs));
+        QVERIFY(QDir::setCurrent(Fixture + u"/webpaginas"_qs));
     }
     void cleanupTestCase() { QDir::setCurrent(m_vorigeMap); }
 
@@ -165,9 +165,9 @@ private Q_SLOTS:
         QCOMPARE(MaakRapportage(t).soort, RapportageUitkomst::Soort::Rapport); // exactly 200 players
 
         t.Toernooi.Rmin = 6;
-        QVERIFY(QFile::copy(Fixture + u"/pages/C3R1Uitslagen.htm"_qs, paginas.filePath(Uitslagenbestandsnaam(u'3', 6))));
+        QVERIFY(QFile::copy(Fixture + u"/webpaginas/C3R1Uitslagen.htm"_qs, paginas.filePath(Uitslagenbestandsnaam(u'3', 6))));
         QVERIFY_THROWS_EXCEPTION(Bereikfout, MaakRapportage(t));
-        QVERIFY(QDir::setCurrent(Fixture + u"/pages"_qs));
+        QVERIFY(QDir::setCurrent(Fixture + u"/webpaginas"_qs));
     }
 };
 

@@ -65,10 +65,10 @@ void Venstertest::vulToernooidata(const QStringList &waarden)
     klik("bToernooidataOK");
 }
 
-QString Venstertest::kopieerFixture(const QString &fixture, const QString &doel)
+QString Venstertest::kopieerVoorbeeld()
 {
-    const QString naar = m_programDir.filePath(doel);
-    KopieerMap(QStringLiteral(RR_TESTDATA "/") + fixture, naar);
+    const QString naar = m_programDir.filePath(QStringLiteral("webpaginas"));
+    KopieerMap(QStringLiteral(RR_VOORBEELD "/webpaginas"), naar);
     return naar;
 }
 

@@ -41,8 +41,8 @@ public:
     // Fills rows 1..9 of the details grid with waarden and presses its "OK".
     void vulToernooidata(const QStringList &waarden);
 
-    // Copies a fixture folder below the program folder; returns the copy's path.
-    QString kopieerFixture(const QString &fixture, const QString &doel);
+    // Copies the sample tournament's web pages below the program folder; returns the copy's path.
+    QString kopieerVoorbeeld();
 
 private:
     QTemporaryDir m_programDir;

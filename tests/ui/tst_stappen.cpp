@@ -16,7 +16,7 @@ const QStringList Details{u"2"_qs,          u"Snelschaak Open"_qs, u"Utrecht"_qs
 // A window with the fixture folder scanned and its second tournament ("3. Snelschaak Open") chosen.
 void KiesToernooi(Venstertest &v)
 {
-    v.dialogen().mapantwoorden = {v.kopieerFixture(u"toernooi23/pages"_qs, u"webpaginas"_qs)};
+    v.dialogen().mapantwoorden = {v.kopieerVoorbeeld()};
     v.klik("bWebsitebestanden");
     v.kies("cbToernooinaam", u"3. Snelschaak Open"_qs);
 }

@@ -161,9 +161,9 @@ private Q_SLOTS:
         Venstertest v;
         v.venster().show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.venster()));
-        QVERIFY(QFile::copy(u"" RR_TESTDATA "/toernooi23/LIJSTEN/KLASSIEK.csv"_qs,
+        QVERIFY(QFile::copy(u"" RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"_qs,
                             LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs));
-        const QString paginas = v.kopieerFixture(u"toernooi23/pages"_qs, u"webpaginas"_qs);
+        const QString paginas = v.kopieerVoorbeeld();
 
         v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
         v.dialogen().mapantwoorden = {paginas};
@@ -207,7 +207,7 @@ private Q_SLOTS:
 
         v.klik("bRapportageOpslaan");
         QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: Rapport.txt"_qs);
-        const QByteArray verwacht = Inhoud(u"" RR_TESTDATA "/toernooi23/verwacht/Rapport.txt"_qs);
+        const QByteArray verwacht = Inhoud(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs);
         QCOMPARE(Inhoud(RapportPad(v.programDir())), verwacht);
 
         // The user's edits are what is saved.
