@@ -95,3 +95,9 @@ bool Maak(const QString &map, const Mapinhoud &inhoud)
     }
     return true;
 }
+
+QByteArray InhoudVanBestand(const QString &pad)
+{
+    QFile bestand(pad);
+    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+}

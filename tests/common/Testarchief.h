@@ -29,6 +29,9 @@ QByteArray Zipbytes(const QList<Testlid> &leden);
 using Mapinhoud = QMap<QString, QByteArray>;
 Mapinhoud InhoudVan(const QString &map);
 
+// The bytes of the file at pad; empty when it cannot be read.
+QByteArray InhoudVanBestand(const QString &pad);
+
 // So that QCOMPARE shows both sides of a failing folder comparison.
 char *toString(const Mapinhoud &inhoud);
 

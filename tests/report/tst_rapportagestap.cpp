@@ -1,3 +1,4 @@
+#include "Testarchief.h"
 #include "report/Rapportage.h"
 #include "report/Rapportagestap.h"
 #include "report/Rapportbestand.h"
@@ -41,11 +42,6 @@ void Voorbereid(Programmatoestand &t, const QString &programDir)
     t.VoorbereidingenOK = true;
 }
 
-QByteArray Inhoud(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -86,7 +82,7 @@ private Q_SLOTS:
             QFile::remove(verwacht);
             QVERIFY(QFile::copy(pad, verwacht));
         }
-        if (Inhoud(pad) != Inhoud(verwacht)) {
+        if (InhoudVanBestand(pad) != InhoudVanBestand(verwacht)) {
             QProcess diff;
             diff.start(u"diff"_qs, {u"-u"_qs, u"--text"_qs, verwacht, pad});
             diff.waitForFinished();

@@ -1,3 +1,4 @@
+#include "Testarchief.h"
 #include "report/Rapportbestand.h"
 
 #include <QBuffer>
@@ -37,11 +38,6 @@ private:
     qint64 m_ruimte;
 };
 
-QByteArray Inhoud(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray("<ontbreekt>");
-}
 
 } // namespace
 
@@ -74,7 +70,7 @@ private Q_SLOTS:
         const QString pad = map.filePath(u"Rapport.txt"_qs);
         QString fout;
         QVERIFY(BewaarRapport(pad, tekst, fout));
-        QCOMPARE(Inhoud(pad), bytes);
+        QCOMPARE(InhoudVanBestand(pad), bytes);
     }
 
     void volleSchijf()
@@ -115,7 +111,7 @@ private Q_SLOTS:
 
         QVERIFY(!gelukt);
         QVERIFY2(fout.contains(QDir::toNativeSeparators(pad)), qPrintable(fout));
-        QCOMPARE(Inhoud(pad), QByteArray("oud rapport\r\n"));
+        QCOMPARE(InhoudVanBestand(pad), QByteArray("oud rapport\r\n"));
         QCOMPARE(QDir(map.path()).entryList(QDir::Files), QStringList{u"Rapport.txt"_qs});
     }
 #endif

@@ -21,6 +21,16 @@ void KiesToernooi(Venstertest &v)
     v.kies("cbToernooinaam", u"3. Snelschaak Open"_qs);
 }
 
+// Everything a report needs, with rounds eerste to laatste of that tournament chosen.
+void KlaarVoorRapport(Venstertest &v, const QString &eerste, const QString &laatste)
+{
+    v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+    KiesToernooi(v);
+    v.vulToernooidata(Details);
+    v.kies("cbBeginronde", eerste);
+    v.kies("cbEindronde", laatste);
+}
+
 void SchrijfBestand(const QString &pad, const QByteArray &inhoud)
 {
     QFile bestand(pad);
@@ -87,11 +97,7 @@ private Q_SLOTS:
     void mislukteRonde()
     {
         Venstertest v;
-        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
-        KiesToernooi(v);
-        v.vulToernooidata(Details);
-        v.kies("cbBeginronde", u"Ronde 1"_qs);
-        v.kies("cbEindronde", u"Ronde 3"_qs);
+        KlaarVoorRapport(v, u"Ronde 1"_qs, u"Ronde 3"_qs);
         v.klik("bRapportage");
         const QString rapport = v.control<QPlainTextEdit>("mRapportage")->toPlainText();
         QVERIFY(rapport.startsWith(u"012 Snelschaak Open\n"_qs));
@@ -281,11 +287,7 @@ private Q_SLOTS:
     void foutmeldingen()
     {
         Venstertest v;
-        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
-        KiesToernooi(v);
-        v.vulToernooidata(Details);
-        v.kies("cbBeginronde", u"Ronde 1"_qs);
-        v.kies("cbEindronde", u"Ronde 1"_qs);
+        KlaarVoorRapport(v, u"Ronde 1"_qs, u"Ronde 1"_qs);
         v.klik("bRapportage");
         QVERIFY(!v.paneel("pRapportage")->isHidden());
 

@@ -1,3 +1,4 @@
+#include "Testarchief.h"
 #include "Venstertest.h"
 #include "state/Werkmappen.h"
 #include "ui/Handleiding.h"
@@ -14,11 +15,6 @@
 
 namespace {
 
-QByteArray Inhoud(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
-}
 
 } // namespace
 
@@ -207,15 +203,15 @@ private Q_SLOTS:
 
         v.klik("bRapportageOpslaan");
         QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: Rapport.txt"_qs);
-        const QByteArray verwacht = Inhoud(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs);
-        QCOMPARE(Inhoud(RapportPad(v.programDir())), verwacht);
+        const QByteArray verwacht = InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs);
+        QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
 
         // The user's edits are what is saved.
         auto *rapport = v.control<QPlainTextEdit>("mRapportage");
         rapport->moveCursor(QTextCursor::End);
         QTest::keyClicks(rapport, u"einde"_qs);
         v.klik("bRapportageOpslaan");
-        QCOMPARE(Inhoud(RapportPad(v.programDir())), verwacht + "einde");
+        QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht + "einde");
         QVERIFY(v.dialogen().fouten.isEmpty());
 
         v.klik("bRapportageOK");
