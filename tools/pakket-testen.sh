@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Builds the Debian package and tries it on a fresh Debian 12: debootstrap into
+# a folder under /tmp, install the package there with apt-get, and start the
+# program headless (offscreen, and on the xcb plugin under Xvfb). Run by hand,
+# as root, with debootstrap and desktop-file-utils installed; not part of CI.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+bouwmap=${BOUWMAP:-build-pkg}
+spiegel=${SPIEGEL:-http://deb.debian.org/debian}
+[ "$(id -u)" -eq 0 ] || { echo "pakket-testen.sh: start als root (debootstrap, chroot)" >&2; exit 2; }
+
+cmake -S . -B "$bouwmap" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DRR_BENCHMARKS=OFF
+cmake --build "$bouwmap" -j"$(nproc)"
+(cd "$bouwmap" && rm -f ratingrapportage_*.deb && cpack -G DEB)
+pakket=$(ls "$bouwmap"/ratingrapportage_*.deb)
+
+desktop-file-validate packaging/org.example.ratingrapportage.desktop
+if command -v appstreamcli >/dev/null; then
+  appstreamcli validate --no-net packaging/org.example.ratingrapportage.metainfo.xml
+fi
+
+stam=$(mktemp -d /tmp/rr-debian.XXXXXX)
+chmod 755 "$stam" # apt downloads there as _apt
+opruimen() {
+  for m in "$stam/proc" "$stam/dev/shm"; do
+    if mountpoint -q "$m"; then umount "$m"; fi
+  done
+  # Only once nothing is mounted inside: rm must never reach the host's /proc.
+  if ! grep -q " $stam/" /proc/mounts; then rm -rf --one-file-system "$stam"; fi
+}
+trap opruimen EXIT
+
+debootstrap --variant=minbase bookworm "$stam" "$spiegel"
+cat > "$stam/etc/apt/sources.list" <<LIJST
+deb $spiegel bookworm main
+deb $spiegel bookworm-updates main
+deb ${spiegel%/debian}/debian-security bookworm-security main
+LIJST
+cp /etc/resolv.conf "$stam/etc/resolv.conf"
+mount -t proc proc "$stam/proc"
+mount -t tmpfs shm "$stam/dev/shm"
+cp "$pakket" "$stam/root/"
+
+chroot "$stam" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin HOME=/root LANG=C.UTF-8 \
+  DEBIAN_FRONTEND=noninteractive /bin/bash -euo pipefail -c '
+cd /root
+apt-get update -q
+apt-get install -y -q ./ratingrapportage_*.deb
+echo "== pakket"
+dpkg-deb -f ratingrapportage_*.deb Package Version Installed-Size Depends
+ls -l ratingrapportage_*.deb
+dpkg -L ratingrapportage
+
+fout() { echo "FOUT: $*" >&2; exit 1; }
+# The program must keep running until timeout stops it (124), and must have
+# made its working folders in the folder it was started from.
+controleer() { # rc, map
+  [ "$1" -eq 124 ] || fout "ratingrapportage stopte met $1"
+  [ -d "$2/LIJSTEN" ] || fout "geen LIJSTEN in $2"
+  [ -d "$2/DATA" ] || fout "geen DATA in $2"
+  ls -la "$2"
+}
+
+echo "== offscreen, vanuit een lege map"
+mkdir /tmp/leeg
+rc=0; (cd /tmp/leeg && QT_QPA_PLATFORM=offscreen timeout 5 ratingrapportage) || rc=$?
+controleer $rc /tmp/leeg
+
+echo "== de Exec-regel van het menu-item, met een eigen thuismap"
+mkdir /tmp/thuis
+opdracht=$(sed -n "s/^Exec=//p" /usr/share/applications/org.example.ratingrapportage.desktop)
+echo "$opdracht"
+rc=0; (cd / && HOME=/tmp/thuis QT_QPA_PLATFORM=offscreen timeout 5 sh -c "eval \"\$0\"" "$opdracht") || rc=$?
+controleer $rc /tmp/thuis/Ratingrapportage
+
+echo "== xcb onder Xvfb"
+apt-get install -y -q --no-install-recommends xvfb xauth
+mkdir /tmp/xcb
+rc=0; (cd /tmp/xcb && QT_QPA_PLATFORM=xcb xvfb-run -a timeout 5 ratingrapportage) || rc=$?
+controleer $rc /tmp/xcb
+echo "== alles in orde"
+'
