@@ -34,11 +34,12 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# Not linked, but needed all the same: a fixed-pitch font for the report box,
+# Not linked, but needed all the same: the fonts the window falls back on
+# (a narrow sans for the step captions, a fixed-pitch one for the report box),
 # the platform plugin that opens the window, and the certificates for the
 # rating list download over HTTPS.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-dejavu-core | fonts-liberation2, qt6-qpa-plugins, ca-certificates")
+    "fonts-liberation2, qt6-qpa-plugins, ca-certificates")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 
 include(CPack)

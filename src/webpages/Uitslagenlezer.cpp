@@ -86,7 +86,8 @@ bool LeesUitslagen(QIODevice &pagina, Programmatoestand &toestand, int Rnr)
         // Without the marker in exact case this still cuts 11 characters: the page
         // then holds the date from the 12th character on.
         Verwijder(regel, 1, Positie(Datummarker.tekst(), regel) + 11);
-        const QString datStr = TekstTot(regel, Datumeinde);
+        // Every game of the round carries the page's one date.
+        const QString datum = DatumGenormaliseerd(TekstTot(regel, Datumeinde));
 
         while (!lezer.Eof() && !Kopmarker.zitIn(regel))
             regel = LeesRegel(lezer);
@@ -104,7 +105,7 @@ bool LeesUitslagen(QIODevice &pagina, Programmatoestand &toestand, int Rnr)
                 continue;
 
             ++nUitslagen;
-            toestand.Uitslagenlijst(Rnr, VlakDatum, nUitslagen) = DatumGenormaliseerd(datStr);
+            toestand.Uitslagenlijst(Rnr, VlakDatum, nUitslagen) = datum;
             toestand.Uitslagenlijst(Rnr, VlakWit, nUitslagen) = NaamGenormaliseerd(wit);
             toestand.Uitslagenlijst(Rnr, VlakZwart, nUitslagen) = NaamGenormaliseerd(zwart);
             toestand.Uitslagenlijst(Rnr, VlakUitslag, nUitslagen) = uitslag;
