@@ -48,10 +48,9 @@ QHash<QString, Ratinggegevens> ZoekSpelersInRatinglijst(QIODevice &lijst, const 
         if (lezer.Leesfout())
             break;
         // Only the name field decides; the line is split further only on a match.
+        // Without any ";" the name field is empty, as RatingregelVelden has it.
         const qsizetype naamBegin = regel.indexOf(u';') + 1;
-        if (naamBegin == 0)
-            continue;
-        qsizetype naamEinde = regel.indexOf(u';', naamBegin);
+        qsizetype naamEinde = naamBegin == 0 ? 0 : regel.indexOf(u';', naamBegin);
         if (naamEinde < 0)
             naamEinde = regel.size();
         const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);

@@ -63,8 +63,13 @@ QString AnsiRegellezer::LeesRegel()
     if (Eof())
         return {};
     qsizetype lf = m_buffer.indexOf(u'\n', m_positie);
-    while (lf < 0 && vulBuffer())
-        lf = m_buffer.indexOf(u'\n', m_positie);
+    while (lf < 0) {
+        // Only the new block is searched, so a long line costs no more than its length.
+        const qsizetype doorzocht = m_buffer.size() - m_positie;
+        if (!vulBuffer())
+            break;
+        lf = m_buffer.indexOf(u'\n', m_positie + doorzocht);
+    }
     const qsizetype einde = lf < 0 ? m_buffer.size() : lf;
     QString regel = m_buffer.mid(m_positie, einde - m_positie);
     m_positie = lf < 0 ? m_buffer.size() : lf + 1;

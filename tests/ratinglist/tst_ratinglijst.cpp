@@ -86,6 +86,8 @@ private Q_SLOTS:
                                         << false << QString() << QString() << QString();
         QTest::newRow("name in quotes") << QByteArray("8001;\"Wit, Jan\";;;1850;;1975\n") << u"Wit, Jan"_qs
                                         << false << QString() << QString() << QString();
+        QTest::newRow("line without separator has an empty name field")
+            << QByteArray("kop\n8001;;;;1850;;1975\n") << QString() << true << u"kop"_qs << u"    "_qs << QString();
         QTest::newRow("byte-order mark is part of the first field")
             << QByteArray("\xEF\xBB\xBF" "8001;Wit, Jan;;;1850;;1975\n") << u"Wit, Jan"_qs << true
             << u"\u00ef\u00bb\u00bf8001"_qs << u"1850"_qs << u"1975"_qs;

@@ -1,0 +1,118 @@
+#include "Eis.h"
+#include "ratinglist/Ratinglijst.h"
+#include "state/AnsiTekst.h"
+
+#include <QIODevice>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+namespace {
+
+// Hands out a few bytes per read, so that line ends, CR LF pairs and the
+// end-of-text byte fall across the reader's block boundaries.
+class Druppelapparaat : public QIODevice
+{
+public:
+    explicit Druppelapparaat(QByteArray data)
+        : m_data(std::move(data))
+    {
+        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+    }
+
+protected:
+    qint64 readData(char *doel, qint64 maxSize) override
+    {
+        const qsizetype n = std::min({qsizetype(maxSize), qsizetype(7), m_data.size() - m_gelezen});
+        std::memcpy(doel, m_data.constData() + m_gelezen, size_t(n));
+        m_gelezen += n;
+        return n;
+    }
+    qint64 writeData(const char *, qint64) override { return -1; }
+
+private:
+    QByteArray m_data;
+    qsizetype m_gelezen = 0;
+};
+
+// The list's lines the plain way: up to the end-of-text byte, split at LF,
+// every CR left out, no line after a final LF.
+QStringList NaieveRegels(const QByteArray &bytes)
+{
+    const QString tekst = VanAnsi(bytes.left(bytes.indexOf('\x1A') < 0 ? bytes.size() : bytes.indexOf('\x1A')));
+    if (tekst.isEmpty())
+        return {};
+    QStringList regels = tekst.split(u'\n');
+    if (tekst.endsWith(u'\n'))
+        regels.removeLast();
+    for (QString &regel : regels)
+        regel.remove(u'\r');
+    return regels;
+}
+
+// Field by field: the line with ";" appended, each field cut off at the first ";".
+std::array<QString, 8> NaieveVelden(QString regel)
+{
+    regel += u';';
+    std::array<QString, 8> velden;
+    for (QString &veld : velden) {
+        const qsizetype p = regel.indexOf(u';');
+        veld = p > 0 ? regel.left(p) : QString();
+        regel.remove(0, p + 1);
+    }
+    return velden;
+}
+
+std::optional<Ratinggegevens> EersteTreffer(const QStringList &regels, const QString &naam)
+{
+    for (const QString &regel : regels) {
+        const std::array<QString, 8> velden = NaieveVelden(regel);
+        if (velden[1] != naam)
+            continue;
+        QString rating = velden[4];
+        while (rating.size() < 4)
+            rating.prepend(u' ');
+        return Ratinggegevens{velden[0], rating, velden[6]};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
+    Eis(VanAnsi(bytes).size() == bytes.size(), "one character per byte");
+
+    const QStringList regels = NaieveRegels(bytes);
+    Druppelapparaat lijst(bytes);
+    AnsiRegellezer lezer(lijst);
+    QStringList gelezen;
+    while (!lezer.Eof())
+        gelezen.append(lezer.LeesRegel());
+    Eis(gelezen == regels, "lines read in small pieces");
+
+    QSet<QString> namen{u"De Wit, Jan"_qs};
+    for (const QString &regel : regels) {
+        const std::array<QString, 8> velden = RatingregelVelden(regel);
+        Eis(velden == NaieveVelden(regel), "fields of a line");
+        if (namen.size() < 4)
+            namen.insert(velden[1]);
+    }
+
+    Druppelapparaat opnieuw(bytes);
+    const QHash<QString, Ratinggegevens> gevonden = ZoekSpelersInRatinglijst(opnieuw, namen);
+    for (const QString &naam : namen) {
+        const std::optional<Ratinggegevens> verwacht = EersteTreffer(regels, naam);
+        Eis(gevonden.contains(naam) == verwacht.has_value(), "found exactly when a line has the name");
+        if (verwacht)
+            Eis(gevonden.value(naam) == *verwacht, "values of the first matching line");
+    }
+    for (auto it = gevonden.cbegin(); it != gevonden.cend(); ++it)
+        Eis(namen.contains(it.key()), "only names asked for");
+    return 0;
+}
