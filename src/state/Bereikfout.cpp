@@ -10,9 +10,8 @@ QString Bereikfout::tekst() const
     return QString::fromStdString(what());
 }
 
-void ControleerIndex(const char *tabel, int index, int laag, int hoog)
+void GooiBereikfout(const char *tabel, int index, int laag, int hoog)
 {
-    if (index < laag || index > hoog)
-        throw Bereikfout(QStringLiteral("Bereikfout: index %1 ligt buiten %2..%3 van %4")
-                             .arg(index).arg(laag).arg(hoog).arg(QLatin1StringView(tabel)));
+    throw Bereikfout(QStringLiteral("Bereikfout: index %1 ligt buiten %2..%3 van %4")
+                         .arg(index).arg(laag).arg(hoog).arg(QLatin1StringView(tabel)));
 }

@@ -12,5 +12,12 @@ public:
     QString tekst() const;
 };
 
+[[noreturn]] void GooiBereikfout(const char *tabel, int index, int laag, int hoog);
+
 // Throws Bereikfout unless laag <= index <= hoog; tabel names the table in the text.
-void ControleerIndex(const char *tabel, int index, int laag, int hoog);
+// Inline, so the compiler sees that no index past the check lies outside the bounds.
+inline void ControleerIndex(const char *tabel, int index, int laag, int hoog)
+{
+    if (index < laag || index > hoog)
+        GooiBereikfout(tabel, index, laag, hoog);
+}
