@@ -63,7 +63,7 @@ private Q_SLOTS:
                                          << QStringList{u"FOUT in Ronde 0"_qs};
         QTest::newRow("last round chosen first") << true << true << u"KNSB Rapid"_qs
                                                  << QStringList{u"Ronde 2"_qs, u"Ronde 3"_qs}
-                                                 << QStringList{u"0 spelers NIET gevonden in Ratingslijst"_qs}.mid(1);
+                                                 << QStringList(); // no players, so no one missing
     }
     void rapportageControles()
     {

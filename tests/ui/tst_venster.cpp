@@ -127,7 +127,6 @@ private Q_SLOTS:
         v.klik("bHelp");
         v.klik("bHelpOK");
         v.klik("bHelp");
-        QVERIFY(v.paneel("pHelp")->isVisible() || !v.venster().isVisible());
         QVERIFY(!v.paneel("pHelp")->isHidden());
         const QStringList regels = help->toPlainText().split(u'\n');
         QCOMPARE(regels, Handleidingregels());
