@@ -10,6 +10,7 @@ pakketten=(
   libzip-dev libcurl4-openssl-dev ca-certificates
   fonts-dejavu-core fonts-liberation2
   python3 openssl libbenchmark-dev
+  dpkg-dev file
 )
 
 installeer() {
