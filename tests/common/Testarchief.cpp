@@ -42,8 +42,7 @@ QByteArray Zipbytes(const QList<Testlid> &leden)
         zip_discard(archief);
         return {};
     }
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    return InhoudVanBestand(pad);
 }
 
 Mapinhoud InhoudVan(const QString &map)
