@@ -2,9 +2,9 @@
 // among 200 players, looked up in a rating list of 100,000 lines.
 // Run by hand: build/bench/bench_rapportage
 
-#include "report/Rapportagestap.h"
 #include "state/Programmatoestand.h"
-#include "state/Werkmappen.h"
+#include "ui/stappen/Rapportagestap.h"
+#include "ui/stappen/Werkmappen.h"
 #include "webpages/Uitslagenlezer.h"
 
 #include <benchmark/benchmark.h>
@@ -58,13 +58,14 @@ void SchrijfLijst(const QString &pad)
 void BM_Rapportage(benchmark::State &state)
 {
     QTemporaryDir map;
-    MaakWerkmappen(map.path());
+    if (!MaakWerkmappen(map.path()))
+        state.SkipWithError("no working folders");
     SchrijfPaginas(map.path());
     SchrijfLijst(LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"));
-    QDir::setCurrent(map.path());
 
     Programmatoestand toestand;
     toestand.ProgramDir = map.path();
+    toestand.Paginamap = map.path();
     toestand.Ratingsoort = u'K';
     toestand.Ntoernooien = 1;
     toestand.Toernooienlijst[1].Nr = u'1';
@@ -75,8 +76,8 @@ void BM_Rapportage(benchmark::State &state)
     toestand.VoorbereidingenOK = true;
 
     for (auto _ : state) {
-        const RapportageUitkomst uitkomst = MaakRapportage(toestand);
-        if (uitkomst.regels.size() != 13 + MaxNspelers || !uitkomst.nietGevonden.isEmpty())
+        const Rapportage uitkomst = MaakRapportage(toestand);
+        if (uitkomst.regels.size() != 13 + MaxNspelers || uitkomst.nietGevonden)
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }

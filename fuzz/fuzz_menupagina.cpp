@@ -1,5 +1,5 @@
 #include "Eis.h"
-#include "state/AnsiTekst.h"
+#include "text/AnsiTekst.h"
 #include "webpages/Menupagina.h"
 
 #include <QBuffer>

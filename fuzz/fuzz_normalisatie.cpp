@@ -1,6 +1,5 @@
 #include "Eis.h"
-#include "state/AnsiTekst.h"
-#include "state/Bereikfout.h"
+#include "text/AnsiTekst.h"
 #include "webpages/Normalisatie.h"
 
 #include <cstddef>
@@ -18,14 +17,13 @@ void ControleerNaam(const QString &invoer)
     const qsizetype blank = invoer.indexOf(u' ');
     // Nothing after the first name: the empty text, or a first blank that ends the text.
     const bool moetFalen = invoer.isEmpty() || blank == invoer.size() - 1;
-    QString naam;
-    try {
-        naam = NaamGenormaliseerd(invoer);
-    } catch (const Bereikfout &) {
+    const Resultaat<QString> genormaliseerd = NaamGenormaliseerd(invoer);
+    if (!genormaliseerd) {
         Eis(moetFalen, "fails only without a surname");
         return;
     }
     Eis(!moetFalen, "no result without a surname");
+    const QString &naam = *genormaliseerd;
     const QString voornaam = blank < 0 ? QString() : invoer.left(blank);
     const QString achter = QStringLiteral(", ") + voornaam;
     Eis(naam.endsWith(achter), "first name behind the comma");

@@ -1,43 +1,16 @@
+#include "Druppelapparaat.h"
 #include "Eis.h"
 #include "ratinglist/Ratinglijst.h"
-#include "state/AnsiTekst.h"
-
-#include <QIODevice>
+#include "text/AnsiTekst.h"
+#include "text/Invoerbestand.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <optional>
 
 namespace {
-
-// Hands out a few bytes per read, so that line ends, CR LF pairs and the
-// end-of-text byte fall across the reader's block boundaries.
-class Druppelapparaat : public QIODevice
-{
-public:
-    explicit Druppelapparaat(QByteArray data)
-        : m_data(std::move(data))
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-protected:
-    qint64 readData(char *doel, qint64 maxSize) override
-    {
-        const qsizetype n = std::min({qsizetype(maxSize), qsizetype(7), m_data.size() - m_gelezen});
-        std::memcpy(doel, m_data.constData() + m_gelezen, size_t(n));
-        m_gelezen += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qsizetype m_gelezen = 0;
-};
 
 // The list's lines the plain way: up to the end-of-text byte, split at LF,
 // every CR left out, no line after a final LF.
@@ -105,7 +78,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     Druppelapparaat opnieuw(bytes);
-    const QHash<QString, Ratinggegevens> gevonden = ZoekSpelersInRatinglijst(opnieuw, namen);
+    const Opzoeking opzoeking = ZoekSpelersInRatinglijst(opnieuw, namen);
+    Eis(!opzoeking.fout || bytes.size() > Lijstgrenzen.maxRegel, "a list within the bounds is read whole");
+    if (opzoeking.fout)
+        return 0;
+    const QHash<QString, Ratinggegevens> &gevonden = opzoeking.gevonden;
     for (const QString &naam : namen) {
         const std::optional<Ratinggegevens> verwacht = EersteTreffer(regels, naam);
         Eis(gevonden.contains(naam) == verwacht.has_value(), "found exactly when a line has the name");

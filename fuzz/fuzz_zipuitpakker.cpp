@@ -93,8 +93,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     SchrijfArchief(archief, QByteArray(reinterpret_cast<const char *>(data), qsizetype(size)));
     Eis(QDir().mkpath(werk.filePath(QStringLiteral("a/b/kanarie"))), "canary folder made");
 
-    UnzipFile(archief, werk.filePath(QStringLiteral("a/b/doel")));
+    const QString doel = werk.filePath(QStringLiteral("a/b/doel"));
+    const Resultaat<Uitgepakt> uitgepakt = UnzipFile(archief, doel, Websitegrenzen);
     ControleerNietsErbuiten(werk.path());
+    // All or nothing: a failure leaves no target folder where there was none.
+    Eis(uitgepakt || !QFileInfo::exists(doel), "a failure writes nothing");
+    Eis(uitgepakt || !uitgepakt.reden().isEmpty(), "a failure says why");
 
     QDir(werk.filePath(QStringLiteral("a"))).removeRecursively();
     QFile::remove(archief);

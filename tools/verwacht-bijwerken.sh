@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Accepts the current report output as the expected file after a deliberate
-# change of the report layout. Review the diff (git diff examples) before committing.
+# Accepts the current report output of every reference case (examples/ and
+# tests/data/gevallen/*) as its expected file after a deliberate change of the
+# report. Review the diff (git diff) before committing.
 set -euo pipefail
-build=${1:-build}
-cmake --build "$build" --target tst_rapportagestap
-RR_VERWACHT_BIJWERKEN=1 "$build/tests/report/tst_rapportagestap" rapportVanToernooiDrie
-git --no-pager diff --stat -- examples
+cd "$(dirname "$0")/.."
+build=${1:-build-dev}
+cmake --build "$build" --target tst_referentiemappen
+RR_VERWACHT_BIJWERKEN=1 "$build/tests/stappen/tst_referentiemappen"
+git --no-pager diff --stat -- examples tests/data

@@ -1,7 +1,10 @@
 #include "Bestandsdownload.h"
 
+#include "Downloadreden.h"
+#include "text/Atomischbestand.h"
+#include "text/Bestandsfout.h"
+
 #include <QFile>
-#include <QSaveFile>
 
 #include <curl/curl.h>
 
@@ -14,26 +17,46 @@ using Kopregels = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
 // curl_global_init is not thread-safe itself; a function-local static makes
 // sure it runs exactly once.
-bool curlGereed()
+bool CurlGereed()
 {
     static const bool gereed = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
     return gereed;
 }
 
+// Where the body goes, and why writing it stopped, if it did.
+struct Ontvangst
+{
+    AtomischBestand &bestand;
+    qint64 maxBytes;
+    qint64 ontvangen = 0;
+    std::optional<Fout> fout;
+};
+
 // The callbacks run inside curl's C code, which no exception may cross.
 
-size_t schrijf(char *data, size_t grootte, size_t aantal, void *doel)
+size_t Schrijf(char *data, size_t grootte, size_t aantal, void *doel)
 {
     try {
+        auto &ontvangst = *static_cast<Ontvangst *>(doel);
         const qint64 lengte = static_cast<qint64>(grootte * aantal);
+        ontvangst.ontvangen += lengte;
+        if (ontvangst.ontvangen > ontvangst.maxBytes) {
+            ontvangst.fout = Mislukt(DownloadTeGroot(ontvangst.maxBytes));
+            return 0;
+        }
+        if (!ontvangst.bestand.schrijf(QByteArrayView(data, lengte))) {
+            ontvangst.fout = Mislukt(QStringLiteral("kan %1 niet schrijven: %2")
+                                         .arg(Padtekst(ontvangst.bestand.pad()), ontvangst.bestand.reden()));
+            return 0;
+        }
         // Any count other than the one handed in makes curl stop with a write error.
-        return static_cast<QSaveFile *>(doel)->write(data, lengte) == lengte ? grootte * aantal : 0;
+        return grootte * aantal;
     } catch (...) {
         return 0;
     }
 }
 
-int meldVoortgang(void *voortgang, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t)
+int MeldVoortgang(void *voortgang, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t)
 {
     try {
         return (*static_cast<const Voortgang *>(voortgang))(ontvangen, totaal) ? 0 : 1;
@@ -44,57 +67,68 @@ int meldVoortgang(void *voortgang, curl_off_t totaal, curl_off_t ontvangen, curl
 
 } // namespace
 
-bool DownloadFile(const QString &URLFile, const QString &LocalFileName, const Downloadinstellingen &instellingen,
-                  const Voortgang &voortgang)
+Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileName,
+                             const Downloadinstellingen &instellingen, const Voortgang &voortgang)
 {
-    try {
-        if (!curlGereed())
-            return false;
-        const Curlsessie sessie(curl_easy_init(), &curl_easy_cleanup);
-        // We keep no copy of our own; these ask proxies and the server's own
-        // caches for the current file as well.
-        Kopregels kopregels(curl_slist_append(nullptr, "Cache-Control: no-cache"), &curl_slist_free_all);
-        if (!sessie || !kopregels || !curl_slist_append(kopregels.get(), "Pragma: no-cache"))
-            return false;
+    if (!CurlGereed())
+        return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden gestart"));
+    const Curlsessie sessie(curl_easy_init(), &curl_easy_cleanup);
+    // We keep no copy of our own; these ask proxies and the server's own
+    // caches for the current file as well.
+    Kopregels kopregels(curl_slist_append(nullptr, "Cache-Control: no-cache"), &curl_slist_free_all);
+    if (!sessie || !kopregels || !curl_slist_append(kopregels.get(), "Pragma: no-cache"))
+        return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden gestart"));
 
-        QSaveFile uit(LocalFileName);
-        if (!uit.open(QIODevice::WriteOnly))
-            return false;
+    AtomischBestand uit(LocalFileName);
+    if (!uit.open())
+        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(LocalFileName), uit.reden()));
+    Ontvangst ontvangst{uit, instellingen.MaxBytes, 0, std::nullopt};
+    char foutbuffer[CURL_ERROR_SIZE] = {};
 
-        CURL *h = sessie.get();
-        const QByteArray adres = URLFile.toUtf8();
-        const auto verbindingstijd = static_cast<long>(instellingen.Verbindingstijd.count());
-        const auto stiltetijd = static_cast<long>(instellingen.Stiltetijd.count());
-        const QByteArray caBestand = QFile::encodeName(instellingen.CaBestand);
-        const bool ingesteld =
-            curl_easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
-            // Only HTTPS, also after a redirect: a plain-HTTP hop could hand us anything.
-            && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK
-            && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK
-            && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK
-            && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK
-            // An error page must not end up as the archive.
-            && curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) == CURLE_OK
-            && curl_easy_setopt(h, CURLOPT_HTTPHEADER, kopregels.get()) == CURLE_OK
-            // Some web servers turn away requests that carry no client name.
-            && curl_easy_setopt(h, CURLOPT_USERAGENT, "DORVAK-RATINGRAPPORTAGE") == CURLE_OK
-            // The window waits for us, so a dead network has to end in a failure, not a hang.
-            && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, verbindingstijd) == CURLE_OK
-            && curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK
-            && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stiltetijd) == CURLE_OK
-            // No SIGALRM for the resolver's time-out in a program with a window.
-            && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
-            && (caBestand.isEmpty() || curl_easy_setopt(h, CURLOPT_CAINFO, caBestand.constData()) == CURLE_OK)
-            && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &schrijf) == CURLE_OK
-            && curl_easy_setopt(h, CURLOPT_WRITEDATA, static_cast<void *>(&uit)) == CURLE_OK
-            && (!voortgang
-                || (curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &meldVoortgang) == CURLE_OK
-                    && curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<Voortgang *>(&voortgang)) == CURLE_OK
-                    && curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK));
+    CURL *h = sessie.get();
+    const QByteArray adres = URLFile.toUtf8();
+    const auto verbindingstijd = static_cast<long>(instellingen.Verbindingstijd.count());
+    const auto stiltetijd = static_cast<long>(instellingen.Stiltetijd.count());
+    const QByteArray caBestand = QFile::encodeName(instellingen.CaBestand);
+    const bool ingesteld =
+        curl_easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_ERRORBUFFER, foutbuffer) == CURLE_OK
+        // Only HTTPS, also after a redirect: a plain-HTTP hop could hand us anything.
+        && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK
+        // An error page must not end up as the archive.
+        && curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_HTTPHEADER, kopregels.get()) == CURLE_OK
+        // Some web servers turn away requests that carry no client name.
+        && curl_easy_setopt(h, CURLOPT_USERAGENT, "DORVAK-RATINGRAPPORTAGE") == CURLE_OK
+        // The window waits for us, so a dead network has to end in a failure, not a hang.
+        && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, verbindingstijd) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stiltetijd) == CURLE_OK
+        // No SIGALRM for the resolver's time-out in a program with a window.
+        && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+        && (caBestand.isEmpty() || curl_easy_setopt(h, CURLOPT_CAINFO, caBestand.constData()) == CURLE_OK)
+        && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Schrijf) == CURLE_OK
+        && curl_easy_setopt(h, CURLOPT_WRITEDATA, static_cast<void *>(&ontvangst)) == CURLE_OK
+        && (!voortgang
+            || (curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &MeldVoortgang) == CURLE_OK
+                && curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<Voortgang *>(&voortgang)) == CURLE_OK
+                && curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK));
+    if (!ingesteld)
+        return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden ingesteld"));
 
-        // Without commit the save file drops its temporary copy and the old file stays.
-        return ingesteld && curl_easy_perform(h) == CURLE_OK && uit.commit();
-    } catch (...) {
-        return false;
+    const CURLcode code = curl_easy_perform(h);
+    if (ontvangst.fout)
+        return *ontvangst.fout;
+    if (code != CURLE_OK) {
+        long status = 0;
+        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        return Mislukt(Downloadreden(code, status, URLFile, QString::fromUtf8(foutbuffer)));
     }
+    // Without a successful commit the old file stays.
+    if (!uit.voltooi())
+        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(LocalFileName), uit.reden()));
+    return {};
 }

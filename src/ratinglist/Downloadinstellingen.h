@@ -17,6 +17,7 @@ struct Downloadinstellingen
     QString CaBestand;                        // trusted certificates (PEM); empty: the system's trust store
     std::chrono::seconds Verbindingstijd{20}; // to reach the server and finish the TLS handshake
     std::chrono::seconds Stiltetijd{30};      // a transfer under 1 byte/s for this long counts as dead
+    qint64 MaxBytes = 64 * 1024 * 1024;       // an archive of the national list is a few MB
 };
 
 // Told the bytes received so far and the size the server announced (0 or -1

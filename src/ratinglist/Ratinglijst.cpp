@@ -1,10 +1,9 @@
 #include "Ratinglijst.h"
 
-#include "state/AnsiTekst.h"
-#include "state/Programmatoestand.h"
-#include "state/Werkmappen.h"
+#include "text/AnsiTekst.h"
+#include "text/Invoerbestand.h"
 
-#include <QFile>
+#include <QFileInfo>
 
 QString RatinglijstBestandsnaam(QChar ratingsoort)
 {
@@ -36,16 +35,16 @@ std::array<QString, 8> RatingregelVelden(const QString &regel)
     return velden;
 }
 
-QHash<QString, Ratinggegevens> ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen)
+Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen)
 {
-    QHash<QString, Ratinggegevens> gevonden;
+    Opzoeking opzoeking;
     QSet<QStringView> gezocht; // views, so a list line's name is compared without a copy
     for (const QString &naam : namen)
         gezocht.insert(naam);
-    AnsiRegellezer lezer(lijst);
-    while (!lezer.Eof() && gevonden.size() < namen.size()) {
+    AnsiRegellezer lezer(lijst, Lijstgrenzen);
+    while (!lezer.Eof() && opzoeking.gevonden.size() < namen.size()) {
         const QString regel = lezer.LeesRegel();
-        if (lezer.Leesfout())
+        if (lezer.Mislukt())
             break;
         // Only the name field decides; the line is split further only on a match.
         // Without any ";" the name field is empty, as RatingregelVelden has it.
@@ -54,42 +53,23 @@ QHash<QString, Ratinggegevens> ZoekSpelersInRatinglijst(QIODevice &lijst, const 
         if (naamEinde < 0)
             naamEinde = regel.size();
         const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
-        if (!gezocht.contains(naam) || gevonden.contains(naam.toString()))
+        if (!gezocht.contains(naam) || opzoeking.gevonden.contains(naam.toString()))
             continue;
         const std::array<QString, 8> velden = RatingregelVelden(regel);
-        gevonden.insert(velden[1], {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
+        opzoeking.gevonden.insert(velden[1], {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
     }
-    return gevonden;
+    if (lezer.Mislukt())
+        opzoeking.fout = Mislukt(lezer.Reden());
+    return opzoeking;
 }
 
-QStringList ZoekBondsnrsEnratings(Programmatoestand &toestand, int Nsp)
+Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen)
 {
-    if (Nsp == 0)
-        return {};
-
-    QSet<QString> namen;
-    for (int i = 1; i <= Nsp; ++i)
-        namen.insert(toestand.Spelerslijst[i].Naam);
-
-    QHash<QString, Ratinggegevens> gevonden;
-    const QString bestandsnaam = RatinglijstBestandsnaam(toestand.Ratingsoort);
-    if (!bestandsnaam.isEmpty()) {
-        QFile lijst(LijstenMap(toestand.ProgramDir) + u'/' + bestandsnaam);
-        if (lijst.open(QIODevice::ReadOnly))
-            gevonden = ZoekSpelersInRatinglijst(lijst, namen);
-    }
-
-    QStringList nietGevonden;
-    for (int i = 1; i <= Nsp; ++i) {
-        TSpeler &speler = toestand.Spelerslijst[i];
-        const auto treffer = gevonden.constFind(speler.Naam);
-        if (treffer == gevonden.cend()) {
-            nietGevonden.append(speler.Naam);
-            continue;
-        }
-        speler.ID = treffer->ID;
-        speler.Rating = treffer->Rating;
-        speler.GebJaar = treffer->GebJaar;
-    }
-    return nietGevonden;
+    const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
+    if (!lijst)
+        return {{}, lijst.fout()};
+    Opzoeking opzoeking = ZoekSpelersInRatinglijst(**lijst, namen);
+    if (opzoeking.fout)
+        opzoeking.fout->reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), opzoeking.fout->reden);
+    return opzoeking;
 }

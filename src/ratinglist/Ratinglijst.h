@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Resultaat.h"
+
 #include <QChar>
 #include <QHash>
 #include <QSet>
@@ -7,9 +9,9 @@
 #include <QStringList>
 
 #include <array>
+#include <optional>
 
 class QIODevice;
-struct Programmatoestand;
 
 // The list file of a rating kind: 'K' "KLASSIEK.csv", 'R' "RAPID.csv",
 // 'S' "SNEL.csv"; empty for any other kind.
@@ -28,11 +30,17 @@ struct Ratinggegevens
     bool operator==(const Ratinggegevens &) const = default;
 };
 
-// One pass over the list: for every name in namen, the values of the first line
-// whose name field equals it exactly. Names not in the list are absent from the result.
-QHash<QString, Ratinggegevens> ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen);
+// What a lookup found: for every name found, the values of the first line
+// whose name field equals it exactly. When the list could not be read to its
+// end, fout says why and gevonden holds what was found before that.
+struct Opzoeking
+{
+    QHash<QString, Ratinggegevens> gevonden;
+    std::optional<Fout> fout;
+};
 
-// Looks players 1..Nsp up in the list of toestand.Ratingsoort below LIJSTEN and
-// fills ID, Rating and GebJaar of those found. Returns the names of the players
-// not found, in player order; all of them when the list cannot be read.
-QStringList ZoekBondsnrsEnratings(Programmatoestand &toestand, int Nsp);
+// One pass over an open list for all names at once.
+Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen);
+
+// The same for the list file at pad, which must be a regular file within a list's bounds.
+Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen);

@@ -1,17 +1,18 @@
 #pragma once
 
 #include "Downloadinstellingen.h"
+#include "text/Resultaat.h"
 
 #include <QChar>
 #include <QString>
 
 // Fetches the federation's list of kind RatingSoort ('K', 'R' or 'S') into
-// LIJSTEN below programDir: the archive (KLASSIEK.zip, RAPID.zip or SNEL.zip)
-// and the list file that must stand at the archive's top level
-// (RatinglijstBestandsnaam). The kind's old archive and list are replaced only
-// once the new archive has been downloaded, unpacked and found to hold the
-// list; on any failure they stay as they were and nothing new is left behind.
-// Other members of the archive are not kept. Any other kind returns false
-// without a request. Never throws.
-bool DownloadLedenlijst(QChar RatingSoort, const QString &programDir, const Downloadinstellingen &instellingen = {},
-                        const Voortgang &voortgang = {});
+// the folder lijstenMap: the archive (KLASSIEK.zip, RAPID.zip or SNEL.zip) and
+// the list file that must stand at the archive's top level
+// (RatinglijstBestandsnaam, in any letter case). The kind's old archive and
+// list are replaced only once the new archive has been downloaded, unpacked
+// and found to hold the list; on any failure they stay as they were, nothing
+// new is left behind, and the reason is in Dutch. Other members of the
+// archive are not kept. Any other kind fails without a request.
+Resultaat<void> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
+                                   const Downloadinstellingen &instellingen = {}, const Voortgang &voortgang = {});

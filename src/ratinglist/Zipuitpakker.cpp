@@ -1,151 +1,185 @@
 #include "Zipuitpakker.h"
 
+#include "text/Tekst.h"
+#include "text/Atomischbestand.h"
+#include "text/Bestandsfout.h"
+#include "text/Bestandsvervanging.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QList>
-#include <QSaveFile>
-#include <QStringList>
-
-#include <zip.h>
+#include <QMap>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 
 #include <memory>
-#include <optional>
 
 namespace {
 
 using Archief = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Lidbestand = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 
-struct Uitpaklid
+Fout Lidfout(const Zipled &lid, const QString &wat)
 {
-    zip_uint64_t index;
-    QString pad; // below the target folder, steps joined by "/"
-    bool map;
-};
-
-// A member written on Unix carries its file type in the upper half of the
-// external attributes; these are the type bits and the value of a link.
-constexpr zip_uint32_t Bestandssoortbits = 0170000;
-constexpr zip_uint32_t Koppelingsoort = 0120000;
-
-bool isKoppeling(zip_t *archief, zip_uint64_t index)
-{
-    zip_uint8_t systeem = 0;
-    zip_uint32_t attributen = 0;
-    return zip_file_get_external_attributes(archief, index, 0, &systeem, &attributen) == 0
-        && systeem == ZIP_OPSYS_UNIX && ((attributen >> 16) & Bestandssoortbits) == Koppelingsoort;
+    return Mislukt(QStringLiteral("het bestand \"%1\" in het ZIP-bestand %2").arg(Ingekort(lid.naam), wat));
 }
 
-// The steps of a member name, or nothing when the name could land outside the
-// target folder. "\" counts as a separator too: some Windows tools write it,
-// and on Windows it would be one anyway. A ":" is a drive, or further on an
-// NTFS stream name; neither belongs in an archive of ours.
-std::optional<QStringList> veiligeStappen(QString naam)
+Resultaat<Archief> OpenArchief(const QString &pad)
 {
-    naam.replace(u'\\', u'/');
-    if (naam.startsWith(u'/'))
-        return std::nullopt;
-    QStringList stappen;
-    for (const QString &stap : naam.split(u'/', Qt::SkipEmptyParts)) {
-        if (stap == u".." || stap.contains(u':'))
-            return std::nullopt;
-        if (stap != u".")
-            stappen.append(stap);
+    // libzip would wait for ever on a FIFO, and a directory is no archive either.
+    const QFileInfo info(pad);
+    if (!info.exists())
+        return Mislukt(QStringLiteral("het bestand %1 bestaat niet").arg(Padtekst(pad)));
+    if (!info.isFile())
+        return Mislukt(QStringLiteral("%1 is geen gewoon bestand").arg(Padtekst(pad)));
+    int code = 0;
+    // Strict opening: a file without a sound central directory is no archive.
+    Archief archief(zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code), &zip_discard);
+    if (archief)
+        return archief;
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return Mislukt(QStringLiteral("het bestand is geen ZIP-archief"));
+    case ZIP_ER_INCONS:
+        return Mislukt(QStringLiteral("het ZIP-archief is beschadigd"));
+    default: {
+        zip_error_t fout;
+        zip_error_init_with_code(&fout, code);
+        const QString tekst = QString::fromLocal8Bit(zip_error_strerror(&fout));
+        zip_error_fini(&fout);
+        return Mislukt(QStringLiteral("het bestand kan niet worden gelezen (%1)").arg(tekst));
     }
-    return stappen;
-}
-
-// A link already standing below the target folder would carry what we write
-// elsewhere, so no step of the path may be one.
-bool gaatDoorKoppeling(const QDir &doelmap, const QStringList &stappen)
-{
-    QString pad;
-    for (const QString &stap : stappen) {
-        pad += pad.isEmpty() ? stap : u'/' + stap;
-        if (QFileInfo(doelmap.filePath(pad)).isSymLink())
-            return true;
     }
-    return false;
 }
 
-// Every member checked before the first byte is written, so a hostile archive
-// leaves the target folder as it was.
-std::optional<QList<Uitpaklid>> gecontroleerdeLeden(zip_t *archief, const QDir &doelmap)
+// Unpacks one member to pad, stopping as soon as it gives more than it declared.
+Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad)
 {
-    const zip_int64_t aantal = zip_get_num_entries(archief, 0);
-    if (aantal < 0)
-        return std::nullopt;
-    QList<Uitpaklid> leden;
-    for (zip_uint64_t index = 0; index < static_cast<zip_uint64_t>(aantal); ++index) {
-        const char *naam = zip_get_name(archief, index, ZIP_FL_ENC_GUESS);
-        if (naam == nullptr || isKoppeling(archief, index))
-            return std::nullopt;
-        const QString tekst = QString::fromUtf8(naam);
-        const bool map = tekst.endsWith(u'/') || tekst.endsWith(u'\\');
-        const std::optional<QStringList> stappen = veiligeStappen(tekst);
-        if (!stappen || (stappen->isEmpty() && !map) || gaatDoorKoppeling(doelmap, *stappen))
-            return std::nullopt;
-        leden.append({index, stappen->join(u'/'), map});
-    }
-    return leden;
-}
-
-// Written beside the target and renamed over it, so a member that turns out
-// damaged halfway leaves any earlier file of that name whole.
-bool schrijfBestand(zip_t *archief, zip_uint64_t index, const QString &doel)
-{
-    zip_stat_t gegevens;
-    if (zip_stat_index(archief, index, 0, &gegevens) != 0)
-        return false;
-    Lidbestand lid(zip_fopen_index(archief, index, 0), &zip_fclose);
-    QSaveFile uit(doel);
-    if (!lid || !uit.open(QIODevice::WriteOnly))
-        return false;
+    Lidbestand bron(zip_fopen_index(archief, lid.index, 0), &zip_fclose);
+    if (!bron)
+        return Lidfout(lid, QStringLiteral("kan niet worden gelezen (%1)")
+                                .arg(QString::fromLocal8Bit(zip_strerror(archief))));
+    AtomischBestand uit(pad);
+    if (!uit.open())
+        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
     QByteArray blok(64 * 1024, Qt::Uninitialized);
+    qint64 geschreven = 0;
     for (;;) {
-        const zip_int64_t gelezen = zip_fread(lid.get(), blok.data(), static_cast<zip_uint64_t>(blok.size()));
+        const zip_int64_t gelezen = zip_fread(bron.get(), blok.data(), static_cast<zip_uint64_t>(blok.size()));
         if (gelezen < 0)
-            return false;
+            return Lidfout(lid, QStringLiteral("is beschadigd (%1)")
+                                    .arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
         if (gelezen == 0)
             break;
-        if (uit.write(blok.constData(), gelezen) != gelezen)
-            return false;
+        geschreven += gelezen;
+        if (geschreven > lid.grootte)
+            return Lidfout(lid, QStringLiteral("bevat meer dan de %1 bytes die het archief opgeeft").arg(lid.grootte));
+        if (!uit.schrijf(QByteArrayView(blok.constData(), gelezen)))
+            return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
     }
-    // Flushed first: data still in the buffer would reset the time on commit.
-    if (!uit.flush())
-        return false;
-    if (gegevens.valid & ZIP_STAT_MTIME)
-        uit.setFileTime(QDateTime::fromSecsSinceEpoch(gegevens.mtime), QFileDevice::FileModificationTime);
-    return uit.commit();
+    if (geschreven != lid.grootte)
+        return Lidfout(lid, QStringLiteral("is onvolledig"));
+    if (lid.tijd >= 0 && !uit.zetWijzigingstijd(QDateTime::fromSecsSinceEpoch(lid.tijd)))
+        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+    if (!uit.voltooi())
+        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+    return {};
+}
+
+// Makes map and the folders above it that are missing, noting each one made
+// so that a failure can take them away again.
+Resultaat<void> MaakMap(const QString &map, QStringList &gemaakt)
+{
+    const QFileInfo info(map);
+    if (info.isDir())
+        return {};
+    if (info.exists() || info.isSymLink())
+        return Mislukt(QStringLiteral("op de plaats van de map %1 staat een bestand").arg(Padtekst(map)));
+    if (const Resultaat<void> boven = MaakMap(info.absolutePath(), gemaakt); !boven)
+        return boven;
+    if (!QDir().mkdir(map))
+        return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(map)));
+    gemaakt.append(map);
+    return {};
+}
+
+void RuimMappenOp(const QStringList &gemaakt)
+{
+    for (auto map = gemaakt.crbegin(); map != gemaakt.crend(); ++map)
+        QDir().rmdir(*map);
+}
+
+// Puts the unpacked members in place below doelmap, all or none.
+Resultaat<QStringList> ZetOpZijnPlaats(const QList<Zipled> &leden, const QString &tijdelijk, const QString &doelmap)
+{
+    QStringList gemaakt;
+    QMap<QString, Vervanging> vervangingen; // a later member of the same path replaces an earlier one
+    QStringList volgorde;
+    Resultaat<void> gelukt = MaakMap(doelmap, gemaakt);
+    for (const Zipled &lid : leden) {
+        if (!gelukt)
+            break;
+        const QString doel = QDir(doelmap).filePath(lid.pad);
+        gelukt = MaakMap(lid.map ? doel : QFileInfo(doel).absolutePath(), gemaakt);
+        if (lid.map || vervangingen.contains(lid.pad))
+            continue;
+        volgorde.append(lid.pad);
+        vervangingen.insert(lid.pad, {QDir(tijdelijk).filePath(lid.pad), doel,
+                                      QDir(tijdelijk).filePath(QStringLiteral(".oud/%1").arg(volgorde.size()))});
+    }
+    if (gelukt) {
+        QList<Vervanging> lijst;
+        for (const QString &pad : std::as_const(volgorde))
+            lijst.append(vervangingen.value(pad));
+        if (!lijst.isEmpty() && !QDir().mkpath(QDir(tijdelijk).filePath(QStringLiteral(".oud"))))
+            gelukt = Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(tijdelijk)));
+        else
+            gelukt = VervangAlle(lijst);
+    }
+    if (!gelukt) {
+        RuimMappenOp(gemaakt);
+        return gelukt.fout();
+    }
+    return volgorde;
 }
 
 } // namespace
 
-bool UnzipFile(const QString &Filenaam, const QString &Dirnaam)
+Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, const Uitpakgrenzen &grenzen,
+                               const Ledenkeuze &uitpakken)
 {
-    try {
-        // Strict opening: a file without a sound central directory is no archive.
-        int fout = 0;
-        const Archief archief(zip_open(QFile::encodeName(Filenaam).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &fout),
-                              &zip_discard);
-        if (!archief)
-            return false;
-        const QDir doelmap(Dirnaam);
-        const std::optional<QList<Uitpaklid>> leden = gecontroleerdeLeden(archief.get(), doelmap);
-        if (!leden || !QDir().mkpath(Dirnaam))
-            return false;
-        for (const Uitpaklid &lid : *leden) {
-            const QString doel = doelmap.filePath(lid.pad);
-            const bool gelukt = lid.map ? QDir().mkpath(doel)
-                                        : QDir().mkpath(QFileInfo(doel).path())
-                                              && schrijfBestand(archief.get(), lid.index, doel);
-            if (!gelukt)
-                return false;
-        }
-        return true;
-    } catch (...) {
-        return false;
+    const Resultaat<Archief> archief = OpenArchief(Filenaam);
+    if (!archief)
+        return archief.fout();
+    const QString doelmap = QFileInfo(Dirnaam).absoluteFilePath();
+    const Resultaat<Zipinhoud> inhoud = LeesZipinhoud(archief->get(), QDir(doelmap), grenzen, uitpakken);
+    if (!inhoud)
+        return inhoud.fout();
+
+    // Beside the target, so that putting the members in place is a rename on one file system.
+    const QFileInfo doel(doelmap);
+    QStringList bovenmappen;
+    if (const Resultaat<void> boven = MaakMap(doel.absolutePath(), bovenmappen); !boven)
+        return boven.fout();
+    auto opruimen = qScopeGuard([&bovenmappen] { RuimMappenOp(bovenmappen); });
+    QTemporaryDir tijdelijk(doel.absolutePath() + QStringLiteral("/.") + doel.fileName()
+                            + QStringLiteral("-uitpakken-XXXXXX"));
+    if (!tijdelijk.isValid())
+        return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doel.absolutePath())));
+
+    for (const Zipled &lid : inhoud->leden) {
+        const QString pad = tijdelijk.filePath(lid.pad);
+        if (!QDir().mkpath(lid.map ? pad : QFileInfo(pad).absolutePath()))
+            return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(QFileInfo(pad).absolutePath())));
+        if (lid.map)
+            continue;
+        if (const Resultaat<void> geschreven = SchrijfLid(archief->get(), lid, pad); !geschreven)
+            return geschreven.fout();
     }
+    const Resultaat<QStringList> geplaatst = ZetOpZijnPlaats(inhoud->leden, tijdelijk.path(), doelmap);
+    if (!geplaatst)
+        return geplaatst.fout();
+    opruimen.dismiss();
+    return Uitgepakt{*geplaatst, inhoud->overgeslagen};
 }

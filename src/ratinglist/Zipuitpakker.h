@@ -1,16 +1,24 @@
 #pragma once
 
-#include <QString>
+#include "Uitpakgrenzen.h"
+#include "Zipleden.h"
+#include "text/Resultaat.h"
 
-// Unpacks every member of the ZIP archive Filenaam below the folder Dirnaam,
-// making the folder and its sub-folders as needed. A file member replaces a
-// file of the same name and gets the member's modification time.
-//
-// All member names are checked before anything is written: an absolute name,
-// a ".." step, a link member, or a name that leads through a link already
-// below Dirnaam makes the whole unpacking fail with nothing written.
-//
-// Returns false, never throws, when Filenaam is missing or no sound ZIP
-// archive, or when a member cannot be read or written; members written before
-// such a failure stay.
-bool UnzipFile(const QString &Filenaam, const QString &Dirnaam);
+#include <QString>
+#include <QStringList>
+
+struct Uitgepakt
+{
+    QStringList bestanden;    // paths below the target folder of the files put in place
+    QStringList overgeslagen; // member names that the choice left out
+};
+
+// Unpacks the members of the ZIP archive Filenaam that uitpakken chooses (all
+// when it is null) below the folder Dirnaam, all or nothing. Every member is
+// checked first (see LeesZipinhoud); then the chosen ones are unpacked into a
+// temporary folder beside Dirnaam, stopping as soon as a member gives more
+// bytes than it declared, and only when all are complete do they replace the
+// files of the same name below Dirnaam, in one go. Any failure leaves Dirnaam
+// as it was and says why in Dutch. A file gets the member's modification time.
+Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, const Uitpakgrenzen &grenzen,
+                               const Ledenkeuze &uitpakken = {});

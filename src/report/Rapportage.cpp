@@ -1,16 +1,13 @@
 #include "Rapportage.h"
 
-#include "state/Programmatoestand.h"
-#include "state/Tekst.h"
+#include "text/Tekst.h"
 
 namespace {
 
 constexpr int Naamkolomeinde = 48; // the name is filled with blanks up to this column
 
-QString Spelerregel(const Programmatoestand &toestand, int nr)
+QString Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
 {
-    const TToernooi &t = toestand.Toernooi;
-    const TSpeler &s = toestand.Spelerslijst[nr];
     QString regel = QStringLiteral("001") + IntToStrN(nr, 5) + QString(6, u' ') + s.Naam;
     regel = regel.leftJustified(Naamkolomeinde, u' ');
     regel += s.Rating + u' ' + t.Federatie + u' ' + s.ID + QString(5, u' ') + s.GebJaar
@@ -22,9 +19,8 @@ QString Spelerregel(const Programmatoestand &toestand, int nr)
 
 } // namespace
 
-QStringList VulRapportage(const Programmatoestand &toestand)
+QStringList VulRapportage(const TToernooi &t, const QString &Regel132, const Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst)
 {
-    const TToernooi &t = toestand.Toernooi;
     QStringList regels{
         QStringLiteral("012 ") + t.Naam,
         QStringLiteral("022 ") + t.Plaats,
@@ -38,10 +34,10 @@ QStringList VulRapportage(const Programmatoestand &toestand)
         QStringLiteral("102 ") + t.Arbiter,
         QStringLiteral("112 "),
         QStringLiteral("122 ") + t.Speeltempo,
-        toestand.Regel132,
+        Regel132,
     };
     for (int nr = 1; nr <= t.Nspelers; ++nr)
-        regels.append(Spelerregel(toestand, nr));
+        regels.append(Spelerregel(t, Spelerslijst[nr], nr));
     return regels;
 }
 

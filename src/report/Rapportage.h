@@ -1,13 +1,17 @@
 #pragma once
 
+#include "state/Grenzen.h"
+#include "state/Records.h"
+#include "state/Tabel.h"
+
 #include <QString>
 #include <QStringList>
 
-struct Programmatoestand;
-
-// The report lines: twelve header lines from Toernooi, Regel132, and one "001"
-// line per player 1..Toernooi.Nspelers with the entries of the chosen rounds.
-QStringList VulRapportage(const Programmatoestand &toestand);
+// The report lines: twelve header lines from the tournament's details, the
+// round-dates line, and one "001" line per player 1..toernooi.Nspelers with
+// the entries of the chosen rounds toernooi.Rmin..Rmax.
+QStringList VulRapportage(const TToernooi &toernooi, const QString &Regel132,
+                          const Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst);
 
 // The text the report box shows: every line followed by a line end.
 QString Rapporttekst(const QStringList &regels);

@@ -1,26 +1,22 @@
 #include "Rapportbestand.h"
 
-#include "state/AnsiTekst.h"
+#include "text/AnsiTekst.h"
+#include "text/Atomischbestand.h"
+#include "text/Bestandsfout.h"
 
-#include <QDir>
-#include <QSaveFile>
 
-bool SchrijfRapport(QIODevice &doel, const QString &tekst)
+QByteArray Rapportbytes(const QString &tekst)
 {
     QString crlf = tekst;
     crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     crlf.replace(u'\n', QStringLiteral("\r\n"));
-    const QByteArray bytes = NaarAnsi(crlf);
-    return doel.write(bytes) == bytes.size();
+    return NaarAnsi(crlf);
 }
 
-bool BewaarRapport(const QString &pad, const QString &tekst, QString &fout)
+Resultaat<void> BewaarRapport(const QString &pad, const QString &tekst)
 {
-    QSaveFile bestand(pad);
-    if (bestand.open(QIODevice::WriteOnly) && SchrijfRapport(bestand, tekst) && bestand.commit())
-        return true;
-    fout = QStringLiteral("Kan het bestand \"%1\" niet opslaan: %2")
-               .arg(QDir::toNativeSeparators(pad), bestand.errorString());
-    bestand.cancelWriting();
-    return false;
+    const Resultaat<void> opgeslagen = SchrijfAtomisch(pad, Rapportbytes(tekst));
+    if (!opgeslagen)
+        return Mislukt(QStringLiteral("Kan het bestand %1 niet opslaan: %2").arg(Padtekst(pad), opgeslagen.reden()));
+    return {};
 }

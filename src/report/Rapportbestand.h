@@ -1,14 +1,15 @@
 #pragma once
 
+#include "text/Resultaat.h"
+
+#include <QByteArray>
 #include <QString>
 
-class QIODevice;
+// The report text as the file holds it: Windows-1252, CR LF line ends ("\n"
+// and "\r\n" in the text alike). A character outside the code page becomes "?".
+QByteArray Rapportbytes(const QString &tekst);
 
-// Writes the report text as Windows-1252 with CR LF line ends ("\n" and
-// "\r\n" in the text alike). False when the device takes fewer bytes.
-bool SchrijfRapport(QIODevice &doel, const QString &tekst);
-
-// Saves the text to pad atomically: an existing file stays whole unless the new
-// one is complete. On failure returns false and sets fout to a text naming the
-// path and the system's reason.
-bool BewaarRapport(const QString &pad, const QString &tekst, QString &fout);
+// Saves the text to pad, whole or not at all: an existing file stays as it was
+// unless every byte of the new one is on disk. The reason names the path:
+// "Kan het bestand "…/Rapport.txt" niet opslaan: de schijf is vol (…)".
+Resultaat<void> BewaarRapport(const QString &pad, const QString &tekst);

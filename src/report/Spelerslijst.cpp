@@ -1,8 +1,7 @@
 #include "Spelerslijst.h"
 
-#include "state/Bereikfout.h"
-#include "state/Programmatoestand.h"
-#include "state/Tekst.h"
+#include "state/Grenzen.h"
+#include "text/Tekst.h"
 
 #include <QHash>
 
@@ -11,25 +10,6 @@ namespace {
 const QString LegeScore(10, u' ');
 constexpr int Datumbreedte = 8;
 constexpr int Rondekolom = 89; // the first round's date follows two blanks after column 89
-
-// Number of the player named naam, numbering a new player when the name is new.
-// The index only speeds up the search; the numbers are those of first appearance.
-int Spelernummer(Programmatoestand &toestand, QHash<QString, int> &nummers, int &Nsp, const QString &naam)
-{
-    if (const auto bekend = nummers.constFind(naam); bekend != nummers.cend())
-        return *bekend;
-    if (Nsp == MaxNspelers)
-        throw Bereikfout(QStringLiteral("Meer dan %1 spelers in de gekozen ronden: geen rapportage gemaakt")
-                             .arg(MaxNspelers));
-    ++Nsp;
-    TSpeler &nieuw = toestand.Spelerslijst[Nsp];
-    nieuw.Naam = naam;
-    nieuw.ID = QString(7, u' ');
-    nieuw.Rating = QString(4, u' ');
-    nieuw.GebJaar = QString(4, u' ');
-    nummers.insert(naam, Nsp);
-    return Nsp;
-}
 
 // The entries of white and black for one result; unknown results give no entry.
 bool Uitslagtekens(const QString &uitslag, QChar &wit, QChar &zwart)
@@ -53,28 +33,61 @@ QString Score(int tegenstander, QChar kleur, QChar uitslag)
     return IntToStrN(tegenstander, 4) + u' ' + kleur + u' ' + uitslag + QStringLiteral("  ");
 }
 
-} // namespace
-
-void VulSpelerslijst(Programmatoestand &toestand, int &Nsp)
+QString Regel132(const Uitslagentabel &uitslagen, int rmin, int rmax)
 {
-    const int rmin = toestand.Toernooi.Rmin;
-    const int rmax = toestand.Toernooi.Rmax;
-    Uitslagentabel &uitslagen = toestand.Uitslagenlijst;
-
     // A round without games keeps its ten columns, so later dates stay in place.
-    QString regel132 = QStringLiteral("132").leftJustified(Rondekolom, u' ');
+    QString regel = QStringLiteral("132").leftJustified(Rondekolom, u' ');
     for (int r = rmin; r <= rmax; ++r) {
         const QString &datum = uitslagen(r, VlakDatum, 1);
-        regel132 += QStringLiteral("  ") + (datum.isEmpty() ? QString(Datumbreedte, u' ') : datum);
+        regel += QStringLiteral("  ") + (datum.isEmpty() ? QString(Datumbreedte, u' ') : datum);
     }
-    toestand.Regel132 = regel132;
+    return regel;
+}
 
-    for (int nr = 1; nr <= MaxNspelers; ++nr)
-        for (int r = rmin; r <= rmax; ++r)
-            toestand.Spelerslijst[nr].Scores[r] = LegeScore;
+// Numbers the players in order of first appearance; the index only speeds up the search.
+class Nummering
+{
+public:
+    Nummering(QList<TSpeler> &spelers, int rmin, int rmax)
+        : m_spelers(spelers)
+        , m_rmin(rmin)
+        , m_rmax(rmax)
+    {
+    }
 
-    Nsp = 0;
-    QHash<QString, int> nummers;
+    // The number of the player named naam, numbering a new one; 0 when the report is full.
+    int nummer(const QString &naam)
+    {
+        if (const auto bekend = m_nummers.constFind(naam); bekend != m_nummers.cend())
+            return *bekend;
+        if (m_spelers.size() == MaxNspelers)
+            return 0;
+        TSpeler nieuw;
+        nieuw.Naam = naam;
+        nieuw.ID = QString(7, u' ');
+        nieuw.Rating = QString(4, u' ');
+        nieuw.GebJaar = QString(4, u' ');
+        for (int r = m_rmin; r <= m_rmax; ++r)
+            nieuw.Scores[r] = LegeScore;
+        m_spelers.append(nieuw);
+        m_nummers.insert(naam, int(m_spelers.size()));
+        return int(m_spelers.size());
+    }
+
+private:
+    QList<TSpeler> &m_spelers;
+    int m_rmin;
+    int m_rmax;
+    QHash<QString, int> m_nummers;
+};
+
+} // namespace
+
+Resultaat<Kruistabel> VulSpelerslijst(const Uitslagentabel &uitslagen, int rmin, int rmax)
+{
+    Kruistabel tabel;
+    tabel.regel132 = Regel132(uitslagen, rmin, rmax);
+    Nummering nummering(tabel.spelers, rmin, rmax);
     for (int r = rmin; r <= rmax; ++r) {
         for (int k = 1; k <= MaxNuitslagenPerRonde; ++k) {
             if (uitslagen(r, VlakDatum, k).isEmpty())
@@ -85,13 +98,16 @@ void VulSpelerslijst(Programmatoestand &toestand, int &Nsp)
             if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
                 continue;
 
-            const int lotW = Spelernummer(toestand, nummers, Nsp, wit);
-            const int lotZ = Spelernummer(toestand, nummers, Nsp, zwart);
+            const int lotW = nummering.nummer(wit);
+            const int lotZ = lotW > 0 ? nummering.nummer(zwart) : 0;
+            if (lotZ == 0)
+                return Mislukt(QStringLiteral("Meer dan %1 spelers in de gekozen ronden: geen rapportage gemaakt")
+                                   .arg(MaxNspelers));
             QChar uitslagWit, uitslagZwart;
             const bool bekend = Uitslagtekens(uitslag, uitslagWit, uitslagZwart);
-            toestand.Spelerslijst[lotW].Scores[r] = bekend ? Score(lotZ, u'w', uitslagWit) : LegeScore;
-            toestand.Spelerslijst[lotZ].Scores[r] = bekend ? Score(lotW, u'b', uitslagZwart) : LegeScore;
+            tabel.spelers[lotW - 1].Scores[r] = bekend ? Score(lotZ, u'w', uitslagWit) : LegeScore;
+            tabel.spelers[lotZ - 1].Scores[r] = bekend ? Score(lotW, u'b', uitslagZwart) : LegeScore;
         }
     }
-    toestand.Toernooi.Nspelers = Nsp;
+    return tabel;
 }

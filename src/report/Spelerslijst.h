@@ -1,9 +1,25 @@
 #pragma once
 
-struct Programmatoestand;
+#include "state/Records.h"
+#include "state/Uitslagentabel.h"
+#include "text/Resultaat.h"
 
-// Numbers the players of rounds Toernooi.Rmin..Rmax in order of first appearance,
-// gives each a ten-character cross-table entry per chosen round and builds
-// Regel132. Nsp and Toernooi.Nspelers receive the number of players. Throws
-// Bereikfout when the rounds hold more than MaxNspelers players.
-void VulSpelerslijst(Programmatoestand &toestand, int &Nsp);
+#include <QList>
+#include <QString>
+
+// The report's players and its round-dates line, made from the games read.
+struct Kruistabel
+{
+    // Player 1 first, in order of first appearance; each with the blank ID,
+    // Rating and GebJaar of a player not yet looked up, and a ten-character
+    // cross-table entry for every chosen round.
+    QList<TSpeler> spelers;
+    QString regel132;
+
+    bool operator==(const Kruistabel &) const = default;
+};
+
+// Numbers the players of rounds rmin..rmax in order of first appearance, gives
+// each an entry per chosen round and builds the "132" line. Fails when the
+// rounds hold more than MaxNspelers players: the report has no room for them.
+Resultaat<Kruistabel> VulSpelerslijst(const Uitslagentabel &uitslagen, int rmin, int rmax);

@@ -13,7 +13,11 @@
 struct Programmatoestand
 {
     QString ProgramDir;   // absolute folder at start-up; base of LIJSTEN and DATA
-    QString WebsiteDir;   // web-pages folder last chosen
+    QString WebsiteDir;   // web-pages folder last chosen; emptied by a cancelled choice and by step 3
+    // The folder the results pages are read from: the one last confirmed in
+    // step 4. A cancelled choice and step 3 empty WebsiteDir but keep this,
+    // so a report with the earlier tournament choice still finds its pages.
+    QString Paginamap;
     QString ZIPnaam;      // ZIP of web pages last chosen
     QChar Ratingsoort;    // 'K', 'R', 'S', 'F', '?' or no choice yet (null)
     TToernooi Toernooi;   // the current tournament

@@ -26,9 +26,10 @@ void Schermdialogen::Melding(const QString &tekst, const QString &toelichting)
     ToonGecentreerd(box);
 }
 
-void Schermdialogen::Foutmelding(const QString &tekst)
+void Schermdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
 {
     QMessageBox box(QMessageBox::Critical, Titel, tekst, QMessageBox::Ok);
+    box.setInformativeText(toelichting);
     ToonGecentreerd(box);
 }
 

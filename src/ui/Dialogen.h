@@ -12,8 +12,8 @@ public:
 
     // A one-line message; toelichting, when given, is shown below it.
     virtual void Melding(const QString &tekst, const QString &toelichting = {}) = 0;
-    // An error that ended a step, with the error's own text.
-    virtual void Foutmelding(const QString &tekst) = 0;
+    // An error that ended a step, with the error's own text; toelichting below it.
+    virtual void Foutmelding(const QString &tekst, const QString &toelichting = {}) = 0;
     // A file to open, starting in startmap; empty when cancelled.
     virtual QString KiesBestand(const QString &startmap) = 0;
     // A folder, starting in startmap; empty when cancelled.
@@ -25,7 +25,7 @@ class Schermdialogen : public Dialogen
 {
 public:
     void Melding(const QString &tekst, const QString &toelichting = {}) override;
-    void Foutmelding(const QString &tekst) override;
+    void Foutmelding(const QString &tekst, const QString &toelichting = {}) override;
     QString KiesBestand(const QString &startmap) override;
     QString KiesMap(const QString &startmap) override;
 };

@@ -2,7 +2,7 @@
 
 #include <QFont>
 
-// The window's fonts by pixel height. The families the design names come
+// The window's fonts by pixel height. The families the window was drawn with come
 // first; behind them stand families that Debian installs, so a missing one
 // never falls back to a font of another kind.
 QFont Venstertype(int pixels);

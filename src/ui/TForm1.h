@@ -9,22 +9,24 @@
 #include <functional>
 #include <memory>
 
-class QComboBox;
-class QLabel;
-class QPlainTextEdit;
-class QPushButton;
-class QTableWidget;
+class Helppaneel;
+class Rapportpaneel;
+class Stappenkolom;
+class Toernooidatapaneel;
+struct Melding;
 
 // The one window: the numbered steps down the left, and the guide, details and
-// report panels over the area to their right. Each handler runs one step on
-// the program state and tells the user the outcome.
+// report panels over the area to their right. Each handler hands its step to
+// the step functions and shows the outcome.
 class TForm1 : public QWidget
 {
     Q_OBJECT
 
 public:
-    // dialogen answers the window's boxes and file dialogs; null: the real ones.
-    explicit TForm1(std::unique_ptr<Dialogen> dialogen = nullptr, QWidget *parent = nullptr);
+    // programDir is the folder the program was started in; dialogen answers the
+    // window's boxes and file dialogs (null: the real ones).
+    explicit TForm1(const QString &programDir, std::unique_ptr<Dialogen> dialogen = nullptr,
+                    QWidget *parent = nullptr);
     ~TForm1() override;
 
     Programmatoestand &Toestand() { return *m_toestand; }
@@ -35,16 +37,12 @@ protected:
     bool event(QEvent *gebeurtenis) override;
 
 private:
-    void MaakStapkolom();
-    void MaakRapportpaneel();
-    void MaakToernooidatapaneel();
-    void MaakHelppaneel();
     void Verbind();
     // Runs a handler; an error it does not catch ends it and is shown, and the program goes on.
     void VoerUit(const std::function<void()> &handler);
-    void ZetKeuzelijst(QComboBox *lijst, const QString &tekst, const QStringList &keuzes);
+    void Toon(const Melding &melding);
 
-    void FormCreate();
+    void FormCreate(const QString &programDir);
     void VulpHelp();
     void bHelpClick();
     void bHelpOKClick();
@@ -56,7 +54,6 @@ private:
     void cbBeginrondeChange(int positie);
     void cbEindrondeChange(int positie);
     void bToernooidataClick();
-    void VulsgToernooidata(const TToernooi &toernooi);
     void bToernooidataOKClick();
     void bToernooidataAnnulerenClick();
     void bRapportageClick();
@@ -67,30 +64,8 @@ private:
     std::unique_ptr<Dialogen> m_dialogen;
     Downloadinstellingen m_downloadinstellingen;
 
-    QWidget *pKnoppen = nullptr;
-    QPushButton *bHelp = nullptr;
-    QComboBox *cbRatingsoort = nullptr;
-    QPushButton *bDownload = nullptr;
-    QPushButton *bZipbestand = nullptr;
-    QLabel *lOptioneel = nullptr;
-    QPushButton *bWebsitebestanden = nullptr;
-    QComboBox *cbToernooinaam = nullptr;
-    QComboBox *cbBeginronde = nullptr;
-    QComboBox *cbEindronde = nullptr;
-    QPushButton *bToernooidata = nullptr;
-    QPushButton *bRapportage = nullptr;
-
-    QWidget *pRapportage = nullptr;
-    QPushButton *bRapportageOK = nullptr;
-    QPushButton *bRapportageOpslaan = nullptr;
-    QPlainTextEdit *mRapportage = nullptr;
-
-    QWidget *pToernooidata = nullptr;
-    QPushButton *bToernooidataOK = nullptr;
-    QPushButton *bToernooidataAnnuleren = nullptr;
-    QTableWidget *sgToernooidata = nullptr;
-
-    QWidget *pHelp = nullptr;
-    QPushButton *bHelpOK = nullptr;
-    QPlainTextEdit *mHelp = nullptr;
+    Stappenkolom *pKnoppen = nullptr;
+    Rapportpaneel *pRapportage = nullptr;
+    Toernooidatapaneel *pToernooidata = nullptr;
+    Helppaneel *pHelp = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "TForm1.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 
 int main(int argc, char *argv[])
@@ -9,7 +10,8 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
-    TForm1 Form1;
+    // The working folders live below the folder the program is started in.
+    TForm1 Form1(QDir::currentPath());
     Form1.show();
     return app.exec();
 }

@@ -1,9 +1,8 @@
 #include "Menupagina.h"
 
-#include "state/AnsiTekst.h"
-#include "state/Tekst.h"
-
-#include <QFile>
+#include "text/AnsiTekst.h"
+#include "text/Tekst.h"
+#include "text/Invoerbestand.h"
 
 namespace {
 
@@ -14,12 +13,13 @@ const QString Veteinde = QStringLiteral("</b>");
 
 QString LeesToernooinaam(QIODevice &menupagina)
 {
-    AnsiRegellezer lezer(menupagina);
+    AnsiRegellezer lezer(menupagina, Paginagrenzen);
     QString Rgl;
     while (!lezer.Eof() && !Bevat(Rgl, Vetbegin))
         Rgl = lezer.LeesRegel();
     // A page that ends on its bold line is not trusted for a name: a complete
-    // menu page always goes on after its title. A read error ends the text alike.
+    // menu page always goes on after its title. A read error, or a page beyond
+    // the bounds, ends the text alike.
     if (lezer.Eof())
         return {};
     Verwijder(Rgl, Positie(Vetbegin, Rgl), int(Vetbegin.size()));
@@ -28,8 +28,6 @@ QString LeesToernooinaam(QIODevice &menupagina)
 
 QString LeesToernooinaam(const QString &pad)
 {
-    QFile pagina(pad);
-    if (!pagina.open(QIODevice::ReadOnly))
-        return {};
-    return LeesToernooinaam(pagina);
+    const auto pagina = OpenInvoerbestand(pad, Paginagrenzen.maxBytes);
+    return pagina ? LeesToernooinaam(**pagina) : QString();
 }

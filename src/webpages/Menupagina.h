@@ -10,5 +10,6 @@ class QIODevice;
 // there is no such line, when it is the page's last line, or when "</b>" is missing.
 QString LeesToernooinaam(QIODevice &menupagina);
 
-// The same for the page at pad; empty when it cannot be opened or read.
+// The same for the page at pad; empty when it is no regular file within a
+// page's bounds, or cannot be read.
 QString LeesToernooinaam(const QString &pad);

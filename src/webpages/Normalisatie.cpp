@@ -1,7 +1,6 @@
 #include "Normalisatie.h"
 
-#include "state/Bereikfout.h"
-#include "state/Tekst.h"
+#include "text/Tekst.h"
 
 #include <QRegularExpression>
 
@@ -14,7 +13,7 @@ bool isKleineLetter(QChar c)
 
 } // namespace
 
-QString NaamGenormaliseerd(const QString &NaamStr)
+Resultaat<QString> NaamGenormaliseerd(const QString &NaamStr)
 {
     QString naam = NaamStr;
     const QString blank = QStringLiteral(" ");
@@ -24,7 +23,7 @@ QString NaamGenormaliseerd(const QString &NaamStr)
     Verwijder(naam, 1, p);
 
     if (naam.isEmpty())
-        throw Bereikfout(QStringLiteral("Naam zonder achternaam: \"%1\"").arg(NaamStr));
+        return Mislukt(QStringLiteral("de naam \"%1\" heeft geen achternaam").arg(Ingekort(NaamStr)));
     if (naam.front() == u' ')
         naam.remove(0, 1);
 
@@ -44,7 +43,7 @@ QString NaamGenormaliseerd(const QString &NaamStr)
         ++eersteTeken;
     const QString achternaam = naam.mid(eersteTeken);
 
-    return tussenvoegsels + achternaam + QStringLiteral(", ") + voornaam;
+    return QString(tussenvoegsels + achternaam + QStringLiteral(", ") + voornaam);
 }
 
 QString DatumGenormaliseerd(const QString &DatumStr)

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "text/Resultaat.h"
+
 #include <QString>
 
 // "Jan de Wit" -> "De Wit, Jan": the first word is the first name, following
 // words that start with a lower-case a..z are particles, the rest is the surname.
-// Throws Bereikfout when nothing is left after the first name.
-QString NaamGenormaliseerd(const QString &NaamStr);
+// Fails when nothing is left after the first name ("Jan", "Jan ").
+Resultaat<QString> NaamGenormaliseerd(const QString &NaamStr);
 
 // "12-3-2024" -> "24/03/12" (year, month, day, two digits each); any text that
 // is not day-month-year with "-" between them gives "??/??/??".

@@ -2,13 +2,13 @@
 
 #include "Bestandzoeker.h"
 #include "Normalisatie.h"
-#include "state/AnsiTekst.h"
-#include "state/Bereikfout.h"
-#include "state/Programmatoestand.h"
-#include "state/Tekst.h"
+#include "text/AnsiTekst.h"
+#include "state/Grenzen.h"
+#include "text/Tekst.h"
+#include "text/Invoerbestand.h"
 
 #include <QDir>
-#include <QFile>
+#include <QFileInfo>
 
 namespace {
 
@@ -38,12 +38,18 @@ QString VolgendeLinktekst(QString &regel)
     return TekstTot(regel, Linkeinde);
 }
 
-QString LeesRegel(AnsiRegellezer &lezer)
+// The game on one line after the header line, names as the page writes them;
+// nothing when a name or the result is missing.
+std::optional<Partij> RuwePartij(QString regel, const QString &datum)
 {
-    QString regel = lezer.LeesRegel();
-    if (lezer.Leesfout())
-        throw std::runtime_error("leesfout");
-    return regel;
+    // The white link's end stays in place, so the next marker found is the black link's.
+    const QString wit = VolgendeLinktekst(regel);
+    const QString zwart = VolgendeLinktekst(regel);
+    const int p = Positie(Uitslagmarker, regel);
+    const QString uitslag = p > 0 ? Kopie(regel, p + 8, 3) : QString();
+    if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
+        return std::nullopt;
+    return Partij{datum, wit, zwart, uitslag};
 }
 
 } // namespace
@@ -53,65 +59,60 @@ QString Uitslagenbestandsnaam(QChar toernooi, int ronde)
     return u'C' + QString(toernooi) + u'R' + QString::number(ronde) + QStringLiteral("Uitslagen.htm");
 }
 
-void LeegRonde(Programmatoestand &toestand, int Rnr)
+Rondelezing LeesUitslagenbestand(const QString &websiteDir, QChar Tnr, int Rnr)
 {
-    ControleerIndex("Uitslagenlijst (ronde)", Rnr, 1, MaxNronden);
-    for (int vlak = 0; vlak <= 3; ++vlak)
-        for (int spel = 1; spel <= MaxNuitslagenPerRonde; ++spel)
-            toestand.Uitslagenlijst(Rnr, vlak, spel).clear();
+    const QString naam = Uitslagenbestandsnaam(Tnr, Rnr);
+    const QString pad = PadZonderHoofdletterverschil(QDir(websiteDir), naam);
+    if (!QFileInfo::exists(pad))
+        return {{}, Mislukt(QStringLiteral("de pagina %1 ontbreekt in de map %2")
+                                .arg(naam, QDir::toNativeSeparators(websiteDir))), false};
+    auto pagina = OpenInvoerbestand(pad, Paginagrenzen.maxBytes);
+    if (!pagina)
+        return {{}, pagina.fout(), false};
+    Rondelezing lezing = LeesUitslagen(**pagina);
+    if (lezing.fout)
+        lezing.fout->reden = QStringLiteral("de pagina %1: %2").arg(naam, lezing.fout->reden);
+    return lezing;
 }
 
-bool LeesUitslagenbestand(Programmatoestand &toestand, QChar Tnr, int Rnr)
+Rondelezing LeesUitslagen(QIODevice &pagina)
 {
-    try {
-        LeegRonde(toestand, Rnr);
-        QFile pagina(PadZonderHoofdletterverschil(QDir::current(), Uitslagenbestandsnaam(Tnr, Rnr)));
-        if (!pagina.open(QIODevice::ReadOnly))
-            return false;
-        return LeesUitslagen(pagina, toestand, Rnr);
-    } catch (const std::exception &) {
-        return false;
-    }
-}
+    AnsiRegellezer lezer(pagina, Paginagrenzen);
+    Rondelezing lezing;
+    QString regel;
 
-bool LeesUitslagen(QIODevice &pagina, Programmatoestand &toestand, int Rnr)
-{
-    try {
-        AnsiRegellezer lezer(pagina);
-        QString regel;
-        int nUitslagen = 0;
+    while (!lezer.Eof() && !Datummarker.zitIn(regel))
+        regel = lezer.LeesRegel();
+    lezing.datumregel = Datummarker.zitIn(regel);
+    // Without the marker in exact case this still cuts 11 characters: the page
+    // then holds the date from the 12th character on.
+    Verwijder(regel, 1, Positie(Datummarker.tekst(), regel) + 11);
+    // Every game of the round carries the page's one date.
+    const QString datum = DatumGenormaliseerd(TekstTot(regel, Datumeinde));
 
-        while (!lezer.Eof() && !Datummarker.zitIn(regel))
-            regel = LeesRegel(lezer);
-        // Without the marker in exact case this still cuts 11 characters: the page
-        // then holds the date from the 12th character on.
-        Verwijder(regel, 1, Positie(Datummarker.tekst(), regel) + 11);
-        // Every game of the round carries the page's one date.
-        const QString datum = DatumGenormaliseerd(TekstTot(regel, Datumeinde));
+    while (!lezer.Eof() && !Kopmarker.zitIn(regel))
+        regel = lezer.LeesRegel();
 
-        while (!lezer.Eof() && !Kopmarker.zitIn(regel))
-            regel = LeesRegel(lezer);
-
-        while (!lezer.Eof() && !Eindmarker.zitIn(regel)) {
-            regel = LeesRegel(lezer);
-            if (Eindmarker.zitIn(regel) || Overslamarker.zitIn(regel))
-                continue;
-            // The white link's end stays in place, so the next marker found is the black link's.
-            const QString wit = VolgendeLinktekst(regel);
-            const QString zwart = VolgendeLinktekst(regel);
-            const int p = Positie(Uitslagmarker, regel);
-            const QString uitslag = p > 0 ? Kopie(regel, p + 8, 3) : QString();
-            if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
-                continue;
-
-            ++nUitslagen;
-            toestand.Uitslagenlijst(Rnr, VlakDatum, nUitslagen) = datum;
-            toestand.Uitslagenlijst(Rnr, VlakWit, nUitslagen) = NaamGenormaliseerd(wit);
-            toestand.Uitslagenlijst(Rnr, VlakZwart, nUitslagen) = NaamGenormaliseerd(zwart);
-            toestand.Uitslagenlijst(Rnr, VlakUitslag, nUitslagen) = uitslag;
+    while (!lezer.Eof() && !Eindmarker.zitIn(regel)) {
+        regel = lezer.LeesRegel();
+        if (Eindmarker.zitIn(regel) || Overslamarker.zitIn(regel))
+            continue;
+        const std::optional<Partij> partij = RuwePartij(regel, datum);
+        if (!partij)
+            continue;
+        if (lezing.partijen.size() == MaxNuitslagenPerRonde) {
+            lezing.fout = Mislukt(QStringLiteral("de pagina heeft meer dan %1 partijen").arg(MaxNuitslagenPerRonde));
+            return lezing;
         }
-        return true;
-    } catch (const std::exception &) {
-        return false;
+        const Resultaat<QString> wit = NaamGenormaliseerd(partij->wit);
+        const Resultaat<QString> zwart = wit ? NaamGenormaliseerd(partij->zwart) : wit;
+        if (!zwart) {
+            lezing.fout = zwart.fout();
+            return lezing;
+        }
+        lezing.partijen.append({datum, *wit, *zwart, partij->uitslag});
     }
+    if (lezer.Mislukt())
+        lezing.fout = Mislukt(lezer.Reden());
+    return lezing;
 }

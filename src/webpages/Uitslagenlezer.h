@@ -1,23 +1,32 @@
 #pragma once
 
+#include "Partij.h"
+#include "text/Resultaat.h"
+
 #include <QChar>
+#include <QList>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
-struct Programmatoestand;
+
+// What reading one results page gave.
+struct Rondelezing
+{
+    QList<Partij> partijen;   // in page order; on a failure the games before it
+    std::optional<Fout> fout; // why the page could not be read to its end
+    bool datumregel = false;  // whether the page has a line with "gespeeld op"
+};
 
 // Name of a round's results page: tournament character 2, round 11 -> "C2R11Uitslagen.htm".
 QString Uitslagenbestandsnaam(QChar toernooi, int ronde);
 
-// Reads round Rnr of the tournament whose pages carry the character Tnr from the
-// current directory into Uitslagenlijst. False when the round lies outside 1..50
-// (nothing touched), the page cannot be read, a 101st game appears or a name
-// cannot be normalised; the round then holds what was stored before the failure.
-bool LeesUitslagenbestand(Programmatoestand &toestand, QChar Tnr, int Rnr);
+// Reads round Rnr of the tournament whose pages carry the character Tnr from
+// the folder websiteDir. Fails when the page is missing, no regular file,
+// larger than a page can be, when it holds a 101st game or a name without a
+// surname. The round number is not checked here: that is the table's business.
+Rondelezing LeesUitslagenbestand(const QString &websiteDir, QChar Tnr, int Rnr);
 
-// Empties all four planes of round Rnr; throws Bereikfout, touching nothing,
-// when the round lies outside 1..50.
-void LeegRonde(Programmatoestand &toestand, int Rnr);
-
-// Reads an open results page into round Rnr, which LeegRonde has emptied.
-bool LeesUitslagen(QIODevice &pagina, Programmatoestand &toestand, int Rnr);
+// Reads an open results page.
+Rondelezing LeesUitslagen(QIODevice &pagina);

@@ -2,13 +2,13 @@
 
 #include "Mapinhoud.h"
 #include "Menupagina.h"
-#include "state/Programmatoestand.h"
-#include "state/Tekst.h"
+#include "state/Grenzen.h"
+#include "text/Tekst.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <algorithm>
-#include <optional>
 
 namespace {
 
@@ -31,52 +31,39 @@ std::optional<int> Cijfer(QChar teken)
     return teken.unicode() - u'0';
 }
 
-// Stores the listing from slot 1 on and empties the slots after it; the 1001st
-// name raises Bereikfout. An empty listing leaves the table as it was.
-int VulBestandenlijst(Programmatoestand &toestand, const QStringList &namen)
+// Walks the names in listing order. A tenth index page stops the walk with
+// the first nine tournaments as far as they got.
+void AnalyseerBestanden(Websitescan &scan, const QDir &map)
 {
-    int Fnr = 0;
-    for (const QString &naam : namen) {
-        toestand.Bestandenlijst[Fnr + 1] = naam;
-        ++Fnr;
-    }
-    if (Fnr > 0) {
-        for (int k = Fnr + 1; k <= MaxNbestanden; ++k)
-            toestand.Bestandenlijst[k].clear();
-    }
-    return Fnr;
-}
-
-// Walks the names in listing order; returns the number of tournaments found.
-// A tenth index page raises Bereikfout after the first nine have been filled in.
-int AnalyseerBestanden(Programmatoestand &toestand, int Fnr, const QDir &map)
-{
-    int Nt = 0;
     std::optional<QChar> TnrCh; // no index page met yet: matches no character
-    for (int k = 1; k <= Fnr; ++k) {
-        const QString &N = toestand.Bestandenlijst[k];
+    for (const QString &N : std::as_const(scan.bestanden)) {
         if (Bevat(N, Indexmarker) && Teken(N, 1) == u'C') {
-            TToernooi &toernooi = toestand.Toernooienlijst[Nt + 1];
-            ++Nt;
+            if (scan.toernooien.size() == MaxNtoernooien) {
+                scan.fout = Mislukt(QStringLiteral("de map bevat meer dan %1 toernooien (indexpagina's)")
+                                        .arg(MaxNtoernooien));
+                return;
+            }
+            TToernooi toernooi;
             toernooi.Nr = Teken(N, 2);
             toernooi.Rmin = 100;
             toernooi.Rmax = 0;
-            toernooi.Naam = QStringLiteral("Toernooi %1").arg(Nt);
+            toernooi.Naam = QStringLiteral("Toernooi %1").arg(scan.toernooien.size() + 1);
+            scan.toernooien.append(toernooi);
             TnrCh = toernooi.Nr;
         }
         if (Bevat(N, Menumarker) && Teken(N, 2) == TnrCh) {
             const QString naam = LeesToernooinaam(map.filePath(N));
             if (!naam.isEmpty())
-                toestand.Toernooienlijst[Nt].Naam = naam;
+                scan.toernooien.last().Naam = naam;
         }
         if (Bevat(N, Uitslagenmarker) && Teken(N, 2) == TnrCh && Teken(N, 3) == u'R') {
-            TToernooi &toernooi = toestand.Toernooienlijst[Nt];
+            TToernooi &toernooi = scan.toernooien.last();
             const int R = Rondenummer(N);
             toernooi.Rmin = std::min(toernooi.Rmin, R);
             toernooi.Rmax = std::max(toernooi.Rmax, R);
         }
     }
-    return Nt;
+    scan.toernooienGeldig = true;
 }
 
 } // namespace
@@ -90,23 +77,22 @@ int Rondenummer(const QString &naam)
     return d2 ? 10 * *d1 + *d2 : *d1;
 }
 
-Scanuitkomst DoorzoekWebsitebestanden(Programmatoestand &toestand, const QString &map)
+Websitescan DoorzoekWebsitebestanden(const QString &map)
 {
-    try {
-        const int Fnr = VulBestandenlijst(toestand, BestandenInMap(map));
-        const int Nt = AnalyseerBestanden(toestand, Fnr, QDir(map));
-
-        Scanuitkomst uitkomst;
-        // An empty listing still resets the lists and the count: nothing usable is left on offer.
-        uitkomst.Gelukt = Fnr > 0;
-        uitkomst.LijstenLegen = true;
-        for (int n = 1; n <= Nt; ++n) {
-            const TToernooi &toernooi = toestand.Toernooienlijst[n];
-            uitkomst.Toernooikeuzes.append(toernooi.Nr + QStringLiteral(". ") + toernooi.Naam);
-        }
-        toestand.Ntoernooien = Nt;
-        return uitkomst;
-    } catch (const std::exception &) {
-        return {};
+    Websitescan scan;
+    const QStringList namen = BestandenInMap(map);
+    if (namen.size() > MaxNbestanden) {
+        scan.bestanden = namen.first(MaxNbestanden);
+        scan.fout = Mislukt(QStringLiteral("de map bevat meer dan %1 bestanden").arg(MaxNbestanden));
+        return scan;
     }
+    scan.bestanden = namen;
+    AnalyseerBestanden(scan, QDir(map));
+    // An empty listing still resets the lists and the count: nothing usable is left on offer.
+    if (namen.isEmpty()) {
+        const QFileInfo info(map);
+        scan.fout = Mislukt(info.isDir() && info.isReadable() ? QStringLiteral("de map bevat geen bestanden")
+                                                              : QStringLiteral("de map kan niet worden gelezen"));
+    }
+    return scan;
 }

@@ -1,22 +1,27 @@
 #pragma once
 
+#include "state/Records.h"
+#include "text/Resultaat.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
-struct Programmatoestand;
+#include <optional>
 
-// What the window does with its three drop-down lists after a scan; the core
-// never touches them itself.
-struct Scanuitkomst
+// What a scan of a web-pages folder found, as far as it got.
+struct Websitescan
 {
-    // False for an empty listing, more than 1000 files or a tenth tournament.
-    bool Gelukt = false;
-    // The tournament, first-round and last-round lists go back to their prompts and
-    // the tournament list gets Toernooikeuzes. False after a failure that keeps the
-    // previous scan's tournaments on offer.
-    bool LijstenLegen = false;
-    // "Nr. Naam" for entries 1..Ntoernooien of Toernooienlijst, such as "1. Open NK".
-    QStringList Toernooikeuzes;
+    // The listing, at most MaxNbestanden names, in listing order.
+    QStringList bestanden;
+    // The tournaments recognised, in listing order: Nr, Naam, Rmin and Rmax set.
+    // After a tenth index page, the first nine as far as they were analysed.
+    QList<TToernooi> toernooien;
+    // Whether the tournament count and the step lists take this scan's outcome:
+    // not after a failure that keeps the previous scan's tournaments on offer.
+    bool toernooienGeldig = false;
+    // Why the folder is of no use: no file, more than 1000, a tenth tournament.
+    std::optional<Fout> fout;
 };
 
 // Round number of a results page from characters 4 and 5 of its name:
@@ -24,9 +29,7 @@ struct Scanuitkomst
 // single digit; a third digit is never read, so round 100 counts as 10.
 int Rondenummer(const QString &naam);
 
-// Lists map into Bestandenlijst and recognises its tournaments by file name into
-// Toernooienlijst and Ntoernooien; names come from the menu pages in map. A page
-// counts only for the tournament whose index page was listed last before it.
-// Never throws: a table bound reached ends the scan with the state as far as it
-// got, Ntoernooien unchanged.
-Scanuitkomst DoorzoekWebsitebestanden(Programmatoestand &toestand, const QString &map);
+// Lists map and recognises its tournaments by file name; names come from the
+// menu pages in map. A page counts only for the tournament whose index page
+// was listed last before it.
+Websitescan DoorzoekWebsitebestanden(const QString &map);

@@ -1,9 +1,9 @@
 #include "Testarchief.h"
 
-#include <QDir>
-#include <QDirIterator>
+#include "Hulp.h"
+#include "Testbestanden.h"
+
 #include <QFile>
-#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -15,8 +15,10 @@ QByteArray Zipbytes(const QList<Testlid> &leden)
     const QString pad = map.filePath(QStringLiteral("test.zip"));
     int fout = 0;
     zip_t *archief = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
-    if (archief == nullptr)
+    if (archief == nullptr) {
+        Faal(QStringLiteral("libzip cannot make %1").arg(pad));
         return {};
+    }
     for (const Testlid &lid : leden) {
         const QByteArray naam = lid.naam.toUtf8();
         if (lid.soort == Testlid::Map) {
@@ -27,6 +29,7 @@ QByteArray Zipbytes(const QList<Testlid> &leden)
         zip_source_t *bron = zip_source_buffer(archief, lid.inhoud.constData(), lengte, 0);
         const zip_int64_t index = zip_file_add(archief, naam.constData(), bron, ZIP_FL_ENC_UTF_8);
         if (index < 0) {
+            Faal(QStringLiteral("libzip cannot add %1: %2").arg(lid.naam, QString::fromUtf8(zip_strerror(archief))));
             zip_source_free(bron);
             zip_discard(archief);
             return {};
@@ -39,64 +42,26 @@ QByteArray Zipbytes(const QList<Testlid> &leden)
             zip_file_set_mtime(archief, i, lid.tijd, 0);
     }
     if (zip_close(archief) != 0) {
+        Faal(QStringLiteral("libzip cannot write %1: %2").arg(pad, QString::fromUtf8(zip_strerror(archief))));
         zip_discard(archief);
         return {};
     }
     return InhoudVanBestand(pad);
 }
 
-Mapinhoud InhoudVan(const QString &map)
+QByteArray MetOpgegevenGrootte(QByteArray zip, quint32 grootte)
 {
-    Mapinhoud inhoud;
-    const QDir basis(map);
-    QDirIterator it(map, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString naam = basis.relativeFilePath(info.filePath());
-        if (info.isSymLink()) {
-            inhoud.insert(naam, "-> " + QFile::encodeName(info.symLinkTarget()));
-        } else if (info.isDir()) {
-            inhoud.insert(naam + u'/', {});
-        } else {
-            QFile bestand(info.filePath());
-            inhoud.insert(naam, bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : "<onleesbaar>");
-        }
+    const auto zet = [&zip, grootte](qsizetype plek) {
+        for (int i = 0; i < 4; ++i)
+            zip[plek + i] = char((grootte >> (8 * i)) & 0xFF);
+    };
+    const qsizetype lokaal = zip.indexOf("PK\x03\x04");
+    const qsizetype centraal = zip.indexOf("PK\x01\x02");
+    if (lokaal < 0 || centraal < 0) {
+        Faal(QStringLiteral("no single-member archive to change"));
+        return zip;
     }
-    return inhoud;
-}
-
-char *toString(const Mapinhoud &inhoud)
-{
-    QByteArray tekst;
-    for (auto it = inhoud.cbegin(); it != inhoud.cend(); ++it) {
-        tekst += "\n    " + it.key().toUtf8();
-        if (!it.key().endsWith(u'/'))
-            tekst += " = " + it.value().left(60).toPercentEncoding(" ->/;,");
-    }
-    return qstrdup(tekst.isEmpty() ? "(leeg)" : tekst.constData());
-}
-
-bool Maak(const QString &map, const Mapinhoud &inhoud)
-{
-    const QDir basis(map);
-    for (auto it = inhoud.cbegin(); it != inhoud.cend(); ++it) {
-        const QString pad = basis.filePath(it.key());
-        if (it.key().endsWith(u'/')) {
-            if (!QDir().mkpath(pad))
-                return false;
-            continue;
-        }
-        QFile bestand(pad);
-        if (!QDir().mkpath(QFileInfo(pad).path()) || !bestand.open(QIODevice::WriteOnly)
-            || bestand.write(it.value()) != it.value().size())
-            return false;
-    }
-    return true;
-}
-
-QByteArray InhoudVanBestand(const QString &pad)
-{
-    QFile bestand(pad);
-    return bestand.open(QIODevice::ReadOnly) ? bestand.readAll() : QByteArray();
+    zet(lokaal + 22);
+    zet(centraal + 24);
+    return zip;
 }

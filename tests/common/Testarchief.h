@@ -2,7 +2,6 @@
 
 #include <QByteArray>
 #include <QList>
-#include <QMap>
 #include <QString>
 
 #include <ctime>
@@ -20,20 +19,10 @@ struct Testlid
 };
 
 // The bytes of a ZIP archive holding leden in this order. libzip takes any
-// member name, "../x" and "/x" included, which is what the tests need.
+// member name, "../x" and "/x" included, which is what the tests need. A
+// failure is the test's (see HULP).
 QByteArray Zipbytes(const QList<Testlid> &leden);
 
-// Everything below map, by path relative to it: a file with its bytes, a
-// folder with a trailing "/" and no bytes, a link as "-> " and its target.
-// Links are not followed.
-using Mapinhoud = QMap<QString, QByteArray>;
-Mapinhoud InhoudVan(const QString &map);
-
-// The bytes of the file at pad; empty when it cannot be read.
-QByteArray InhoudVanBestand(const QString &pad);
-
-// So that QCOMPARE shows both sides of a failing folder comparison.
-char *toString(const Mapinhoud &inhoud);
-
-// Makes the files and folders of inhoud below map (keys as InhoudVan gives them).
-bool Maak(const QString &map, const Mapinhoud &inhoud);
+// The same single-member archive with another uncompressed size declared, in
+// the local header and in the central directory alike, as a hostile archive has it.
+QByteArray MetOpgegevenGrootte(QByteArray zip, quint32 grootte);

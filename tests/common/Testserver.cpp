@@ -1,6 +1,6 @@
 #include "Testserver.h"
 
-#include "Testarchief.h"
+#include "Testbestanden.h"
 
 #include <QFile>
 #include <QJsonDocument>
@@ -48,9 +48,9 @@ bool Testserver::start(QString &fout)
     return true;
 }
 
-bool Testserver::bied(const QString &pad, const QByteArray &bytes)
+void Testserver::bied(const QString &pad, const QByteArray &bytes)
 {
-    return Maak(m_map.filePath(u"www"_qs), {{pad.mid(1), bytes}});
+    Maak(m_map.filePath(u"www"_qs), {{pad.mid(1), bytes}});
 }
 
 QList<QJsonObject> Testserver::verzoeken() const

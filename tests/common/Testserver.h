@@ -23,8 +23,8 @@ public:
 
     // A folder of its own for every case, so no case is served what another put there.
     QString nieuweServermap() { return QStringLiteral("/geval%1").arg(++m_volgnummer); }
-    // Serves bytes at pad (starting with "/").
-    bool bied(const QString &pad, const QByteArray &bytes);
+    // Serves bytes at pad (starting with "/"); a failure is the test's (see HULP).
+    void bied(const QString &pad, const QByteArray &bytes);
     // Every request so far: scheme, path and headers (names in lower case).
     QList<QJsonObject> verzoeken() const;
 

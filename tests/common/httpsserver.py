@@ -11,7 +11,8 @@ it is answered.
 /status/<code>/<rest> is answered with that status and, as its body, the file
 that /<rest> would serve, so that only the status tells the client it failed.
 /naar-http/<rest> and /naar-https/<rest> redirect to /<rest> on the plain or
-the HTTPS port.
+the HTTPS port. /stil/<rest> sends its headers and then nothing for ten
+seconds, like a server that hangs halfway.
 """
 
 import argparse
@@ -21,6 +22,7 @@ import json
 import os
 import ssl
 import threading
+import time
 
 
 def main():
@@ -56,6 +58,13 @@ def main():
                 self.send_header("Location", f"{schema}://127.0.0.1:{poorten[schema]}/" + "/".join(delen[2:]))
                 self.send_header("Content-Length", "0")
                 self.end_headers()
+            elif len(delen) > 2 and delen[1] == "stil":
+                self.send_response(200)
+                self.send_header("Content-Type", "application/zip")
+                self.send_header("Content-Length", "1000")
+                self.end_headers()
+                self.wfile.flush()
+                time.sleep(10)
             else:
                 super().do_GET()
 

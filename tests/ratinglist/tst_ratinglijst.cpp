@@ -1,11 +1,14 @@
+#include "Hulp.h"
+#include "Testbestanden.h"
 #include "ratinglist/Ratinglijst.h"
-#include "state/Programmatoestand.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -15,7 +18,7 @@ QHash<QString, Ratinggegevens> Zoek(QByteArray lijst, const QSet<QString> &namen
 {
     QBuffer buffer(&lijst);
     buffer.open(QIODevice::ReadOnly);
-    return ZoekSpelersInRatinglijst(buffer, namen);
+    return ZoekSpelersInRatinglijst(buffer, namen).gevonden;
 }
 
 } // namespace
@@ -107,46 +110,37 @@ private Q_SLOTS:
         }
     }
 
-    // Players not in the list keep their blank values and are reported by name, in
-    // player order; the others get the values of their own line only.
-    void spelersInToestand()
+    // A list that is no regular file, or beyond a list's bounds, is a failure
+    // with its reason; what was found before a bad line still counts.
+    void lijstbestand_data()
     {
-        QTemporaryDir programDir;
-        QVERIFY(QDir(programDir.path()).mkdir(u"LIJSTEN"_qs));
-        QFile lijst(programDir.filePath(u"LIJSTEN/RAPID.csv"_qs));
-        QVERIFY(lijst.open(QIODevice::WriteOnly));
-        lijst.write("8001;Wit, Jan;;NED;1850;12;1975;M\r\n8003;Bos, Els;;NED;950;0;2010;V\r\n");
-        lijst.close();
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("gevonden");
+        QTest::addColumn<QString>("reden"); // %1: the list's path
+        QTest::newRow("list") << u"lijst.csv"_qs << true << QString();
+        QTest::newRow("FIFO") << u"fifo.csv"_qs << false << u"\"%1\" is geen gewoon bestand"_qs;
+        QTest::newRow("link to /dev/zero") << u"nul.csv"_qs << false << u"\"%1\" is geen gewoon bestand"_qs;
+        QTest::newRow("a gigabyte") << u"groot.csv"_qs << false << u"\"%1\" is groter dan 64 MB"_qs;
+        QTest::newRow("a line of a megabyte after the player")
+            << u"lange-regel.csv"_qs << true << u"lange-regel.csv: een regel is langer dan 65536 tekens"_qs;
+    }
+    void lijstbestand()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, gevonden);
+        QFETCH(QString, reden);
+        QTemporaryDir map;
+        const QByteArray speler = "8001;Wit, Jan;;NED;1850;12;1975;M\r\n";
+        HULP(Maak(map.path(), {{u"lijst.csv"_qs, speler}, {u"lange-regel.csv"_qs, speler + QByteArray(1 << 20, 'x')}}));
+        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"fifo.csv"_qs)).constData(), 0600), 0);
+        QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"nul.csv"_qs)));
+        QFile groot(map.filePath(u"groot.csv"_qs));
+        QVERIFY(groot.open(QIODevice::WriteOnly) && groot.resize(qint64(1) << 30)); // sparse: takes no room
 
-        Programmatoestand t;
-        t.ProgramDir = programDir.path();
-        t.Ratingsoort = u'R';
-        const QStringList namen{u"Wit, Jan"_qs, u"Onbekend, Piet"_qs, u"Bos, Els"_qs, u"Nieuw, Ko"_qs};
-        for (int i = 0; i < namen.size(); ++i) {
-            TSpeler &speler = t.Spelerslijst[i + 1];
-            speler.Naam = namen[i];
-            speler.ID = QString(7, u' ');
-            speler.Rating = speler.GebJaar = QString(4, u' ');
-        }
-
-        QCOMPARE(ZoekBondsnrsEnratings(t, 4), (QStringList{u"Onbekend, Piet"_qs, u"Nieuw, Ko"_qs}));
-        QCOMPARE(t.Spelerslijst[1].ID, u"8001"_qs);
-        QCOMPARE(t.Spelerslijst[2].ID, QString(7, u' '));
-        QCOMPARE(t.Spelerslijst[2].Rating, QString(4, u' '));
-        QCOMPARE(t.Spelerslijst[3].Rating, u" 950"_qs);
-        QCOMPARE(t.Spelerslijst[4].GebJaar, QString(4, u' '));
-
-        // The list is looked up below the start-up folder, not the current directory.
-        const QString vorige = QDir::currentPath();
-        QTemporaryDir elders;
-        QVERIFY(QDir::setCurrent(elders.path()));
-        const QStringList nietGevonden = ZoekBondsnrsEnratings(t, 4);
-        QDir::setCurrent(vorige);
-        QCOMPARE(nietGevonden.size(), 2);
-
-        t.Ratingsoort = u'K'; // no KLASSIEK.csv: every player counts as not found
-        QCOMPARE(ZoekBondsnrsEnratings(t, 4), namen);
-        QCOMPARE(ZoekBondsnrsEnratings(t, 0), QStringList());
+        const QString pad = map.filePath(naam);
+        const Opzoeking opzoeking = ZoekSpelersInRatinglijst(pad, {u"Wit, Jan"_qs, u"Bos, Els"_qs});
+        QCOMPARE(opzoeking.gevonden.contains(u"Wit, Jan"_qs), gevonden);
+        QCOMPARE(opzoeking.fout ? opzoeking.fout->reden : QString(), reden.arg(QDir::toNativeSeparators(pad)));
     }
 
     void lijstPerSoort_data()

@@ -1,12 +1,19 @@
+#include "Hulp.h"
+#include "Schijfgrenzen.h"
 #include "Testarchief.h"
+#include "Testbestanden.h"
 #include "Testserver.h"
 #include "ratinglist/Bestandsdownload.h"
 #include "ratinglist/Ratinglijstdownload.h"
 
+#include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QJsonObject>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 // Runs against a real HTTPS server on 127.0.0.1 (httpsserver.py) with a
 // certificate made for this run; the client trusts it only when told to.
@@ -70,9 +77,9 @@ private Q_SLOTS:
         const QString servermap = m_server.nieuweServermap();
         const QByteArray lijst = "8012345;Jansen, Jan;NED;M;1834;;1987;\r\n";
         const QByteArray archief = Zipbytes({{lijstnaam, lijst}, {u"LEESMIJ.txt"_qs, "uitleg"}});
-        QVERIFY(m_server.bied(servermap + serverpad, archief));
+        HULP(m_server.bied(servermap + serverpad, archief));
         QTemporaryDir programma;
-        QVERIFY(Maak(programma.path(), oudeLijsten()));
+        HULP(Maak(programma.path(), oudeLijsten()));
         Mapinhoud verwacht = InhoudVan(programma.path());
         verwacht.insert(u"LIJSTEN/"_qs + archiefnaam, archief);
         verwacht.insert(u"LIJSTEN/"_qs + lijstnaam, lijst);
@@ -83,7 +90,9 @@ private Q_SLOTS:
             ontvangen = n;
             return true;
         };
-        QVERIFY(DownloadLedenlijst(soort, programma.path(), instellingen(m_server.basis() + omweg + servermap), voortgang));
+        const Resultaat<void> download = DownloadLedenlijst(soort, programma.filePath(u"LIJSTEN"_qs),
+                                                            instellingen(m_server.basis() + omweg + servermap), voortgang);
+        QVERIFY2(download, qPrintable(download ? QString() : download.reden()));
 
         QCOMPARE(InhoudVan(programma.path()), verwacht);
         QCOMPARE(ontvangen, archief.size());
@@ -99,34 +108,61 @@ private Q_SLOTS:
     }
 
     // Every failure leaves LIJSTEN exactly as it was: old files byte for byte,
-    // nothing new, no work files. The archive is always served at its
-    // address; the base decides how the server answers.
+    // nothing new, no work files, and says why. The archive is always served
+    // at its address; the base decides how the server answers. In a reason,
+    // %1 stands for the archive's address.
     void mislukt_data()
     {
         QTest::addColumn<QString>("basis");
         QTest::addColumn<QByteArray>("aangeboden");
         QTest::addColumn<bool>("vertrouwd");
         QTest::addColumn<bool>("afbreken");
+        QTest::addColumn<qint64>("bestandsgrens"); // 0: none
+        QTest::addColumn<QString>("reden");
 
         const QByteArray lijst = "8012345;Jansen, Jan;NED;M;1834;;1987;\r\n";
         const QByteArray geldig = Zipbytes({{u"KLASSIEK.csv"_qs, lijst}});
-        QTest::newRow("not found (404)") << m_server.basis() + u"/status/404"_qs << geldig << true << false;
-        QTest::newRow("server error (500)") << m_server.basis() + u"/status/500"_qs << geldig << true << false;
-        QTest::newRow("untrusted certificate") << m_server.basis() << geldig << false << false;
-        QTest::newRow("plain http address") << m_server.httpBasis() << geldig << true << false;
-        QTest::newRow("redirect to plain http") << m_server.basis() + u"/naar-http"_qs << geldig << true << false;
-        QTest::newRow("stopped through the progress callback") << m_server.basis() << geldig << true << true;
+        const QString b = m_server.basis();
+        QTest::newRow("not found (404)") << b + u"/status/404"_qs << geldig << true << false << qint64(0)
+                                         << u"de server antwoordde 404 (niet gevonden) voor %1"_qs;
+        QTest::newRow("server error (500)") << b + u"/status/500"_qs << geldig << true << false << qint64(0)
+                                            << u"de server antwoordde 500 (fout in de server) voor %1"_qs;
+        QTest::newRow("host unknown") << u"https://bestaat-niet.invalid"_qs << geldig << true << false << qint64(0)
+                                      << u"de server bestaat-niet.invalid is niet gevonden: is er een internetverbinding?"_qs;
+        QTest::newRow("time-out") << b + u"/stil"_qs << geldig << true << false << qint64(0)
+                                  << u"de server 127.0.0.1 antwoordt niet op tijd"_qs;
+        QTest::newRow("untrusted certificate") << b << geldig << false << false << qint64(0)
+                                               << u"het certificaat van de server 127.0.0.1 wordt niet vertrouwd"_qs;
+        QTest::newRow("plain http address") << m_server.httpBasis() << geldig << true << false << qint64(0)
+                                            << u"het adres of een doorverwijzing van de server begint niet met https://"_qs;
+        QTest::newRow("redirect to plain http") << b + u"/naar-http"_qs << geldig << true << false << qint64(0)
+                                                << u"het adres of een doorverwijzing van de server begint niet met https://"_qs;
+        QTest::newRow("stopped through the progress callback") << b << geldig << true << true << qint64(0)
+                                                               << u"het downloaden is afgebroken"_qs;
         QTest::newRow("HTML page instead of an archive")
-            << m_server.basis() << QByteArray("<html><body>Pagina niet gevonden</body></html>") << true << false;
-        QTest::newRow("empty body") << m_server.basis() << QByteArray() << true << false;
-        QTest::newRow("archive without the list") << m_server.basis() << Zipbytes({{u"RAPID.csv"_qs, lijst}}) << true << false;
+            << b << QByteArray("<html><body>Pagina niet gevonden</body></html>") << true << false << qint64(0)
+            << u"het bestand is geen ZIP-archief"_qs;
+        QTest::newRow("empty body") << b << QByteArray() << true << false << qint64(0)
+                                    << u"het bestand is geen ZIP-archief"_qs;
+        QTest::newRow("archive without the list") << b << Zipbytes({{u"RAPID.csv"_qs, lijst}}) << true << false
+                                                  << qint64(0) << u"het ZIP-bestand bevat geen KLASSIEK.csv"_qs;
         QTest::newRow("list only in a sub-folder")
-            << m_server.basis() << Zipbytes({{u"lijsten/KLASSIEK.csv"_qs, lijst}}) << true << false;
+            << b << Zipbytes({{u"lijsten/KLASSIEK.csv"_qs, lijst}}) << true << false << qint64(0)
+            << u"het ZIP-bestand bevat KLASSIEK.csv alleen in een submap (lijsten/KLASSIEK.csv)"_qs;
         QTest::newRow("list is a folder")
-            << m_server.basis() << Zipbytes({{u"KLASSIEK.csv/"_qs, {}, Testlid::Map}, {u"KLASSIEK.csv/x"_qs, lijst}}) << true
-            << false;
+            << b << Zipbytes({{u"KLASSIEK.csv/"_qs, {}, Testlid::Map}, {u"KLASSIEK.csv/x"_qs, lijst}}) << true << false
+            << qint64(0) << u"het ZIP-bestand bevat geen KLASSIEK.csv"_qs;
         QTest::newRow("member climbing out")
-            << m_server.basis() << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}, {u"../../ontsnapt.csv"_qs, lijst}}) << true << false;
+            << b << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}, {u"../../ontsnapt.csv"_qs, lijst}}) << true << false
+            << qint64(0) << u"het bestand \"../../ontsnapt.csv\" in het ZIP-bestand heeft een pad buiten de doelmap"_qs;
+        QTest::newRow("a gigabyte declared as the list")
+            << b << MetOpgegevenGrootte(geldig, 1u << 30) << true << false << qint64(0)
+            << u"het bestand \"KLASSIEK.csv\" in het ZIP-bestand is groter dan 64 MB"_qs;
+        QByteArray willekeurig(20000, Qt::Uninitialized);
+        QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(willekeurig.data()), willekeurig.size() / 4);
+        QTest::newRow("no room for the archive")
+            << b << Zipbytes({{u"KLASSIEK.csv"_qs, willekeurig, Testlid::Opgeslagen}}) << true << false << qint64(10000)
+            << u"kan \""_qs;
     }
     void mislukt()
     {
@@ -134,17 +170,31 @@ private Q_SLOTS:
         QFETCH(QByteArray, aangeboden);
         QFETCH(bool, vertrouwd);
         QFETCH(bool, afbreken);
+        QFETCH(qint64, bestandsgrens);
+        QFETCH(QString, reden);
 
         const QString servermap = m_server.nieuweServermap();
-        QVERIFY(m_server.bied(servermap + KlassiekPad, aangeboden));
+        HULP(m_server.bied(servermap + KlassiekPad, aangeboden));
         QTemporaryDir programma;
-        QVERIFY(Maak(programma.path(), oudeLijsten()));
+        HULP(Maak(programma.path(), oudeLijsten()));
         const Mapinhoud vooraf = InhoudVan(programma.path());
         const qsizetype eerder = m_server.verzoeken().size();
 
-        QVERIFY(!DownloadLedenlijst(u'K', programma.path(), instellingen(basis + servermap, vertrouwd),
-                                    [&](qint64, qint64) { return !afbreken; }));
+        Downloadinstellingen aanpak = instellingen(basis + servermap, vertrouwd);
+        aanpak.Stiltetijd = std::chrono::seconds(1);
+        std::optional<Bestandsgrens> grens;
+        if (bestandsgrens > 0)
+            grens.emplace(bestandsgrens);
+        const Resultaat<void> download = DownloadLedenlijst(u'K', programma.filePath(u"LIJSTEN"_qs), aanpak,
+                                                            [&](qint64, qint64) { return !afbreken; });
+        grens.reset();
 
+        QVERIFY(!download);
+        const QString verwacht = reden.contains(u"%1") ? reden.arg(basis + servermap + KlassiekPad) : reden;
+        QVERIFY2(download.reden().startsWith(verwacht), qPrintable(download.reden()));
+        if (bestandsgrens > 0)
+            QVERIFY2(download.reden().endsWith(u"niet schrijven: het schrijven is mislukt (File too large)"),
+                     qPrintable(download.reden()));
         QCOMPARE(InhoudVan(programma.path()), vooraf);
         // A plain-HTTP request would have been answered with the archive.
         for (const QJsonObject &verzoek : m_server.verzoeken().mid(eerder))
@@ -162,11 +212,11 @@ private Q_SLOTS:
     {
         QFETCH(QChar, soort);
         QTemporaryDir programma;
-        QVERIFY(Maak(programma.path(), oudeLijsten()));
+        HULP(Maak(programma.path(), oudeLijsten()));
         const Mapinhoud vooraf = InhoudVan(programma.path());
         const qsizetype eerder = m_server.verzoeken().size();
 
-        QVERIFY(!DownloadLedenlijst(soort, programma.path(), instellingen(m_server.basis())));
+        QVERIFY(!DownloadLedenlijst(soort, programma.filePath(u"LIJSTEN"_qs), instellingen(m_server.basis())));
 
         QCOMPARE(InhoudVan(programma.path()), vooraf);
         QCOMPARE(m_server.verzoeken().size(), eerder);
@@ -175,9 +225,9 @@ private Q_SLOTS:
     void downloadFileLaatBestandStaanBijFout()
     {
         const QString servermap = m_server.nieuweServermap();
-        QVERIFY(m_server.bied(servermap + u"/lijst.zip"_qs, "nieuw"));
+        HULP(m_server.bied(servermap + u"/lijst.zip"_qs, "nieuw"));
         QTemporaryDir doel;
-        QVERIFY(Maak(doel.path(), {{u"lijst.zip"_qs, "oud"}}));
+        HULP(Maak(doel.path(), {{u"lijst.zip"_qs, "oud"}}));
 
         const QString adres = m_server.basis() + u"/status/503"_qs + servermap + u"/lijst.zip"_qs;
         QVERIFY(!DownloadFile(adres, doel.filePath(u"lijst.zip"_qs), instellingen(m_server.basis())));

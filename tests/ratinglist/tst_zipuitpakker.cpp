@@ -1,4 +1,7 @@
+#include "Hulp.h"
+#include "Schijfgrenzen.h"
 #include "Testarchief.h"
+#include "Testbestanden.h"
 #include "ratinglist/Zipuitpakker.h"
 
 #include <QDateTime>
@@ -11,7 +14,7 @@
 namespace {
 
 // A damaged copy: one byte of a stored member's data changed, so only the CRC can tell.
-QByteArray metFouteCrc(QByteArray zip, const QByteArray &inhoud)
+QByteArray MetFouteCrc(QByteArray zip, const QByteArray &inhoud)
 {
     const qsizetype plek = zip.indexOf(inhoud);
     if (plek >= 0)
@@ -19,7 +22,12 @@ QByteArray metFouteCrc(QByteArray zip, const QByteArray &inhoud)
     return zip;
 }
 
+// Small bounds, so that the tests need no large archives to pass them.
+constexpr Uitpakgrenzen Klein{5, 1000, 400, 100, 10};
+
 } // namespace
+
+Q_DECLARE_METATYPE(Uitpakgrenzen)
 
 class TstZipuitpakker : public QObject
 {
@@ -27,13 +35,15 @@ class TstZipuitpakker : public QObject
 
 private Q_SLOTS:
     // The target is "doel" inside a work folder; vooraf and na describe that
-    // whole work folder, so a member that climbs out of "doel" shows up there.
+    // whole work folder, so a member that climbs out of "doel", or a work file
+    // left behind, shows up there. A failure leaves the folder as it was.
     void uitpakken_data()
     {
         QTest::addColumn<QByteArray>("bestand");
         QTest::addColumn<Mapinhoud>("vooraf");
-        QTest::addColumn<bool>("gelukt");
+        QTest::addColumn<Uitpakgrenzen>("grenzen");
         QTest::addColumn<Mapinhoud>("na");
+        QTest::addColumn<QString>("reden"); // empty: unpacked
 
         const Mapinhoud leeg{{u"doel/"_qs, {}}};
         const QByteArray geldig =
@@ -43,18 +53,21 @@ private Q_SLOTS:
                                         {u"doel/sub/"_qs, {}},
                                         {u"doel/sub/b.txt"_qs, "b"}};
 
-        QTest::newRow("deflate and stored, member in a sub-folder") << geldig << leeg << true << geldigUitgepakt;
-        QTest::newRow("missing target folders are made") << geldig << Mapinhoud{} << true << geldigUitgepakt;
+        QTest::newRow("deflate and stored, member in a sub-folder")
+            << geldig << leeg << Websitegrenzen << geldigUitgepakt << QString();
+        QTest::newRow("missing target folders are made")
+            << geldig << Mapinhoud{} << Websitegrenzen << geldigUitgepakt << QString();
         QTest::newRow("folder entries make folders")
-            << Zipbytes({{u"leeg/"_qs, {}, Testlid::Map}, {u"x/y/"_qs, {}, Testlid::Map}}) << leeg << true
-            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/leeg/"_qs, {}}, {u"doel/x/"_qs, {}}, {u"doel/x/y/"_qs, {}}};
+            << Zipbytes({{u"leeg/"_qs, {}, Testlid::Map}, {u"x/y/"_qs, {}, Testlid::Map}}) << leeg << Websitegrenzen
+            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/leeg/"_qs, {}}, {u"doel/x/"_qs, {}}, {u"doel/x/y/"_qs, {}}}
+            << QString();
         QTest::newRow("backslash separates folders")
-            << Zipbytes({{u"sub\\b.txt"_qs, "b"}}) << leeg << true
-            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/sub/"_qs, {}}, {u"doel/sub/b.txt"_qs, "b"}};
+            << Zipbytes({{u"sub\\b.txt"_qs, "b"}}) << leeg << Websitegrenzen
+            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/sub/"_qs, {}}, {u"doel/sub/b.txt"_qs, "b"}} << QString();
         QTest::newRow("existing file replaced, others kept")
-            << Zipbytes({{u"a.txt"_qs, "nieuw"}})
-            << Mapinhoud{{u"doel/a.txt"_qs, "oud"}, {u"doel/c.txt"_qs, "blijft"}} << true
-            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/a.txt"_qs, "nieuw"}, {u"doel/c.txt"_qs, "blijft"}};
+            << Zipbytes({{u"a.txt"_qs, "nieuw"}}) << Mapinhoud{{u"doel/a.txt"_qs, "oud"}, {u"doel/c.txt"_qs, "blijft"}}
+            << Websitegrenzen
+            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/a.txt"_qs, "nieuw"}, {u"doel/c.txt"_qs, "blijft"}} << QString();
 
         // Names are checked before anything is written, so the harmless
         // member in front of the bad one is not written either.
@@ -63,55 +76,137 @@ private Q_SLOTS:
                                    u"C:/ontsnapt.txt"_qs, u"."_qs};
         for (const QString &naam : onveilig) {
             QTest::addRow("unsafe member %s", qPrintable(naam))
-                << Zipbytes({{u"a.txt"_qs, "a"}, {naam, "x"}}) << leeg << false << leeg;
+                << Zipbytes({{u"a.txt"_qs, "a"}, {naam, "x"}}) << leeg << Websitegrenzen << leeg
+                << QStringLiteral("het bestand \"%1\" in het ZIP-bestand heeft een pad buiten de doelmap").arg(naam);
         }
         QTest::newRow("link member")
-            << Zipbytes({{u"a.txt"_qs, "a"}, {u"link"_qs, "../ontsnapt.txt", Testlid::Koppeling}}) << leeg << false
-            << leeg;
+            << Zipbytes({{u"a.txt"_qs, "a"}, {u"link"_qs, "../ontsnapt.txt", Testlid::Koppeling}}) << leeg
+            << Websitegrenzen << leeg << u"het bestand \"link\" in het ZIP-bestand is een koppeling"_qs;
 
-        QTest::newRow("plain text") << QByteArray("gewone tekst\r\n") << leeg << false << leeg;
-        QTest::newRow("empty file") << QByteArray() << leeg << false << leeg;
-        QTest::newRow("no end-of-central-directory record") << geldig.chopped(22) << leeg << false << leeg;
+        QTest::newRow("plain text") << QByteArray("gewone tekst\r\n") << leeg << Websitegrenzen << leeg
+                                    << u"het bestand is geen ZIP-archief"_qs;
+        QTest::newRow("no end-of-central-directory record")
+            << geldig.chopped(22) << leeg << Websitegrenzen << leeg << u"het bestand is geen ZIP-archief"_qs;
         const QByteArray inhoud = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
         const Mapinhoud oud{{u"doel/"_qs, {}}, {u"doel/a.txt"_qs, "oud"}};
         QTest::newRow("damaged member keeps the old file")
-            << metFouteCrc(Zipbytes({{u"a.txt"_qs, inhoud, Testlid::Opgeslagen}}), inhoud) << oud << false << oud;
-        const Mapinhoud mapInDeWeg{{u"doel/"_qs, {}}, {u"doel/a.txt/"_qs, {}}};
+            << MetFouteCrc(Zipbytes({{u"a.txt"_qs, inhoud, Testlid::Opgeslagen}}), inhoud) << oud << Websitegrenzen
+            << oud << u"het bestand \"a.txt\" in het ZIP-bestand is beschadigd (CRC error)"_qs;
+        // All or nothing: the good members before a damaged one are not put in place either.
+        QTest::newRow("damaged last member: nothing written")
+            << MetFouteCrc(Zipbytes({{u"b.txt"_qs, "bbb"}, {u"sub/c.txt"_qs, "ccc"},
+                                     {u"a.txt"_qs, inhoud, Testlid::Opgeslagen}}),
+                           inhoud)
+            << oud << Websitegrenzen << oud << u"het bestand \"a.txt\" in het ZIP-bestand is beschadigd (CRC error)"_qs;
+        const Mapinhoud mapInDeWeg{{u"doel/"_qs, {}}, {u"doel/a.txt/"_qs, {}}, {u"doel/a.txt/blijft"_qs, "x"}};
         QTest::newRow("file where a folder stands")
-            << Zipbytes({{u"a.txt"_qs, "a"}}) << mapInDeWeg << false << mapInDeWeg;
+            << Zipbytes({{u"b.txt"_qs, "b"}, {u"a.txt"_qs, "a"}}) << mapInDeWeg << Websitegrenzen << mapInDeWeg
+            << u"op de plaats van \"%1\" staat een map"_qs;
+
+        // The bounds, checked from the central directory before anything is written.
+        QTest::newRow("more members than allowed")
+            << Zipbytes({{u"1"_qs, "1"}, {u"2"_qs, "2"}, {u"3"_qs, "3"}, {u"4"_qs, "4"}, {u"5"_qs, "5"}, {u"6"_qs, "6"}})
+            << leeg << Klein << leeg << u"het ZIP-bestand bevat meer dan 5 bestanden"_qs;
+        QTest::newRow("member larger than allowed")
+            << Zipbytes({{u"a.txt"_qs, QByteArray(401, 'a'), Testlid::Opgeslagen}}) << leeg << Klein << leeg
+            << u"het bestand \"a.txt\" in het ZIP-bestand is groter dan 400 bytes"_qs;
+        QTest::newRow("members larger than allowed together")
+            << Zipbytes({{u"a.txt"_qs, QByteArray(400, 'a'), Testlid::Opgeslagen},
+                         {u"b.txt"_qs, QByteArray(400, 'b'), Testlid::Opgeslagen},
+                         {u"c.txt"_qs, QByteArray(400, 'c'), Testlid::Opgeslagen}})
+            << leeg << Klein << leeg << u"de bestanden in het ZIP-bestand zijn samen groter dan 1000 bytes"_qs;
+        QTest::newRow("member packed far too well")
+            << Zipbytes({{u"nullen"_qs, QByteArray(300, '\0')}}) << leeg << Klein << leeg
+            << u"het bestand \"nullen\" in het ZIP-bestand is meer dan 10 keer zo sterk ingepakt als gewone bestanden"_qs;
+        // A gigabyte declared in a small archive: refused before a byte is unpacked.
+        const QByteArray pagina = Zipbytes({{u"C1R1Uitslagen.htm"_qs, "<html>"}});
+        QTest::newRow("a gigabyte declared")
+            << MetOpgegevenGrootte(pagina, 1u << 30) << leeg << Websitegrenzen << leeg
+            << u"het bestand \"C1R1Uitslagen.htm\" in het ZIP-bestand is groter dan 64 MB"_qs;
+        // More bytes than declared: stopped as soon as they pass the declared size.
+        QTest::newRow("more bytes than declared")
+            << MetOpgegevenGrootte(Zipbytes({{u"a.txt"_qs, QByteArray(300, 'x')}}), 10) << oud << Websitegrenzen << oud
+            << u"het bestand \"a.txt\" in het ZIP-bestand bevat meer dan de 10 bytes die het archief opgeeft"_qs;
+        QList<Testlid> veel;
+        for (int k = 0; k <= Websitegrenzen.maxLeden; ++k)
+            veel.append({QString::number(k), {}, Testlid::Opgeslagen});
+        QTest::newRow("ten thousand and one tiny members") << Zipbytes(veel) << leeg << Websitegrenzen << leeg
+                                                           << u"het ZIP-bestand bevat meer dan 10000 bestanden"_qs;
     }
     void uitpakken()
     {
         QFETCH(QByteArray, bestand);
         QFETCH(Mapinhoud, vooraf);
-        QFETCH(bool, gelukt);
+        QFETCH(Uitpakgrenzen, grenzen);
         QFETCH(Mapinhoud, na);
+        QFETCH(QString, reden);
 
         QTemporaryDir archiefmap;
         QTemporaryDir werk;
-        QVERIFY(Maak(archiefmap.path(), {{u"test.zip"_qs, bestand}}));
-        QVERIFY(Maak(werk.path(), vooraf));
+        HULP(Maak(archiefmap.path(), {{u"test.zip"_qs, bestand}}));
+        HULP(Maak(werk.path(), vooraf));
 
-        QCOMPARE(UnzipFile(archiefmap.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs)), gelukt);
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(archiefmap.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), grenzen);
+        if (reden.contains(u"%1"))
+            reden = reden.arg(QDir::toNativeSeparators(werk.filePath(u"doel/a.txt"_qs)));
+        QCOMPARE(uitgepakt ? QString() : uitgepakt.reden(), reden);
         QCOMPARE(InhoudVan(werk.path()), na);
+    }
+
+    // A member that meets a full disk halfway: the target stays as it was.
+    void geenRuimte()
+    {
+        QTemporaryDir archiefmap;
+        QTemporaryDir werk;
+        HULP(Maak(archiefmap.path(), {{u"test.zip"_qs, Zipbytes({{u"a.txt"_qs, "klein"},
+                                                                  {u"b.txt"_qs, QByteArray(5000, 'b'), Testlid::Opgeslagen}})}}));
+        HULP(Maak(werk.path(), {{u"doel/a.txt"_qs, "oud"}}));
+        const Mapinhoud vooraf = InhoudVan(werk.path());
+
+        Resultaat<Uitgepakt> uitgepakt = Mislukt({});
+        {
+            const Bestandsgrens grens(1000);
+            uitgepakt = UnzipFile(archiefmap.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen);
+        }
+        QVERIFY(!uitgepakt);
+        QVERIFY2(uitgepakt.reden().endsWith(u"niet schrijven: het schrijven is mislukt (File too large)"),
+                 qPrintable(uitgepakt.reden()));
+        QCOMPARE(InhoudVan(werk.path()), vooraf);
     }
 
     void ontbrekendArchief()
     {
         QTemporaryDir werk;
-        QVERIFY(!UnzipFile(werk.filePath(u"bestaat-niet.zip"_qs), werk.filePath(u"doel"_qs)));
+        const QString pad = werk.filePath(u"bestaat-niet.zip"_qs);
+        const Resultaat<Uitgepakt> uitgepakt = UnzipFile(pad, werk.filePath(u"doel"_qs), Websitegrenzen);
+        QCOMPARE(uitgepakt.reden(), QStringLiteral("het bestand \"%1\" bestaat niet").arg(QDir::toNativeSeparators(pad)));
         QCOMPARE(InhoudVan(werk.path()), Mapinhoud{});
+    }
+
+    // Only the chosen members are unpacked; the others are named.
+    void keuze()
+    {
+        QTemporaryDir werk;
+        HULP(Maak(werk.path(), {{u"test.zip"_qs, Zipbytes({{u"Rapport.txt"_qs, "nieuw"}, {u"C1Index.htm"_qs, "i"}})},
+                                {u"doel/Rapport.txt"_qs, "mijn rapport"}}));
+        const auto nietHetRapport = [](const QStringList &stappen) { return stappen != QStringList{u"Rapport.txt"_qs}; };
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(werk.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen, nietHetRapport);
+        QVERIFY(uitgepakt);
+        QCOMPARE(uitgepakt->bestanden, QStringList{u"C1Index.htm"_qs});
+        QCOMPARE(uitgepakt->overgeslagen, QStringList{u"Rapport.txt"_qs});
+        QCOMPARE(InhoudVanBestand(werk.filePath(u"doel/Rapport.txt"_qs)), QByteArray("mijn rapport"));
     }
 
     void wijzigingstijdVanHetLid()
     {
         // An even second: the archive keeps times in two-second steps.
         const QDateTime tijd(QDate(2023, 11, 5), QTime(14, 30, 12));
-        const QByteArray archief = Zipbytes({{u"a.txt"_qs, "a", Testlid::Ingepakt, tijd.toSecsSinceEpoch()}});
         QTemporaryDir werk;
-        QVERIFY(Maak(werk.path(), {{u"test.zip"_qs, archief}}));
+        HULP(Maak(werk.path(), {{u"test.zip"_qs, Zipbytes({{u"a.txt"_qs, "a", Testlid::Ingepakt, tijd.toSecsSinceEpoch()}})}}));
 
-        QVERIFY(UnzipFile(werk.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs)));
+        QVERIFY(UnzipFile(werk.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen));
         QCOMPARE(QFileInfo(werk.filePath(u"doel/a.txt"_qs)).lastModified(), tijd);
     }
 
@@ -133,12 +228,15 @@ private Q_SLOTS:
 
         QTemporaryDir archiefmap;
         QTemporaryDir werk;
-        QVERIFY(Maak(archiefmap.path(), {{u"test.zip"_qs, Zipbytes({{lid, "nieuw"}})}}));
-        QVERIFY(Maak(werk.path(), {{u"doel/"_qs, {}}, {u"buiten/a.txt"_qs, "oud"}}));
+        HULP(Maak(archiefmap.path(), {{u"test.zip"_qs, Zipbytes({{lid, "nieuw"}})}}));
+        HULP(Maak(werk.path(), {{u"doel/"_qs, {}}, {u"buiten/a.txt"_qs, "oud"}}));
         QVERIFY(QFile::link(werk.filePath(wijstNaar), werk.filePath(koppeling)));
         const Mapinhoud vooraf = InhoudVan(werk.path());
 
-        QVERIFY(!UnzipFile(archiefmap.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs)));
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(archiefmap.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen);
+        QCOMPARE(uitgepakt.reden(),
+                 QStringLiteral("het bestand \"%1\" in het ZIP-bestand zou via een koppeling buiten de doelmap komen").arg(lid));
         QCOMPARE(InhoudVan(werk.path()), vooraf);
     }
 };

@@ -34,6 +34,11 @@ void ZetSpeler(Programmatoestand &t, int nr, const QString &naam, const QString 
     t.Toernooi.Nspelers = std::max(t.Toernooi.Nspelers, nr);
 }
 
+QStringList Vul(const Programmatoestand &t)
+{
+    return VulRapportage(t.Toernooi, t.Regel132, t.Spelerslijst);
+}
+
 } // namespace
 
 class TstRapportage : public QObject
@@ -50,7 +55,7 @@ private Q_SLOTS:
             u"062 0"_qs, u"072 "_qs, u"082 "_qs, u"092 "_qs, u"102 P. Scheids"_qs, u"112 "_qs,
             u"122 90 min + 30 s"_qs, t.Regel132,
         };
-        QCOMPARE(VulRapportage(t), verwacht);
+        QCOMPARE(Vul(t), verwacht);
         QCOMPARE(Rapporttekst({u"a"_qs, u"b"_qs}), u"a\nb\n"_qs);
     }
 
@@ -66,7 +71,7 @@ private Q_SLOTS:
             t.Spelerslijst[2].Scores[r] = QString(10, u' ');
         t.Spelerslijst[2].Scores[3] = u"   1 b 0  "_qs;
 
-        const QStringList regels = VulRapportage(t);
+        const QStringList regels = Vul(t);
         QCOMPARE(regels.size(), 15);
         QCOMPARE(regels[5], u"062 2"_qs);
         //                  1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890
@@ -100,7 +105,7 @@ private Q_SLOTS:
         const QString naam = QString(lengte - 1, u'x') + u'z';
         ZetSpeler(t, 1, naam, u"8001234"_qs, u"1850"_qs, u"1975"_qs);
         t.Spelerslijst[1].Scores[1] = u"   2 w 1  "_qs;
-        const QString regel = VulRapportage(t).at(13);
+        const QString regel = Vul(t).at(13);
         QCOMPARE(regel.indexOf(u'z'), 14 + lengte - 1);
         QCOMPARE(regel.mid(ratingkolom, 4), u"1850"_qs);
         QCOMPARE(regel.size(), 101 + ratingkolom - 48);

@@ -6,9 +6,10 @@ void Testdialogen::Melding(const QString &tekst, const QString &toelichting)
     toelichtingen.append(toelichting);
 }
 
-void Testdialogen::Foutmelding(const QString &tekst)
+void Testdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
 {
     fouten.append(tekst);
+    foutuitleg.append(toelichting);
 }
 
 QString Testdialogen::KiesBestand(const QString &startmap)

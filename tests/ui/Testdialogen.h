@@ -10,13 +10,14 @@ class Testdialogen : public Dialogen
 {
 public:
     void Melding(const QString &tekst, const QString &toelichting = {}) override;
-    void Foutmelding(const QString &tekst) override;
+    void Foutmelding(const QString &tekst, const QString &toelichting = {}) override;
     QString KiesBestand(const QString &startmap) override;
     QString KiesMap(const QString &startmap) override;
 
     QStringList meldingen;
     QStringList toelichtingen;
     QStringList fouten;
+    QStringList foutuitleg;      // what each error box showed below its first line
     QStringList startmappen;     // where each file or folder dialog started
     QStringList bestandsantwoorden; // next answers of the file dialog; empty: cancel
     QStringList mapantwoorden;      // next answers of the folder dialog; empty: cancel

@@ -1,30 +1,22 @@
 #include "Venstertest.h"
 
+#include "Testbestanden.h"
+
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
 Venstertest::Venstertest()
-    : m_vorigeMap(QDir::currentPath())
 {
-    // The window takes the current directory at start as its program folder.
-    QDir::setCurrent(m_programDir.path());
     auto dialogen = std::make_unique<Testdialogen>();
     m_dialogen = dialogen.get();
-    m_venster = std::make_unique<TForm1>(std::move(dialogen));
+    m_venster = std::make_unique<TForm1>(m_programDir.path(), std::move(dialogen));
 }
 
-Venstertest::~Venstertest()
-{
-    m_venster.reset();
-    QDir::setCurrent(m_vorigeMap);
-}
+Venstertest::~Venstertest() = default;
 
 QComboBox *Venstertest::lijst(const char *naam) const
 {
@@ -70,19 +62,4 @@ QString Venstertest::kopieerVoorbeeld()
     const QString naar = m_programDir.filePath(QStringLiteral("webpaginas"));
     KopieerMap(QStringLiteral(RR_VOORBEELD "/webpaginas"), naar);
     return naar;
-}
-
-bool KopieerMap(const QString &van, const QString &naar)
-{
-    if (!QDir().mkpath(naar))
-        return false;
-    QDirIterator it(van, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString bron = it.next();
-        const QString doel = naar + u'/' + QDir(van).relativeFilePath(bron);
-        const bool gelukt = it.fileInfo().isDir() ? QDir().mkpath(doel) : QFile::copy(bron, doel);
-        if (!gelukt)
-            return false;
-    }
-    return true;
 }

@@ -13,7 +13,8 @@ class QTableWidget;
 class QWidget;
 
 // A window started in a fresh folder of its own, with its dialogs answered by
-// Testdialogen, and the small acts of a user on its controls.
+// Testdialogen, and the small acts of a user on its controls. The folder is
+// handed to the window; no test changes the process's current folder.
 class Venstertest
 {
 public:
@@ -41,15 +42,12 @@ public:
     // Fills rows 1..9 of the details grid with waarden and presses its "OK".
     void vulToernooidata(const QStringList &waarden);
 
-    // Copies the sample tournament's web pages below the program folder; returns the copy's path.
+    // Copies the sample tournament's web pages below the program folder; returns
+    // the copy's path. A failure is the test's (see HULP).
     QString kopieerVoorbeeld();
 
 private:
     QTemporaryDir m_programDir;
-    QString m_vorigeMap;
     Testdialogen *m_dialogen = nullptr;
     std::unique_ptr<TForm1> m_venster;
 };
-
-// Copies the folder van to naar, sub-folders included.
-bool KopieerMap(const QString &van, const QString &naar);

@@ -1,9 +1,11 @@
 // Steps 2 and 3 through the window: the rating list download and the ZIP of web pages.
 
+#include "Hulp.h"
 #include "Testarchief.h"
+#include "Testbestanden.h"
 #include "Testserver.h"
 #include "Venstertest.h"
-#include "state/Werkmappen.h"
+#include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
 #include <QProgressDialog>
@@ -53,7 +55,7 @@ private Q_SLOTS:
         QFETCH(bool, uitgepakt);
         Venstertest v;
         const QString zip = v.programDir() + u"/paginas.zip"_qs;
-        QVERIFY(Maak(v.programDir(), {{u"paginas.zip"_qs, bestand}}));
+        HULP(Maak(v.programDir(), {{u"paginas.zip"_qs, bestand}}));
         const Mapinhoud vooraf = InhoudVan(v.programDir());
 
         v.dialogen().bestandsantwoorden = {zip};
@@ -95,12 +97,12 @@ private Q_SLOTS:
         QFETCH(bool, annuleren);
         QFETCH(QString, melding);
         const QString servermap = m_server.nieuweServermap();
-        QVERIFY(m_server.bied(servermap + u"/wp-content/uploads/2024/12/KLASSIEK.zip"_qs, archief));
+        HULP(m_server.bied(servermap + u"/wp-content/uploads/2024/12/KLASSIEK.zip"_qs, archief));
 
         Venstertest v;
         v.venster().show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.venster()));
-        QVERIFY(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "oude lijst"}, {u"LIJSTEN/RAPID.csv"_qs, "rapid"}}));
+        HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "oude lijst"}, {u"LIJSTEN/RAPID.csv"_qs, "rapid"}}));
         const Mapinhoud vooraf = InhoudVan(v.programDir());
         Downloadinstellingen instellingen;
         instellingen.Basisadres = m_server.basis() + servermap;

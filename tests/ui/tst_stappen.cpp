@@ -1,5 +1,7 @@
+#include "Hulp.h"
+#include "Testbestanden.h"
 #include "Venstertest.h"
-#include "state/Werkmappen.h"
+#include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -31,12 +33,6 @@ void KlaarVoorRapport(Venstertest &v, const QString &eerste, const QString &laat
     v.kies("cbEindronde", laatste);
 }
 
-void SchrijfBestand(const QString &pad, const QByteArray &inhoud)
-{
-    QFile bestand(pad);
-    QVERIFY(bestand.open(QIODevice::WriteOnly));
-    bestand.write(inhoud);
-}
 
 } // namespace
 
@@ -201,42 +197,50 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("bestanden");
         QTest::addColumn<QStringList>("toernooien");
         QTest::addColumn<QStringList>("meldingen");
+        QTest::addColumn<QString>("reden");
         const QStringList vorige{u"2. Voorjaarscompetitie 2024"_qs, u"3. Snelschaak Open"_qs};
         QTest::newRow("no index page") << QStringList{u"C1R1Uitslagen.htm"_qs, u"leesmij.txt"_qs} << QStringList()
-                                       << QStringList();
+                                       << QStringList() << QString();
         QTest::newRow("empty folder") << QStringList() << QStringList()
-                                      << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs};
+                                      << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
+                                      << u"De map bevat geen bestanden."_qs;
         QStringList teVeel;
         for (int i = 0; i <= 1000; ++i)
             teVeel.append(QStringLiteral("bestand%1.htm").arg(i));
-        QTest::newRow("1001 files") << teVeel << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs};
+        QTest::newRow("1001 files") << teVeel << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
+                                    << u"De map bevat meer dan 1000 bestanden."_qs;
         QStringList tien;
         for (int t = 0; t <= 9; ++t)
             tien.append(QStringLiteral("C%1Index.htm").arg(t));
-        QTest::newRow("tenth tournament") << tien << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs};
+        QTest::newRow("tenth tournament") << tien << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
+                                          << u"De map bevat meer dan 9 toernooien (indexpagina's)."_qs;
         QTest::newRow("three-digit round") << QStringList{u"C1Index.htm"_qs, u"C1R100Uitslagen.htm"_qs}
-                                           << QStringList{u"1. Toernooi 1"_qs} << QStringList();
+                                           << QStringList{u"1. Toernooi 1"_qs} << QStringList() << QString();
     }
     void mapkeuze()
     {
         QFETCH(QStringList, bestanden);
         QFETCH(QStringList, toernooien);
         QFETCH(QStringList, meldingen);
+        QFETCH(QString, reden);
         Venstertest v;
         KiesToernooi(v);
+        v.dialogen().toelichtingen.clear();
         const QString map = v.programDir() + u"/tweede"_qs;
-        QVERIFY(QDir().mkpath(map));
+        Mapinhoud inhoud;
         for (const QString &naam : bestanden)
-            SchrijfBestand(map + u'/' + naam, "<html></html>\n");
+            inhoud.insert(naam, "<html></html>\n");
+        HULP(Maak(map, inhoud));
         v.dialogen().mapantwoorden = {map};
         v.klik("bWebsitebestanden");
         QCOMPARE(v.dialogen().meldingen, meldingen);
+        QCOMPARE(v.dialogen().toelichtingen, reden.isEmpty() ? QStringList() : QStringList{reden});
         QComboBox *lijst = v.lijst("cbToernooinaam");
         QStringList aangeboden;
         for (int i = 0; i < lijst->count(); ++i)
             aangeboden.append(lijst->itemText(i));
         QCOMPARE(aangeboden, toernooien);
-        QCOMPARE(QDir::currentPath(), map);
+        QCOMPARE(v.toestand().Paginamap, map);
         if (bestanden.contains(u"C1R100Uitslagen.htm"_qs)) {
             v.kies("cbToernooinaam", u"1. Toernooi 1"_qs);
             QCOMPARE(v.lijst("cbBeginronde")->itemText(0), u"Ronde 10"_qs);
@@ -294,8 +298,10 @@ private Q_SLOTS:
         QVERIFY(QDir(DataMap(v.programDir())).removeRecursively());
         v.dialogen().meldingen.clear();
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().fouten.size(), 1);
-        QVERIFY2(v.dialogen().fouten[0].contains(RapportPad(v.programDir())), qPrintable(v.dialogen().fouten[0]));
+        QCOMPARE(v.dialogen().fouten,
+                 QStringList{QStringLiteral("Kan het bestand \"%1\" niet opslaan: de map \"%2\" bestaat niet (No such file or directory)")
+                                 .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
+                                      QDir::toNativeSeparators(DataMap(v.programDir())))});
         QVERIFY(v.dialogen().meldingen.isEmpty());
 
         // Two rounds of 100 games between new players each: 400 players.
@@ -305,7 +311,7 @@ private Q_SLOTS:
             for (int k = 1; k <= 100; ++k)
                 regels += QStringLiteral("<a href=\"a.htm\">W%1 %2</a><a href=\"b.htm\">Z%1 %2</a><td align=\"center\">1-0\n")
                               .arg(ronde).arg(k).toLatin1();
-            SchrijfBestand(QStringLiteral("C3R%1Uitslagen.htm").arg(ronde), regels);
+            HULP(Maak(v.programDir(), {{QStringLiteral("webpaginas/C3R%1Uitslagen.htm").arg(ronde), regels}}));
         }
         v.kies("cbEindronde", u"Ronde 2"_qs);
         v.control<QPlainTextEdit>("mRapportage")->setPlainText(u"vorig rapport"_qs);
@@ -317,15 +323,12 @@ private Q_SLOTS:
     void startZonderWerkmap()
     {
         QTemporaryDir programDir;
-        SchrijfBestand(programDir.filePath(u"LIJSTEN"_qs), "geen map");
-        const QString vorige = QDir::currentPath();
-        QDir::setCurrent(programDir.path());
+        HULP(Maak(programDir.path(), {{u"LIJSTEN"_qs, "geen map"}}));
         auto dialogen = std::make_unique<Testdialogen>();
         Testdialogen *gezien = dialogen.get();
-        TForm1 venster(std::move(dialogen));
-        QDir::setCurrent(vorige);
-        QCOMPARE(gezien->fouten.size(), 1);
-        QVERIFY2(gezien->fouten[0].contains(u"LIJSTEN"_qs), qPrintable(gezien->fouten[0]));
+        TForm1 venster(programDir.path(), std::move(dialogen));
+        QCOMPARE(gezien->fouten, QStringList{QStringLiteral("Kan de map \"%1\" niet aanmaken: er staat een bestand met die naam")
+                                                 .arg(QDir::toNativeSeparators(LijstenMap(programDir.path())))});
         QVERIFY(!QFileInfo::exists(programDir.filePath(u"DATA"_qs))); // the rest of the start is skipped
         QCOMPARE(venster.Toestand().ProgramDir, programDir.path());
     }

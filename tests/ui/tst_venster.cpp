@@ -1,6 +1,6 @@
-#include "Testarchief.h"
+#include "Testbestanden.h"
 #include "Venstertest.h"
-#include "state/Werkmappen.h"
+#include "ui/stappen/Werkmappen.h"
 #include "ui/Handleiding.h"
 
 #include <QComboBox>

@@ -1,3 +1,6 @@
+#include "Faalapparaat.h"
+#include "Hulp.h"
+#include "Testbestanden.h"
 #include "webpages/Menupagina.h"
 
 #include <QBuffer>
@@ -5,37 +8,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
-
-// Hands out the first m_grens bytes of its data, then reports a read error
-// (or the end, when m_grens covers all data).
-class Breekapparaat : public QIODevice
-{
-public:
-    Breekapparaat(QByteArray data, qsizetype grens)
-        : m_data(std::move(data))
-        , m_grens(grens)
-    {
-        open(QIODevice::ReadOnly | QIODevice::Unbuffered);
-    }
-
-protected:
-    qint64 readData(char *data, qint64 maxSize) override
-    {
-        if (m_gelezen >= m_grens)
-            return m_grens < m_data.size() ? -1 : 0;
-        const qsizetype n = std::min(qsizetype(maxSize), m_grens - m_gelezen);
-        memcpy(data, m_data.constData() + m_gelezen, size_t(n));
-        m_gelezen += n;
-        return n;
-    }
-    qint64 writeData(const char *, qint64) override { return -1; }
-
-private:
-    QByteArray m_data;
-    qsizetype m_grens;
-    qsizetype m_gelezen = 0;
-};
 
 QString UitTekst(QByteArray pagina)
 {
@@ -93,23 +68,32 @@ private Q_SLOTS:
     void leesfoutVoorDeVetteRegel()
     {
         const QByteArray pagina = "<html>\n<b>Open NK</b>\n</html>\n";
-        Breekapparaat heel(pagina, pagina.size());
+        Faalapparaat heel(pagina.size(), pagina);
         QCOMPARE(LeesToernooinaam(heel), u"Open NK"_qs);
-        Breekapparaat gebroken(pagina, pagina.indexOf('\n') + 1);
+        Faalapparaat gebroken(pagina.indexOf('\n') + 1, pagina);
         QCOMPARE(LeesToernooinaam(gebroken), QString());
     }
 
+    // A menu page that is no regular file, or far too large, gives no name and
+    // does not hold up the scan.
+    void bestand_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("menu page") << u"C1Menu.htm"_qs << u"Open NK"_qs;
+        QTest::newRow("missing") << u"C2Menu.htm"_qs << QString();
+        QTest::newRow("FIFO") << u"C3Menu.htm"_qs << QString();
+        QTest::newRow("link to /dev/zero") << u"C4Menu.htm"_qs << QString();
+    }
     void bestand()
     {
+        QFETCH(QString, naam);
+        QFETCH(QString, verwacht);
         QTemporaryDir map;
-        QVERIFY(map.isValid());
-        QFile pagina(map.filePath(u"C1Menu.htm"_qs));
-        QVERIFY(pagina.open(QIODevice::WriteOnly));
-        pagina.write("<b>Open NK</b>\r\n</html>\r\n");
-        pagina.close();
-
-        QCOMPARE(LeesToernooinaam(pagina.fileName()), u"Open NK"_qs);
-        QCOMPARE(LeesToernooinaam(map.filePath(u"C2Menu.htm"_qs)), QString());
+        HULP(Maak(map.path(), {{u"C1Menu.htm"_qs, "<b>Open NK</b>\r\n</html>\r\n"}}));
+        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"C3Menu.htm"_qs)).constData(), 0600), 0);
+        QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"C4Menu.htm"_qs)));
+        QCOMPARE(LeesToernooinaam(map.filePath(naam)), verwacht);
     }
 };
 

@@ -1,4 +1,3 @@
-#include "state/Bereikfout.h"
 #include "webpages/Normalisatie.h"
 
 #include <QTest>
@@ -34,7 +33,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, invoer);
         QFETCH(QString, verwacht);
-        QCOMPARE(NaamGenormaliseerd(invoer), verwacht);
+        const Resultaat<QString> naam = NaamGenormaliseerd(invoer);
+        QVERIFY(naam);
+        QCOMPARE(*naam, verwacht);
     }
 
     void naamZonderAchternaamFaalt_data()
@@ -46,7 +47,9 @@ private Q_SLOTS:
     void naamZonderAchternaamFaalt()
     {
         QFETCH(QString, invoer);
-        QVERIFY_THROWS_EXCEPTION(Bereikfout, NaamGenormaliseerd(invoer));
+        const Resultaat<QString> naam = NaamGenormaliseerd(invoer);
+        QVERIFY(!naam);
+        QCOMPARE(naam.reden(), QStringLiteral("de naam \"%1\" heeft geen achternaam").arg(invoer));
     }
 
     void datum_data()

@@ -1,0 +1,328 @@
+#include "Deflate64.h"
+
+#include <algorithm>
+#include <array>
+#include <span>
+#include <vector>
+
+namespace {
+
+// Thrown inside the decoder only; Inflate64 returns its reason.
+struct Fout
+{
+    const char16_t *reden;
+};
+
+constexpr Fout Beschadigd{u"beschadigde Deflate64-gegevens"};
+constexpr Fout TeKort{u"Deflate64-gegevens houden te vroeg op"};
+constexpr Fout Leesfout{u"Deflate64-gegevens niet te lezen"};
+constexpr Fout Afgebroken{u"uitpakken afgebroken"};
+
+constexpr qsizetype Venstergrootte = 64 * 1024;
+constexpr qsizetype Invoerbuffer = 16 * 1024;
+constexpr int LangsteCode = 15;
+constexpr int EindeBlok = 256;
+constexpr int AantalLetters = 288; // literal/length symbols, 286 and 287 only fill the fixed code
+constexpr int AantalAfstanden = 32;
+
+struct Basis
+{
+    quint32 waarde;
+    int extraBits;
+};
+
+// Length symbols 257 to 285. The last one is where Deflate64 differs: any
+// length from 3 up to 65538 instead of just 258.
+constexpr std::array<Basis, 29> Lengtes{{
+    {3, 0},   {4, 0},   {5, 0},   {6, 0},   {7, 0},   {8, 0},   {9, 0},   {10, 0},  {11, 1}, {13, 1},
+    {15, 1},  {17, 1},  {19, 2},  {23, 2},  {27, 2},  {31, 2},  {35, 3},  {43, 3},  {51, 3}, {59, 3},
+    {67, 4},  {83, 4},  {99, 4},  {115, 4}, {131, 5}, {163, 5}, {195, 5}, {227, 5}, {3, 16},
+}};
+
+// Distance symbols 0 to 31; the last two reach into the second half of the 64 KiB window.
+constexpr std::array<Basis, AantalAfstanden> Afstanden{{
+    {1, 0},     {2, 0},     {3, 0},     {4, 0},     {5, 1},     {7, 1},      {9, 2},      {13, 2},
+    {17, 3},    {25, 3},    {33, 4},    {49, 4},    {65, 5},    {97, 5},     {129, 6},    {193, 6},
+    {257, 7},   {385, 7},   {513, 8},   {769, 8},   {1025, 9},  {1537, 9},   {2049, 10},  {3073, 10},
+    {4097, 11}, {6145, 11}, {8193, 12}, {12289, 12}, {16385, 13}, {24577, 13}, {32769, 14}, {49153, 14},
+}};
+
+// The order in which a dynamic block sends the lengths of the code-length code.
+constexpr std::array<int, 19> Codelengtevolgorde{16, 17, 18, 0, 8, 7, 9, 6, 10, 5, 11, 4, 12, 3, 13, 2, 14, 1, 15};
+
+// A canonical Huffman code, known from the code length of every symbol alone:
+// the codes of one length are consecutive numbers, handed out in symbol order.
+// So the number of codes per length and the symbols in code order are all
+// decoding needs.
+struct Huffmancode
+{
+    enum class Vorm { Volledig, Onvolledig, Overvol };
+
+    Vorm Bouw(std::span<const quint8> lengtes)
+    {
+        aantalPerLengte.fill(0);
+        aantalCodes = 0;
+        for (const quint8 lengte : lengtes) {
+            if (lengte != 0) {
+                ++aantalPerLengte[lengte];
+                ++aantalCodes;
+            }
+        }
+        // Each length doubles the codes still free; more codes than that cannot be told apart.
+        int vrij = 1;
+        langste = 0;
+        for (int lengte = 1; lengte <= LangsteCode; ++lengte) {
+            vrij = vrij * 2 - aantalPerLengte[lengte];
+            if (vrij < 0)
+                return Vorm::Overvol;
+            if (aantalPerLengte[lengte] != 0)
+                langste = lengte;
+        }
+        std::array<int, LangsteCode + 1> volgende{};
+        for (int lengte = 2; lengte <= LangsteCode; ++lengte)
+            volgende[lengte] = volgende[lengte - 1] + aantalPerLengte[lengte - 1];
+        for (std::size_t symbool = 0; symbool < lengtes.size(); ++symbool) {
+            if (lengtes[symbool] != 0)
+                symbolen[volgende[lengtes[symbool]]++] = quint16(symbool);
+        }
+        return vrij == 0 ? Vorm::Volledig : Vorm::Onvolledig;
+    }
+
+    std::array<int, LangsteCode + 1> aantalPerLengte{};
+    std::array<quint16, AantalLetters> symbolen{};
+    int aantalCodes = 0;
+    int langste = 0;
+};
+
+// Pulls bits through lees and pushes bytes to schrijf, block by block; every
+// fault ends it as a thrown Fout.
+class Inflater
+{
+public:
+    Inflater(const std::function<qint64(char *, qint64)> &lees,
+             const std::function<bool(const char *, qint64)> &schrijf)
+        : lees_(lees), schrijf_(schrijf), invoer_(Invoerbuffer), venster_(Venstergrootte)
+    {
+        std::array<quint8, AantalLetters> letters{};
+        std::fill(letters.begin(), letters.begin() + 144, quint8(8));
+        std::fill(letters.begin() + 144, letters.begin() + 256, quint8(9));
+        std::fill(letters.begin() + 256, letters.begin() + 280, quint8(7));
+        std::fill(letters.begin() + 280, letters.end(), quint8(8));
+        vasteLetters_.Bouw(letters);
+        std::array<quint8, AantalAfstanden> afstanden{};
+        afstanden.fill(5);
+        vasteAfstanden_.Bouw(afstanden);
+    }
+
+    void PakUit()
+    {
+        bool laatste = false;
+        while (!laatste) {
+            laatste = Bits(1) == 1;
+            switch (Bits(2)) {
+            case 0:
+                Opgeslagen();
+                break;
+            case 1:
+                Gecodeerd(vasteLetters_, vasteAfstanden_);
+                break;
+            case 2:
+                EigenCodes();
+                break;
+            default:
+                throw Beschadigd;
+            }
+        }
+        Lever();
+    }
+
+private:
+    quint8 VolgendeByte()
+    {
+        if (invoerPositie_ == invoerEinde_) {
+            const qint64 gelezen = lees_(invoer_.data(), qint64(invoer_.size()));
+            if (gelezen == 0)
+                throw TeKort;
+            if (gelezen < 0 || gelezen > qint64(invoer_.size()))
+                throw Leesfout;
+            invoerPositie_ = 0;
+            invoerEinde_ = qsizetype(gelezen);
+        }
+        return quint8(invoer_[invoerPositie_++]);
+    }
+
+    // The next aantal (at most 16) bits, the first one read as the lowest.
+    quint32 Bits(int aantal)
+    {
+        while (bitsInBuffer_ < aantal) {
+            bitbuffer_ |= quint32(VolgendeByte()) << bitsInBuffer_;
+            bitsInBuffer_ += 8;
+        }
+        const quint32 waarde = bitbuffer_ & ((quint32(1) << aantal) - 1);
+        bitbuffer_ >>= aantal;
+        bitsInBuffer_ -= aantal;
+        return waarde;
+    }
+
+    // Huffman codes arrive from their first bit on, so the code read so far is
+    // compared with the range of codes of each length in turn.
+    int Symbool(const Huffmancode &code)
+    {
+        int gelezen = 0;
+        int eersteCode = 0;
+        int eersteSymbool = 0;
+        for (int lengte = 1; lengte <= code.langste; ++lengte) {
+            gelezen = (gelezen << 1) | int(Bits(1));
+            const int aantal = code.aantalPerLengte[lengte];
+            if (gelezen - eersteCode < aantal)
+                return code.symbolen[eersteSymbool + gelezen - eersteCode];
+            eersteSymbool += aantal;
+            eersteCode = (eersteCode + aantal) << 1;
+        }
+        throw Beschadigd; // a code left free in an incomplete set
+    }
+
+    void Uit(char teken)
+    {
+        venster_[vensterPositie_++] = teken;
+        ++totaal_;
+        if (vensterPositie_ == Venstergrootte)
+            Lever();
+    }
+
+    // The window doubles as the output buffer: it is handed over whenever it is
+    // full and at the end, and what was handed over stays behind for later copies.
+    void Lever()
+    {
+        if (vensterPositie_ > 0 && !schrijf_(venster_.data(), vensterPositie_))
+            throw Afgebroken;
+        if (vensterPositie_ == Venstergrootte)
+            vensterPositie_ = 0;
+    }
+
+    void Kopieer(quint32 lengte, quint32 afstand)
+    {
+        if (afstand > totaal_)
+            throw Beschadigd;
+        // Byte by byte, since a copy may overlap what it writes (a distance shorter than the length repeats).
+        for (; lengte > 0; --lengte)
+            Uit(venster_[std::size_t(vensterPositie_ + Venstergrootte - qsizetype(afstand)) % venster_.size()]);
+    }
+
+    void Opgeslagen()
+    {
+        Bits(bitsInBuffer_ % 8); // the length starts on a byte boundary
+        const quint32 lengte = Bits(16);
+        if ((lengte ^ Bits(16)) != 0xFFFF)
+            throw Beschadigd;
+        for (quint32 i = 0; i < lengte; ++i)
+            Uit(char(Bits(8)));
+    }
+
+    void Gecodeerd(const Huffmancode &letters, const Huffmancode &afstanden)
+    {
+        for (;;) {
+            const int symbool = Symbool(letters);
+            if (symbool < EindeBlok) {
+                Uit(char(symbool));
+                continue;
+            }
+            if (symbool == EindeBlok)
+                return;
+            const std::size_t lengtecode = std::size_t(symbool - EindeBlok - 1);
+            if (lengtecode >= Lengtes.size())
+                throw Beschadigd;
+            const quint32 lengte = Lengtes[lengtecode].waarde + Bits(Lengtes[lengtecode].extraBits);
+            const Basis &afstand = Afstanden[std::size_t(Symbool(afstanden))];
+            Kopieer(lengte, afstand.waarde + Bits(afstand.extraBits));
+        }
+    }
+
+    void EigenCodes()
+    {
+        const int aantalLetters = int(Bits(5)) + 257;
+        const int aantalAfstanden = int(Bits(5)) + 1;
+        const int aantalCodelengtes = int(Bits(4)) + 4;
+        if (aantalLetters > 286)
+            throw Beschadigd;
+
+        std::array<quint8, Codelengtevolgorde.size()> codelengtes{};
+        for (int i = 0; i < aantalCodelengtes; ++i)
+            codelengtes[std::size_t(Codelengtevolgorde[std::size_t(i)])] = quint8(Bits(3));
+        Huffmancode codelengtecode;
+        if (codelengtecode.Bouw(codelengtes) != Huffmancode::Vorm::Volledig)
+            throw Beschadigd;
+
+        // One run of lengths for both codes: a repeat may carry on from the
+        // literal/length code into the distance code.
+        std::array<quint8, 286 + AantalAfstanden> lengtes{};
+        const int totaal = aantalLetters + aantalAfstanden;
+        int gevuld = 0;
+        while (gevuld < totaal) {
+            const int symbool = Symbool(codelengtecode);
+            if (symbool < 16) {
+                lengtes[std::size_t(gevuld++)] = quint8(symbool);
+                continue;
+            }
+            quint8 lengte = 0;
+            int herhaling = 0;
+            if (symbool == 16) {
+                if (gevuld == 0)
+                    throw Beschadigd;
+                lengte = lengtes[std::size_t(gevuld - 1)];
+                herhaling = 3 + int(Bits(2));
+            } else if (symbool == 17) {
+                herhaling = 3 + int(Bits(3));
+            } else {
+                herhaling = 11 + int(Bits(7));
+            }
+            if (herhaling > totaal - gevuld)
+                throw Beschadigd;
+            std::fill_n(lengtes.begin() + gevuld, herhaling, lengte);
+            gevuld += herhaling;
+        }
+
+        // Without a code for the end of the block, the block could never end.
+        if (lengtes[EindeBlok] == 0)
+            throw Beschadigd;
+        Huffmancode letters;
+        if (letters.Bouw(std::span(lengtes).first(std::size_t(aantalLetters))) != Huffmancode::Vorm::Volledig)
+            throw Beschadigd;
+        // The distance code may fall short in two ways only: no code at all
+        // (a block of literals), or a single code, which is sent as one bit.
+        Huffmancode afstanden;
+        const Huffmancode::Vorm vorm =
+            afstanden.Bouw(std::span(lengtes).subspan(std::size_t(aantalLetters), std::size_t(aantalAfstanden)));
+        const bool magOnvolledig =
+            afstanden.aantalCodes == 0 || (afstanden.aantalCodes == 1 && afstanden.langste == 1);
+        if (vorm == Huffmancode::Vorm::Overvol || (vorm == Huffmancode::Vorm::Onvolledig && !magOnvolledig))
+            throw Beschadigd;
+        Gecodeerd(letters, afstanden);
+    }
+
+    const std::function<qint64(char *, qint64)> &lees_;
+    const std::function<bool(const char *, qint64)> &schrijf_;
+    std::vector<char> invoer_;
+    qsizetype invoerPositie_ = 0;
+    qsizetype invoerEinde_ = 0;
+    quint32 bitbuffer_ = 0;
+    int bitsInBuffer_ = 0;
+    std::vector<char> venster_;
+    qsizetype vensterPositie_ = 0;
+    quint64 totaal_ = 0; // bytes decoded so far: how far back a distance may reach
+    Huffmancode vasteLetters_;
+    Huffmancode vasteAfstanden_;
+};
+
+} // namespace
+
+QString Inflate64(const std::function<qint64(char *, qint64)> &lees,
+                  const std::function<bool(const char *, qint64)> &schrijf)
+{
+    try {
+        Inflater(lees, schrijf).PakUit();
+    } catch (const Fout &fout) {
+        return QString::fromUtf16(fout.reden);
+    }
+    return {};
+}

@@ -1,0 +1,49 @@
+#include "Lijstarchief.h"
+
+#include "Ratinglijst.h"
+#include "Zipuitpakker.h"
+#include "text/Bestandsvervanging.h"
+
+#include <QDir>
+
+QString RatinglijstArchiefnaam(QChar ratingsoort)
+{
+    const QString lijst = RatinglijstBestandsnaam(ratingsoort);
+    return lijst.isEmpty() ? QString() : lijst.chopped(4) + QStringLiteral(".zip");
+}
+
+Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
+                                     const QString &werkmap)
+{
+    const QString lijstnaam = RatinglijstBestandsnaam(soort);
+    const QString archiefnaam = RatinglijstArchiefnaam(soort);
+    if (lijstnaam.isEmpty())
+        return Mislukt(QStringLiteral("er is geen ratinglijst van deze soort"));
+
+    bool gekozen = false; // the first member of that name only
+    const auto alleenDeLijst = [&](const QStringList &stappen) {
+        const bool deLijst =
+            !gekozen && stappen.size() == 1 && stappen.front().compare(lijstnaam, Qt::CaseInsensitive) == 0;
+        gekozen = gekozen || deLijst;
+        return deLijst;
+    };
+    const QString uitgepakt = QDir(werkmap).filePath(u"uitgepakt"_qs);
+    const Resultaat<Uitgepakt> lijst = UnzipFile(archief, uitgepakt, Lijstarchiefgrenzen, alleenDeLijst);
+    if (!lijst)
+        return lijst.fout();
+    // Without the list at its top level the lookup would find nobody.
+    if (lijst->bestanden.isEmpty()) {
+        for (const QString &naam : lijst->overgeslagen) {
+            if (naam.section(u'/', -1).compare(lijstnaam, Qt::CaseInsensitive) == 0)
+                return Mislukt(QStringLiteral("het ZIP-bestand bevat %1 alleen in een submap (%2)").arg(lijstnaam, naam));
+        }
+        return Mislukt(QStringLiteral("het ZIP-bestand bevat geen %1").arg(lijstnaam));
+    }
+
+    const QDir lijsten(lijstenMap);
+    return VervangAlle({
+        {archief, lijsten.filePath(archiefnaam), QDir(werkmap).filePath(u"oud-"_qs + archiefnaam)},
+        {QDir(uitgepakt).filePath(lijst->bestanden.front()), lijsten.filePath(lijstnaam),
+         QDir(werkmap).filePath(u"oud-"_qs + lijstnaam)},
+    });
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "text/Resultaat.h"
+
+#include <QChar>
+#include <QString>
+
+// The archive of a kind in LIJSTEN: 'K' "KLASSIEK.zip", 'R' "RAPID.zip",
+// 'S' "SNEL.zip"; empty for any other kind.
+QString RatinglijstArchiefnaam(QChar ratingsoort);
+
+// Takes the archive at archief, which lies in werkmap, as the list of kind
+// soort: its list file (RatinglijstBestandsnaam, matched in any letter case,
+// since a hand-made archive may say "Klassiek.csv") must stand at its top
+// level; it is unpacked into werkmap within the bounds of a list archive, and
+// then the kind's archive and list in lijstenMap are replaced together, or
+// neither is. Other members are not kept.
+Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
+                                     const QString &werkmap);

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "Uitpakgrenzen.h"
+#include "text/Resultaat.h"
+
+#include <QDir>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+#include <zip.h>
+
+// Which members are unpacked, by their path steps; null: all.
+using Ledenkeuze = std::function<bool(const QStringList &stappen)>;
+
+// One member of an archive, checked and chosen for unpacking.
+struct Zipled
+{
+    zip_uint64_t index;
+    QString naam;      // as the archive writes it
+    QString pad;       // below the target folder, steps joined by "/"
+    bool map;          // a folder entry
+    qint64 grootte;    // unpacked, as the central directory declares it
+    zip_uint16_t methode;
+    qint64 tijd;       // modification time in seconds since 1970; -1 when unknown
+};
+
+struct Zipinhoud
+{
+    QList<Zipled> leden;      // to unpack, in archive order
+    QStringList overgeslagen; // names the choice left out
+};
+
+// Reads and checks the central directory before the first byte is written: a
+// member whose name could land outside doelmap (absolute, "..", a drive, a link
+// member, a path through a link standing below doelmap), one that is encrypted
+// or packed with an unknown method, and any bound of grenzen passed, make the
+// whole archive fail with the member named.
+Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Uitpakgrenzen &grenzen,
+                                   const Ledenkeuze &uitpakken);

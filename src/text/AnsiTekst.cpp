@@ -1,0 +1,119 @@
+#include "AnsiTekst.h"
+
+#include <QIODevice>
+#include <QTextCodec>
+
+namespace {
+
+constexpr char Einde = '\x1A';
+constexpr qint64 Blokgrootte = 64 * 1024;
+
+QTextCodec &codec()
+{
+    // Core5Compat's codec: it writes '?' for characters outside the code page.
+    static QTextCodec *const c = QTextCodec::codecForName("windows-1252");
+    Q_ASSERT(c);
+    return *c;
+}
+
+} // namespace
+
+AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
+    : m_bron(bron)
+    , m_grenzen(grenzen)
+    , m_decoder(codec().makeDecoder())
+{
+}
+
+void AnsiRegellezer::faal(const QString &reden)
+{
+    m_reden = reden;
+    m_einde = true;
+    m_buffer.clear();
+    m_positie = 0;
+}
+
+AnsiRegellezer::~AnsiRegellezer() = default;
+
+bool AnsiRegellezer::vulBuffer()
+{
+    if (m_einde)
+        return false;
+    m_buffer.remove(0, m_positie);
+    m_positie = 0;
+    QByteArray blok(Blokgrootte, Qt::Uninitialized);
+    const qint64 gelezen = m_bron.read(blok.data(), Blokgrootte);
+    if (gelezen < 0) {
+        faal(QStringLiteral("het lezen is mislukt (%1)").arg(m_bron.errorString()));
+        return false;
+    }
+    if (gelezen == 0) {
+        m_einde = true;
+        return false;
+    }
+    m_gelezen += gelezen;
+    if (m_gelezen > m_grenzen.maxBytes) {
+        faal(QStringLiteral("het bestand is groter dan %1").arg(Grootte(m_grenzen.maxBytes)));
+        return false;
+    }
+    blok.truncate(gelezen);
+    const qsizetype eindeteken = blok.indexOf(Einde);
+    if (eindeteken >= 0) {
+        blok.truncate(eindeteken);
+        m_einde = true;
+    }
+    m_buffer.append(m_decoder->toUnicode(blok));
+    return true;
+}
+
+bool AnsiRegellezer::Eof()
+{
+    while (m_positie >= m_buffer.size()) {
+        if (!vulBuffer())
+            return true;
+    }
+    return false;
+}
+
+QString AnsiRegellezer::LeesRegel()
+{
+    if (Eof())
+        return {};
+    qsizetype lf = m_buffer.indexOf(u'\n', m_positie);
+    while (lf < 0) {
+        // Only the new block is searched, so a long line costs no more than its length.
+        const qsizetype doorzocht = m_buffer.size() - m_positie;
+        if (doorzocht - 1 > m_grenzen.maxRegel) { // - 1: a CR whose LF is still to come
+            faal(QStringLiteral("een regel is langer dan %1 tekens").arg(m_grenzen.maxRegel));
+            return {};
+        }
+        if (!vulBuffer()) {
+            if (Mislukt())
+                return {};
+            break;
+        }
+        lf = m_buffer.indexOf(u'\n', m_positie + doorzocht);
+    }
+    const qsizetype einde = lf < 0 ? m_buffer.size() : lf;
+    qsizetype lengte = einde - m_positie;
+    if (lengte > 0 && m_buffer.at(einde - 1) == u'\r')
+        --lengte;
+    if (lengte > m_grenzen.maxRegel) {
+        faal(QStringLiteral("een regel is langer dan %1 tekens").arg(m_grenzen.maxRegel));
+        return {};
+    }
+    QString regel = m_buffer.mid(m_positie, einde - m_positie);
+    m_positie = lf < 0 ? m_buffer.size() : lf + 1;
+    regel.remove(u'\r');
+    return regel;
+}
+
+QByteArray NaarAnsi(const QString &tekst)
+{
+    return codec().fromUnicode(tekst);
+}
+
+QString VanAnsi(const QByteArray &bytes)
+{
+    return codec().toUnicode(bytes);
+}

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "Invoerbestand.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <limits>
+#include <memory>
+
+class QIODevice;
+class QTextDecoder;
+
+// The pages and lists are 8-bit Windows-1252 text, one character per byte, no
+// byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends the text.
+// A read error, more bytes than the bounds allow or a longer line ends the text
+// early; Mislukt() then tells, and Reden() says why.
+class AnsiRegellezer
+{
+public:
+    explicit AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen = Onbegrensd);
+    ~AnsiRegellezer();
+
+    // True when no character is left before the end of the text.
+    bool Eof();
+    // The next line without its line end; empty at the end of the text.
+    QString LeesRegel();
+    bool Mislukt() const { return !m_reden.isEmpty(); }
+    const QString &Reden() const { return m_reden; }
+
+    static constexpr Leesgrenzen Onbegrensd{std::numeric_limits<qint64>::max(),
+                                            std::numeric_limits<qsizetype>::max()};
+
+private:
+    bool vulBuffer();
+    void faal(const QString &reden);
+
+    QIODevice &m_bron;
+    Leesgrenzen m_grenzen;
+    qint64 m_gelezen = 0;
+    // Whole blocks are decoded at once, by one decoder: the code page has one
+    // character per byte, so line ends and positions are the same after decoding.
+    std::unique_ptr<QTextDecoder> m_decoder;
+    QString m_buffer;
+    qsizetype m_positie = 0;
+    bool m_einde = false;
+    QString m_reden;
+};
+
+// Windows-1252 bytes of tekst. A character outside the code page becomes '?',
+// never the control byte 0x1A that would end the file for the readers.
+QByteArray NaarAnsi(const QString &tekst);
+
+// Windows-1252 bytes as text, one character per byte.
+QString VanAnsi(const QByteArray &bytes);

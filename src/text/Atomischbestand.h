@@ -1,0 +1,47 @@
+#pragma once
+
+#include "Resultaat.h"
+
+#include <QByteArrayView>
+#include <QDateTime>
+#include <QSaveFile>
+#include <QString>
+
+class QIODevice;
+
+// Writes all of data to doel: a short write is retried with the rest until
+// the device takes it all or refuses, which is how a full disk shows itself.
+bool SchrijfAlles(QIODevice &doel, QByteArrayView data);
+
+// A file that is written whole or not at all. The bytes go to a temporary file
+// beside the target, unbuffered, so a full disk shows at the write that meets
+// it; only voltooi() puts the file in place, after every byte has been taken
+// and synced. Until then, and after any failure, an existing file at the
+// target stays as it was, byte for byte.
+class AtomischBestand
+{
+public:
+    explicit AtomischBestand(const QString &pad);
+
+    bool open();
+    // Writes all of data, or fails: a short write is retried until the
+    // system says why it cannot take the rest.
+    bool schrijf(QByteArrayView data);
+    // The time the file will carry in place (taken from an archive member).
+    bool zetWijzigingstijd(const QDateTime &tijd);
+    bool voltooi();
+
+    // After a false from any of the above: why, in Dutch.
+    const QString &reden() const { return m_reden; }
+    const QString &pad() const { return m_pad; }
+
+private:
+    bool faal();
+
+    QString m_pad;
+    QSaveFile m_bestand;
+    QString m_reden;
+};
+
+// Writes bytes to pad as one AtomischBestand.
+Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes);

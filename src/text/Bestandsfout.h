@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QFileDevice>
+#include <QString>
+
+// A path as the user knows it, in double quotes with the system's separators.
+QString Padtekst(const QString &pad);
+
+// Why writing the file at pad failed, in Dutch, with the system's own words
+// in parentheses when it has any: "de schijf is vol (No space left on device)".
+// Qt's error codes are coarse, so the folder is looked at as well.
+QString Schrijfreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad);
+
+// Why reading the file at pad failed, in the same form.
+QString Leesreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad);

@@ -1,0 +1,32 @@
+#include "Invoerbestand.h"
+
+#include "Bestandsfout.h"
+
+#include <QFileInfo>
+
+QString Grootte(qint64 bytes)
+{
+    constexpr qint64 kB = 1024;
+    constexpr qint64 MB = 1024 * kB;
+    if (bytes >= MB && bytes % MB == 0)
+        return QStringLiteral("%1 MB").arg(bytes / MB);
+    if (bytes >= kB && bytes % kB == 0)
+        return QStringLiteral("%1 kB").arg(bytes / kB);
+    return QStringLiteral("%1 bytes").arg(bytes);
+}
+
+Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 maxBytes)
+{
+    const QFileInfo info(pad);
+    if (!info.exists())
+        return Mislukt(QStringLiteral("%1 bestaat niet").arg(Padtekst(pad)));
+    if (!info.isFile())
+        return Mislukt(QStringLiteral("%1 is geen gewoon bestand").arg(Padtekst(pad)));
+    if (info.size() > maxBytes)
+        return Mislukt(QStringLiteral("%1 is groter dan %2").arg(Padtekst(pad), Grootte(maxBytes)));
+    auto bestand = std::make_unique<QFile>(pad);
+    if (!bestand->open(QIODevice::ReadOnly))
+        return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2")
+                           .arg(Padtekst(pad), Leesreden(bestand->error(), bestand->errorString(), pad)));
+    return bestand;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Resultaat.h"
+
+#include <QFile>
+#include <QString>
+
+#include <memory>
+
+// How much of an input file is read at most. The pages and lists have an
+// obvious size; anything far beyond it is no page or list of ours, and reading
+// it whole would only fill memory (a link to /dev/zero never ends).
+struct Leesgrenzen
+{
+    qint64 maxBytes;
+    qsizetype maxRegel; // characters, without the line end
+};
+
+// A results or menu page: a hundred games take some tens of kilobytes.
+inline constexpr Leesgrenzen Paginagrenzen{8 * 1024 * 1024, 1024 * 1024};
+// A rating list: the national list is under 10 MB, a line under 200 characters.
+inline constexpr Leesgrenzen Lijstgrenzen{64 * 1024 * 1024, 64 * 1024};
+
+// Opens pad for reading, but only a regular file (after following links) of
+// at most maxBytes: a FIFO would block the window for good, a device never ends.
+Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 maxBytes);
+
+// "8 MB", "64 kB": a bound as the user reads it.
+QString Grootte(qint64 bytes);

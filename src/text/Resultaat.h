@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+#include <utility>
+#include <variant>
+
+// Why something failed, in Dutch, in words a tournament director can act on:
+// "de schijf is vol", "de server antwoordde 404 (niet gevonden) voor ...".
+struct Fout
+{
+    QString reden;
+
+    bool operator==(const Fout &) const = default;
+};
+
+// What a core routine hands back: its value, or the reason it has none.
+template<typename T>
+class [[nodiscard]] Resultaat
+{
+public:
+    Resultaat(T waarde)
+        : m_inhoud(std::move(waarde))
+    {
+    }
+    Resultaat(Fout fout)
+        : m_inhoud(std::move(fout))
+    {
+    }
+
+    bool gelukt() const { return m_inhoud.index() == 0; }
+    explicit operator bool() const { return gelukt(); }
+
+    T &waarde() { return std::get<0>(m_inhoud); }
+    const T &waarde() const { return std::get<0>(m_inhoud); }
+    T *operator->() { return &waarde(); }
+    const T *operator->() const { return &waarde(); }
+    T &operator*() { return waarde(); }
+    const T &operator*() const { return waarde(); }
+
+    const Fout &fout() const { return std::get<1>(m_inhoud); }
+    // Empty after a success, so it can be shown whatever the outcome.
+    QString reden() const { return gelukt() ? QString() : fout().reden; }
+
+private:
+    std::variant<T, Fout> m_inhoud;
+};
+
+// A routine that has nothing to hand back but its success.
+template<>
+class [[nodiscard]] Resultaat<void>
+{
+public:
+    Resultaat() = default;
+    Resultaat(Fout fout)
+        : m_fout(std::move(fout))
+    {
+    }
+
+    bool gelukt() const { return !m_fout; }
+    explicit operator bool() const { return gelukt(); }
+
+    const Fout &fout() const { return *m_fout; }
+    QString reden() const { return m_fout ? m_fout->reden : QString(); }
+
+private:
+    std::optional<Fout> m_fout;
+};
+
+inline Fout Mislukt(QString reden)
+{
+    return Fout{std::move(reden)};
+}

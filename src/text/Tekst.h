@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <QStringMatcher>
+
+// Text operations on 1-based positions, with the forgiving bounds the page
+// readers rely on: a count of 0 or less does nothing, a range past the end is cut short.
+
+// Position of the first occurrence of deel in tekst, letter case exact; 0 when absent.
+int Positie(const QString &deel, const QString &tekst);
+
+// At most n characters of tekst from position i; empty when n <= 0 or i is past the end.
+QString Kopie(const QString &tekst, int i, int n);
+
+// Removes at most n characters from position i; nothing when n <= 0.
+void Verwijder(QString &tekst, int i, int n);
+
+// Whether tekst contains marker, letter case ignored (the test that decides, never the cut).
+bool Bevat(const QString &tekst, const QString &marker);
+
+// A marker that is looked for in many lines: its case-blind search is prepared once.
+class Markering
+{
+public:
+    explicit Markering(const QString &tekst);
+    const QString &tekst() const { return m_tekst; }
+    bool zitIn(const QString &regel) const { return m_zoeker.indexIn(regel) >= 0; }
+
+private:
+    QString m_tekst;
+    QStringMatcher m_zoeker;
+};
+
+// tekst cut to at most max characters, an ellipsis marking the cut: a name
+// of a megabyte would make a message box unreadable and slow to lay out.
+QString Ingekort(const QString &tekst, qsizetype max = 60);
+
+// Decimal text of nr with blanks in front up to width n; a longer text stays whole.
+QString IntToStrN(int nr, int n);

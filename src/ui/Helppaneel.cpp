@@ -1,0 +1,30 @@
+#include "Helppaneel.h"
+
+#include "Bouwstenen.h"
+#include "Lettertypen.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+
+Helppaneel::Helppaneel(QWidget *ouder)
+    : QWidget(ouder)
+{
+    setObjectName(QStringLiteral("pHelp"));
+    setGeometry(240, 0, 300, 801);
+    Kleur(this, Paneelkleur());
+    bHelpOK = Knop(this, "bHelpOK", QStringLiteral("OK"), 216, 9, 75);
+    mHelp = Maak<QPlainTextEdit>(this, "mHelp", 15, 40, 274, 753);
+    mHelp->setReadOnly(true);
+    mHelp->setFont(Venstertype(13));
+    mHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    mHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mHelp->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mHelp->setPlainText(QStringLiteral("mHelp"));
+    connect(bHelpOK, &QPushButton::clicked, this, &Helppaneel::okGeklikt);
+    hide();
+}
+
+void Helppaneel::vul(const QStringList &regels)
+{
+    mHelp->setPlainText(regels.join(u'\n'));
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include "stappen/Websitestappen.h"
+
+#include <QList>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPushButton;
+
+// The numbered steps down the left of the window (pKnoppen). A list's change
+// comes out as the chosen entry's position, or -1 when the user typed text
+// that is no entry; the program's own changes of a list do not count.
+class Stappenkolom : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Stappenkolom(QWidget *ouder);
+
+    // The tournament list offers these ("2. Voorjaarscompetitie") with its
+    // prompt back; both round lists are emptied.
+    void zetToernooien(const QList<Toernooikeuze> &toernooien);
+    // The round lists get these rounds, with the prompts "Kies Beginronde" and "Kies Eindronde".
+    void zetRondes(const QList<int> &rondes);
+    // The round an entry of a round list stands for; none when no entry is chosen.
+    std::optional<int> beginronde(int positie) const;
+    std::optional<int> eindronde(int positie) const;
+    // The name of the tournament an entry stands for.
+    QString toernooinaam(int positie) const;
+
+    void focusOpDownload();
+    // The keyboard order of the steps, from the rating kind to the guide. Set
+    // once the whole window stands, since later widgets join the focus chain.
+    void zetTabvolgorde();
+
+Q_SIGNALS:
+    void helpGeklikt();
+    void ratingsoortGekozen(int positie);
+    void downloadGeklikt();
+    void zipbestandGeklikt();
+    void websitebestandenGeklikt();
+    void toernooiGekozen(int positie);
+    void beginrondeGekozen(int positie);
+    void eindrondeGekozen(int positie);
+    void toernooidataGeklikt();
+    void rapportageGeklikt();
+
+private:
+    void meld(QComboBox *lijst, void (Stappenkolom::*signaal)(int));
+
+    QPushButton *bHelp;
+    QComboBox *cbRatingsoort;
+    QPushButton *bDownload;
+    QPushButton *bZipbestand;
+    QLabel *lOptioneel;
+    QPushButton *bWebsitebestanden;
+    QComboBox *cbToernooinaam;
+    QComboBox *cbBeginronde;
+    QComboBox *cbEindronde;
+    QPushButton *bToernooidata;
+    QPushButton *bRapportage;
+};

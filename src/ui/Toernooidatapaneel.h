@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QStringList>
+#include <QWidget>
+
+class QPushButton;
+class QTableWidget;
+
+// The details panel pToernooidata: a two-column grid of items and values,
+// with "Annuleren" and "OK".
+class Toernooidatapaneel : public QWidget
+{
+    Q_OBJECT
+
+public:
+    explicit Toernooidatapaneel(QWidget *ouder);
+
+    // Fills the grid: the header row, then rows 1..9 with labels and values.
+    void vul(const QStringList &labels, const QStringList &waarden);
+    // The values of rows 1..9, a value still being typed included.
+    QStringList waarden();
+
+Q_SIGNALS:
+    void okGeklikt();
+    void annulerenGeklikt();
+
+private:
+    QPushButton *bToernooidataAnnuleren;
+    QPushButton *bToernooidataOK;
+    QTableWidget *sgToernooidata;
+};

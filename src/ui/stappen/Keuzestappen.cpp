@@ -1,0 +1,48 @@
+#include "Keuzestappen.h"
+
+#include "state/Programmatoestand.h"
+
+void KiesRatingsoort(Programmatoestand &toestand, int positie)
+{
+    static const QString soorten = QStringLiteral("KRSF");
+    toestand.Ratingsoort = positie >= 0 && positie < soorten.size() ? soorten.at(positie) : QChar(u'?');
+}
+
+bool IsBondsratingsoort(QChar ratingsoort)
+{
+    return ratingsoort == u'K' || ratingsoort == u'R' || ratingsoort == u'S';
+}
+
+QList<int> Rondekeuzes(int rmin, int rmax)
+{
+    QList<int> rondes;
+    for (int r = rmin; r <= rmax; ++r)
+        rondes.append(r);
+    return rondes;
+}
+
+QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam)
+{
+    const int t = positie + 1;
+    toestand.Toernooinr = t;
+    toestand.Toernooi.Nr = QChar(u'0' + t);
+    toestand.Toernooi.Naam = t > 0 ? naam : QString();
+    if (t == 0)
+        return {};
+    const TToernooi &lijstentry = toestand.Toernooienlijst[t];
+    return Rondekeuzes(lijstentry.Rmin, lijstentry.Rmax);
+}
+
+void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde)
+{
+    toestand.Toernooi.Rmin = ronde.value_or(1);
+}
+
+std::optional<Melding> KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde)
+{
+    const int eindronde = ronde.value_or(1);
+    if (eindronde < toestand.Toernooi.Rmin)
+        return Melding{QStringLiteral("Eindronde mag niet kleiner zijn dan Beginronde"), {}};
+    toestand.Toernooi.Rmax = eindronde;
+    return std::nullopt;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "state/Grenzen.h"
+#include "state/Records.h"
+#include "state/Tabel.h"
+
+#include <QString>
+#include <QStringList>
+
+// Who the lookup could not place, and why the list could not be read, if so.
+struct Opzoekverslag
+{
+    QStringList nietGevonden; // names, in player order
+    QString lijstreden;       // empty when the whole list was read
+};
+
+// Looks players 1..Nsp up by name in the rating list at lijstpad and fills ID,
+// Rating and GebJaar of those found; the others keep their blank values. A
+// list that cannot be read leaves every player it did not reach not found.
+Opzoekverslag ZoekBondsnrsEnratings(Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst, int Nsp, const QString &lijstpad);

@@ -1,0 +1,75 @@
+#include "Websitestappen.h"
+
+#include "Werkmappen.h"
+#include "ratinglist/Zipuitpakker.h"
+#include "state/Programmatoestand.h"
+#include "webpages/Websitescan.h"
+
+#include <QFileInfo>
+
+QString BeginZipkeuze(Programmatoestand &toestand)
+{
+    toestand.ZIPnaam.clear();
+    toestand.WebsiteDir.clear();
+    return DataMap(toestand.ProgramDir);
+}
+
+std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip)
+{
+    toestand.ZIPnaam = zip;
+    const QString rapport = QFileInfo(RapportPad(toestand.ProgramDir)).fileName();
+    const auto nietHetRapport = [&rapport](const QStringList &stappen) {
+        return !(stappen.size() == 1 && stappen.front().compare(rapport, Qt::CaseInsensitive) == 0);
+    };
+    const Resultaat<Uitgepakt> uitgepakt =
+        UnzipFile(toestand.ZIPnaam, DataMap(toestand.ProgramDir), Websitegrenzen, nietHetRapport);
+    if (!uitgepakt)
+        return Melding{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())};
+    if (!uitgepakt->overgeslagen.isEmpty())
+        return Melding{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(uitgepakt->overgeslagen.front()),
+                       QStringLiteral("Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; "
+                                      "dat rapport is onveranderd gebleven.")};
+    return std::nullopt;
+}
+
+QString Websitemapstart(const Programmatoestand &toestand)
+{
+    return toestand.WebsiteDir.isEmpty() ? DataMap(toestand.ProgramDir) : toestand.WebsiteDir;
+}
+
+Websitemapkeuze KiesWebsitemap(Programmatoestand &toestand, const QString &map)
+{
+    toestand.WebsiteDir = map;
+    if (map.isEmpty())
+        return {};
+    toestand.Paginamap = map;
+
+    const Websitescan scan = DoorzoekWebsitebestanden(map);
+    for (int k = 1; k <= scan.bestanden.size(); ++k)
+        toestand.Bestandenlijst[k] = scan.bestanden[k - 1];
+    // An empty listing leaves the table as it was.
+    if (!scan.bestanden.isEmpty()) {
+        for (int k = int(scan.bestanden.size()) + 1; k <= MaxNbestanden; ++k)
+            toestand.Bestandenlijst[k].clear();
+    }
+    for (int n = 1; n <= scan.toernooien.size(); ++n) {
+        TToernooi &entry = toestand.Toernooienlijst[n];
+        const TToernooi &gevonden = scan.toernooien[n - 1];
+        entry.Nr = gevonden.Nr;
+        entry.Naam = gevonden.Naam;
+        entry.Rmin = gevonden.Rmin;
+        entry.Rmax = gevonden.Rmax;
+    }
+
+    Websitemapkeuze keuze;
+    if (scan.toernooienGeldig) {
+        toestand.Ntoernooien = int(scan.toernooien.size());
+        QList<Toernooikeuze> toernooien;
+        for (const TToernooi &t : scan.toernooien)
+            toernooien.append({t.Nr, t.Naam});
+        keuze.toernooien = toernooien;
+    }
+    if (scan.fout)
+        keuze.melding = Melding{QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)};
+    return keuze;
+}

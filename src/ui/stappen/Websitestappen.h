@@ -1,0 +1,43 @@
+#pragma once
+
+#include "Melding.h"
+
+#include <QList>
+#include <QString>
+
+#include <optional>
+
+struct Programmatoestand;
+
+// Step 3, before the file dialog: empties ZIPnaam and WebsiteDir (also when
+// the user then cancels) and returns the folder the dialog starts in.
+QString BeginZipkeuze(Programmatoestand &toestand);
+
+// Step 3 with the chosen archive: unpacks it into DATA, all or nothing. A
+// member named like the saved report is left out, so that report stays; the
+// message says so. Nothing is shown after a plain success.
+std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip);
+
+// Step 4: the folder the dialog starts in.
+QString Websitemapstart(const Programmatoestand &toestand);
+
+// One entry of the tournament list: the position's name as the scan found it.
+struct Toernooikeuze
+{
+    QChar nr;     // the tournament's own character, as its pages carry it
+    QString naam;
+
+    bool operator==(const Toernooikeuze &) const = default;
+};
+
+// What the window does after a folder choice.
+struct Websitemapkeuze
+{
+    // The tournaments to offer, with the round lists emptied; none: leave the lists as they are.
+    std::optional<QList<Toernooikeuze>> toernooien;
+    std::optional<Melding> melding;
+};
+
+// Step 4 with the chosen folder, empty when the choice was cancelled: scans it
+// into Bestandenlijst, Toernooienlijst and Ntoernooien as far as the scan gets.
+Websitemapkeuze KiesWebsitemap(Programmatoestand &toestand, const QString &map);

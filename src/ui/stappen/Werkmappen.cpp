@@ -1,0 +1,44 @@
+#include "Werkmappen.h"
+
+#include "text/Bestandsfout.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+Resultaat<void> MaakMap(const QString &map)
+{
+    if (QDir(map).exists())
+        return {};
+    if (QFileInfo::exists(map))
+        return Mislukt(QStringLiteral("Kan de map %1 niet aanmaken: er staat een bestand met die naam")
+                           .arg(Padtekst(map)));
+    if (!QDir().mkdir(map))
+        return Mislukt(QStringLiteral("Kan de map %1 niet aanmaken").arg(Padtekst(map)));
+    return {};
+}
+
+} // namespace
+
+QString LijstenMap(const QString &programDir)
+{
+    return programDir + QStringLiteral("/LIJSTEN");
+}
+
+QString DataMap(const QString &programDir)
+{
+    return programDir + QStringLiteral("/DATA");
+}
+
+QString RapportPad(const QString &programDir)
+{
+    return DataMap(programDir) + QStringLiteral("/Rapport.txt");
+}
+
+Resultaat<void> MaakWerkmappen(const QString &programDir)
+{
+    if (const Resultaat<void> lijsten = MaakMap(LijstenMap(programDir)); !lijsten)
+        return lijsten;
+    return MaakMap(DataMap(programDir));
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "text/Resultaat.h"
+
+#include <QString>
+
+// The working folders live below the folder the program was started in. Paths
+// are built from that captured folder, never from the current directory.
+QString LijstenMap(const QString &programDir);
+QString DataMap(const QString &programDir);
+QString RapportPad(const QString &programDir);
+
+// Makes LIJSTEN and then DATA when missing (one level each); stops at the
+// first that cannot be made, naming it.
+Resultaat<void> MaakWerkmappen(const QString &programDir);

@@ -1,0 +1,66 @@
+#include "Schijfgrenzen.h"
+
+#include "Hulp.h"
+
+#include <QFile>
+#include <QStorageInfo>
+
+#include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <sys/mount.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+Bestandsgrens::Bestandsgrens(qint64 grens)
+{
+    rlimit limiet{};
+    getrlimit(RLIMIT_FSIZE, &limiet);
+    m_oud = qint64(limiet.rlim_cur);
+    // Without this the process would be killed by SIGXFSZ instead of seeing the error.
+    m_oudeAfhandeling = std::signal(SIGXFSZ, SIG_IGN);
+    limiet.rlim_cur = rlim_t(grens);
+    setrlimit(RLIMIT_FSIZE, &limiet);
+}
+
+Bestandsgrens::~Bestandsgrens()
+{
+    rlimit limiet{};
+    getrlimit(RLIMIT_FSIZE, &limiet);
+    limiet.rlim_cur = rlim_t(m_oud);
+    setrlimit(RLIMIT_FSIZE, &limiet);
+    std::signal(SIGXFSZ, m_oudeAfhandeling);
+}
+
+Kleineschijf::Kleineschijf(qint64 bytes)
+{
+    if (geteuid() != 0) {
+        m_reden = QStringLiteral("mounting a small tmpfs needs root");
+        return;
+    }
+    const QByteArray opties = "size=" + QByteArray::number(bytes);
+    if (mount("tmpfs", QFile::encodeName(m_map.path()).constData(), "tmpfs", 0, opties.constData()) != 0) {
+        m_reden = QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return;
+    }
+    m_aanwezig = true;
+}
+
+Kleineschijf::~Kleineschijf()
+{
+    if (m_aanwezig)
+        umount2(QFile::encodeName(m_map.path()).constData(), MNT_DETACH);
+}
+
+void Kleineschijf::vulTot(qint64 vrij)
+{
+    QFile vulling(m_map.filePath(QStringLiteral("vulling")));
+    if (!vulling.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return Faal(QStringLiteral("cannot fill the small disk: %1").arg(vulling.errorString()));
+    const QByteArray blok(1024, 'v');
+    while (QStorageInfo(m_map.path()).bytesAvailable() > vrij) {
+        const qint64 te = std::min<qint64>(blok.size(), QStorageInfo(m_map.path()).bytesAvailable() - vrij);
+        if (vulling.write(blok.constData(), te) <= 0)
+            return Faal(QStringLiteral("cannot fill the small disk: %1").arg(vulling.errorString()));
+    }
+}

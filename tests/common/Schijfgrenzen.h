@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// Two ways to make writing fail for real, below Qt, where a full disk fails.
+
+// While it lives, no file of this process may grow beyond grens bytes: a
+// write past it fails with EFBIG, as the kernel enforces it for any user.
+class Bestandsgrens
+{
+public:
+    explicit Bestandsgrens(qint64 grens);
+    ~Bestandsgrens();
+    Bestandsgrens(const Bestandsgrens &) = delete;
+    Bestandsgrens &operator=(const Bestandsgrens &) = delete;
+
+private:
+    qint64 m_oud;
+    void (*m_oudeAfhandeling)(int);
+};
+
+// A small RAM disk of its own (tmpfs), so that a write fails with ENOSPC as on a
+// full disk. Mounting needs root; without it, or where tmpfs is not at hand,
+// the disk is not there and reden() says why, for a visible QSKIP.
+class Kleineschijf
+{
+public:
+    explicit Kleineschijf(qint64 bytes);
+    ~Kleineschijf();
+    Kleineschijf(const Kleineschijf &) = delete;
+    Kleineschijf &operator=(const Kleineschijf &) = delete;
+
+    bool aanwezig() const { return m_aanwezig; }
+    const QString &reden() const { return m_reden; }
+    QString pad() const { return m_map.path(); }
+    // Fills the disk until vrij bytes are left; a failure is the test's.
+    void vulTot(qint64 vrij);
+
+private:
+    QTemporaryDir m_map;
+    bool m_aanwezig = false;
+    QString m_reden;
+};

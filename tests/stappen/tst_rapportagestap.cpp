@@ -1,0 +1,248 @@
+// Step 9 and the save through the step functions: its checks, its failures
+// with their reasons, and what it leaves in the program state.
+
+#include "Hulp.h"
+#include "Paginabouwer.h"
+#include "Schijfgrenzen.h"
+#include "Testbestanden.h"
+#include "state/Programmatoestand.h"
+#include "ui/stappen/Rapportagestap.h"
+#include "ui/stappen/Werkmappen.h"
+#include "webpages/Uitslagenlezer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Fixture = QStringLiteral(RR_VOORBEELD);
+
+// The state as the steps before the report leave it: the sample folder with
+// tournaments numbered 2 and 3, the second of them chosen, its details confirmed.
+void Voorbereid(Programmatoestand &t, const QString &programDir, const QString &paginas)
+{
+    t.ProgramDir = programDir;
+    t.Paginamap = paginas;
+    t.Ratingsoort = u'K';
+    t.Ntoernooien = 2;
+    t.Toernooienlijst[1] = TToernooi{u'2', u"Voorjaarscompetitie 2024"_qs, {}, {}, {}, {}, {}, {}, {}, 1, 3, 0};
+    t.Toernooienlijst[2] = TToernooi{u'3', u"Snelschaak Open"_qs, {}, {}, {}, {}, {}, {}, {}, 1, 3, 0};
+    t.Toernooinr = 2;
+    t.Toernooi = TToernooi{u'2',      u"Snelschaak Open"_qs, u"Utrecht"_qs,      u"NED"_qs, u"2024/03/12"_qs,
+                           u"2024/03/26"_qs, u"Zwitsers"_qs,   u"P. Scheids"_qs, u"15 min + 5 s"_qs, 1, 3, 0};
+    t.VoorbereidingenOK = true;
+}
+
+} // namespace
+
+class TstRapportagestap : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_programDir;
+
+private Q_SLOTS:
+    void initTestCase()
+    {
+        HULP(Maak(m_programDir.path(), {{u"DATA/"_qs, {}},
+                                        {u"LIJSTEN/KLASSIEK.csv"_qs,
+                                         InhoudVanBestand(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs)}}));
+    }
+
+    void controles_data()
+    {
+        QTest::addColumn<int>("toernooinr");
+        QTest::addColumn<bool>("voorbereid");
+        QTest::addColumn<QChar>("soort");
+        QTest::addColumn<int>("rmin");
+        QTest::addColumn<int>("rmax");
+        QTest::addColumn<bool>("gemaakt");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<QString>("toelichting");
+        QTest::newRow("no tournament") << 0 << false << QChar(u'F') << 1 << 3 << false << QString() << QString();
+        QTest::newRow("details not confirmed") << 2 << false << QChar(u'K') << 1 << 3 << false
+                                               << u"Onvoldoende gegevens om een rapportage te maken"_qs << QString();
+        QTest::newRow("FIDE") << 2 << true << QChar(u'F') << 1 << 3 << false
+                              << u"Geen bruikbare Ratinglijst gekozen"_qs << QString();
+        QTest::newRow("no kind chosen") << 2 << true << QChar() << 1 << 3 << false
+                                        << u"Geen bruikbare Ratinglijst gekozen"_qs << QString();
+        QTest::newRow("no round chosen")
+            << 2 << true << QChar(u'R') << 0 << 0 << false << u"FOUT in Ronde 0"_qs
+            << u"Ronde 0 bestaat niet: de rondenummers lopen van 1 tot en met 50. Kies eerst een begin- en eindronde."_qs;
+        QTest::newRow("round without page")
+            << 2 << true << QChar(u'S') << 2 << 5 << false << u"FOUT in Ronde 4"_qs
+            << QStringLiteral("De pagina C3R4Uitslagen.htm ontbreekt in de map %1.")
+                   .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs));
+        QTest::newRow("first round after the last") << 2 << true << QChar(u'K') << 3 << 1 << true << QString()
+                                                    << QString();
+    }
+    void controles()
+    {
+        QFETCH(int, toernooinr);
+        QFETCH(bool, voorbereid);
+        QFETCH(QChar, soort);
+        QFETCH(int, rmin);
+        QFETCH(int, rmax);
+        QFETCH(bool, gemaakt);
+        QFETCH(QString, melding);
+        QFETCH(QString, toelichting);
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
+        t.Toernooinr = toernooinr;
+        t.VoorbereidingenOK = voorbereid;
+        t.Ratingsoort = soort;
+        t.Toernooi.Rmin = rmin;
+        t.Toernooi.Rmax = rmax;
+        const Rapportage r = MaakRapportage(t);
+        QCOMPARE(r.gemaakt, gemaakt);
+        QCOMPARE(r.melding ? r.melding->tekst : QString(), melding);
+        QCOMPARE(r.melding ? r.melding->toelichting : QString(), toelichting);
+        QCOMPARE(r.regels.isEmpty(), !gemaakt);
+    }
+
+    // Rounds read before a failing round stay read; the report is not made.
+    void mislukteRondeHoudtEerdereRondes()
+    {
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
+        t.Toernooi.Rmax = 5;
+        QCOMPARE(MaakRapportage(t).melding->tekst, u"FOUT in Ronde 4"_qs);
+        QCOMPARE(t.Uitslagenlijst(3, VlakWit, 1), u"De Wit, Jan"_qs);
+        QCOMPARE(t.Toernooi.Nspelers, 0);
+    }
+
+    void teVeelSpelers()
+    {
+        QTemporaryDir paginas;
+        QByteArray honderd;
+        for (int k = 1; k <= 100; ++k)
+            honderd += Pagina::Spelregel("W " + QByteArray::number(k), "Z " + QByteArray::number(k), "1-0");
+        HULP(Maak(paginas.path(), {{Uitslagenbestandsnaam(u'3', 7), Pagina::Uitslagen(honderd)},
+                                   {Uitslagenbestandsnaam(u'3', 6),
+                                    InhoudVanBestand(Fixture + u"/webpaginas/C3R1Uitslagen.htm"_qs)}}));
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), paginas.path());
+        t.Toernooi.Rmin = t.Toernooi.Rmax = 7;
+        const Rapportage tweehonderd = MaakRapportage(t);
+        QVERIFY(tweehonderd.gemaakt);
+        QCOMPARE(t.Toernooi.Nspelers, 200);
+
+        t.Toernooi.Rmin = 6;
+        const Rapportage teVeel = MaakRapportage(t);
+        QVERIFY(!teVeel.gemaakt);
+        QCOMPARE(teVeel.melding,
+                 (Melding{u"Meer dan 200 spelers in de gekozen ronden: geen rapportage gemaakt"_qs, {}, true}));
+        QCOMPARE(t.Toernooi.Nspelers, 200);
+    }
+
+    // A page without a date line is no failure, but the director hears of it.
+    void paginaZonderDatumregel()
+    {
+        QTemporaryDir paginas;
+        HULP(KopieerMap(Fixture + u"/webpaginas"_qs, paginas.path()));
+        HULP(Maak(paginas.path(), {{u"C3R2Uitslagen.htm"_qs, "<html><body>Deze pagina bestaat niet</body></html>\r\n"}}));
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), paginas.path());
+        const Rapportage r = MaakRapportage(t);
+        QVERIFY(r.gemaakt);
+        QVERIFY(r.zonderDatum);
+        QCOMPARE(r.zonderDatum->tekst, u"Let op: geen partijen gelezen in ronde 2"_qs);
+        QVERIFY2(r.zonderDatum->toelichting.startsWith(u"C3R2Uitslagen.htm heeft geen regel met \"gespeeld op\""),
+                 qPrintable(r.zonderDatum->toelichting));
+    }
+
+    // The lookup's failures count the players as not found and say why.
+    void lijstNietTeLezen_data()
+    {
+        QTest::addColumn<QByteArray>("lijst"); // empty: no list file at all
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("no list") << QByteArray() << u"\"%1\" bestaat niet"_qs;
+        QTest::newRow("a line beyond the bound")
+            << QByteArray(70000, 'x') << u"KLASSIEK.csv: een regel is langer dan 65536 tekens"_qs;
+    }
+    void lijstNietTeLezen()
+    {
+        QFETCH(QByteArray, lijst);
+        QFETCH(QString, reden);
+        QTemporaryDir programDir;
+        HULP(Maak(programDir.path(), {{u"LIJSTEN/"_qs, {}}, {u"DATA/"_qs, {}}}));
+        if (!lijst.isEmpty())
+            HULP(Maak(programDir.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, lijst}}));
+        Programmatoestand t;
+        Voorbereid(t, programDir.path(), Fixture + u"/webpaginas"_qs);
+        const Rapportage r = MaakRapportage(t);
+        QVERIFY(r.gemaakt);
+        QCOMPARE(r.nietGevondenNamen.size(), 8);
+        QCOMPARE(r.nietGevonden->tekst, u"8 spelers NIET gevonden in Ratingslijst"_qs);
+        const QString pad = QDir::toNativeSeparators(LijstenMap(programDir.path()) + u"/KLASSIEK.csv"_qs);
+        QCOMPARE(r.nietGevonden->toelichting.section(u'\n', 0, 0),
+                 u"De ratinglijst is niet (helemaal) gelezen: "_qs + reden.arg(pad) + u'.');
+    }
+
+    // The box lists at most 20 names, each cut short; the report keeps them whole.
+    void nietGevondenOpsomming()
+    {
+        QTemporaryDir paginas;
+        QByteArray spellen;
+        for (int k = 1; k <= 11; ++k)
+            spellen += Pagina::Spelregel("Wit " + QByteArray(k == 1 ? 100000 : 3, 'a') + QByteArray::number(k),
+                                         "Zwart " + QByteArray::number(k), "1-0");
+        HULP(Maak(paginas.path(), {{Uitslagenbestandsnaam(u'3', 1), Pagina::Uitslagen(spellen)}}));
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), paginas.path());
+        t.Toernooi.Rmax = 1;
+        const Rapportage r = MaakRapportage(t);
+        const QStringList regels = r.nietGevonden->toelichting.split(u'\n');
+        QCOMPARE(regels.size(), 21);
+        QCOMPARE(regels.first().size(), 60);
+        QVERIFY(regels.first().endsWith(u'\u2026'));
+        QCOMPARE(regels.last(), u"en nog 2 andere spelers"_qs);
+        QVERIFY(r.regels[13].size() > 100000);
+    }
+
+    void opslaan()
+    {
+        QTemporaryDir programDir;
+        HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
+        Programmatoestand t;
+        t.ProgramDir = programDir.path();
+        QCOMPARE(SlaRapportOp(t, u"012 Toernooi\n"_qs), (Melding{u"Rapport opgeslagen: Rapport.txt"_qs, {}}));
+        QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Toernooi\r\n"));
+    }
+
+    // A save that fails says why, and that the saved report is as it was.
+    void opslaanMislukt_data()
+    {
+        QTest::addColumn<bool>("hadRapport");
+        QTest::newRow("over an earlier report") << true;
+        QTest::newRow("first save") << false;
+    }
+    void opslaanMislukt()
+    {
+        QFETCH(bool, hadRapport);
+        QTemporaryDir programDir;
+        HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
+        const QString pad = RapportPad(programDir.path());
+        if (hadRapport)
+            HULP(Maak(programDir.path(), {{u"DATA/Rapport.txt"_qs, "oud\r\n"}}));
+        Programmatoestand t;
+        t.ProgramDir = programDir.path();
+        Melding melding;
+        {
+            const Bestandsgrens grens(1000);
+            melding = SlaRapportOp(t, QString(5000, u'x'));
+        }
+        QVERIFY(melding.fout);
+        QCOMPARE(melding.tekst, QStringLiteral("Kan het bestand \"%1\" niet opslaan: het schrijven is mislukt (File too large)")
+                                    .arg(QDir::toNativeSeparators(pad)));
+        QCOMPARE(melding.toelichting,
+                 hadRapport ? u"Het eerder opgeslagen rapport is onveranderd gebleven."_qs : QString());
+        QCOMPARE(InhoudVan(programDir.path() + u"/DATA"_qs),
+                 (hadRapport ? Mapinhoud{{u"Rapport.txt"_qs, "oud\r\n"}} : Mapinhoud{}));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstRapportagestap)
+#include "tst_rapportagestap.moc"

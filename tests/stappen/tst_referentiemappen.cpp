@@ -1,0 +1,112 @@
+// The whole road of a report through the step functions, one row per case
+// folder: its web pages, its rating list, the choices and details in
+// keuze.ini, and the expected report in verwacht/Rapport.txt, compared byte
+// for byte. After a deliberate change of the report, tools/verwacht-bijwerken.sh
+// accepts the new output (review the diff).
+
+#include "Hulp.h"
+#include "Testbestanden.h"
+#include "report/Rapportage.h"
+#include "state/Programmatoestand.h"
+#include "ui/stappen/Keuzestappen.h"
+#include "ui/stappen/Rapportagestap.h"
+#include "ui/stappen/Startstap.h"
+#include "ui/stappen/Toernooidatastap.h"
+#include "ui/stappen/Websitestappen.h"
+#include "ui/stappen/Werkmappen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QStringList Ratingsoorten{u"KNSB Klassiek"_qs, u"KNSB Rapid"_qs, u"KNSB Snel"_qs, u"FIDE"_qs};
+
+void ToonVerschil(const QString &verwacht, const QString &gemaakt)
+{
+    QProcess diff;
+    diff.start(u"diff"_qs, {u"-u"_qs, u"--text"_qs, verwacht, gemaakt});
+    diff.waitForFinished();
+    qWarning().noquote() << diff.readAllStandardOutput();
+}
+
+// Steps 1 and 4 to 8 as keuze.ini has them; a step that does not go as the
+// case expects is the test's failure.
+void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
+{
+    const QSettings keuze(geval + u"/keuze.ini"_qs, QSettings::IniFormat);
+    KiesRatingsoort(t, int(Ratingsoorten.indexOf(keuze.value(u"keuze/ratinglijst"_qs).toString())));
+
+    const Websitemapkeuze map = KiesWebsitemap(t, geval + u"/webpaginas"_qs);
+    if (map.melding || !map.toernooien)
+        return Faal(u"the case's web pages cannot be scanned"_qs);
+    const QString gekozen = keuze.value(u"keuze/toernooi"_qs).toString();
+    qsizetype positie = -1;
+    for (qsizetype i = 0; i < map.toernooien->size(); ++i) {
+        const Toernooikeuze &entry = map.toernooien->at(i);
+        if (entry.nr + u". "_qs + entry.naam == gekozen)
+            positie = i;
+    }
+    if (positie < 0)
+        return Faal(u"the scan does not offer "_qs + gekozen);
+    KiesToernooi(t, int(positie), map.toernooien->at(positie).naam);
+    KiesBeginronde(t, keuze.value(u"keuze/beginronde"_qs).toInt());
+    if (KiesEindronde(t, keuze.value(u"keuze/eindronde"_qs).toInt()))
+        return Faal(u"the last round lies before the first"_qs);
+
+    QStringList waarden = ToernooidataBeginwaarden(t.Toernooi);
+    const QStringList labels = ToernooidataLabels();
+    for (qsizetype rij = 2; rij < labels.size(); ++rij)
+        waarden[rij] = keuze.value(u"details/"_qs + labels[rij]).toString();
+    if (const std::optional<Melding> melding = NeemToernooidataOver(t, waarden))
+        return Faal(u"the details are refused: "_qs + melding->tekst);
+}
+
+} // namespace
+
+class TstReferentiemappen : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void rapport_data()
+    {
+        QTest::addColumn<QString>("geval");
+        QTest::newRow("examples") << QStringLiteral(RR_VOORBEELD);
+        const QDir gevallen(QStringLiteral(RR_GEVALLEN));
+        for (const QString &naam : gevallen.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+            QTest::newRow(qPrintable(naam)) << gevallen.filePath(naam);
+    }
+    void rapport()
+    {
+        QFETCH(QString, geval);
+        QTemporaryDir programDir;
+        Programmatoestand t;
+        QVERIFY(!Start(t, programDir.path()));
+        HULP(KopieerMap(geval + u"/LIJSTEN"_qs, LijstenMap(programDir.path())));
+        HULP(KiesAlsDeDirecteur(t, geval));
+
+        const Rapportage rapportage = MaakRapportage(t);
+        QVERIFY(rapportage.gemaakt);
+        QCOMPARE(SlaRapportOp(t, Rapporttekst(rapportage.regels)).tekst, u"Rapport opgeslagen: Rapport.txt"_qs);
+
+        const QString gemaakt = RapportPad(programDir.path());
+        const QString verwacht = geval + u"/verwacht/Rapport.txt"_qs;
+        if (qEnvironmentVariableIsSet("RR_VERWACHT_BIJWERKEN")) {
+            QDir().mkpath(geval + u"/verwacht"_qs);
+            QFile::remove(verwacht);
+            QVERIFY(QFile::copy(gemaakt, verwacht));
+        }
+        if (InhoudVanBestand(gemaakt) != InhoudVanBestand(verwacht)) {
+            ToonVerschil(verwacht, gemaakt);
+            QFAIL("the report differs from verwacht/Rapport.txt (tools/verwacht-bijwerken.sh accepts a deliberate change)");
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstReferentiemappen)
+#include "tst_referentiemappen.moc"

@@ -1,0 +1,173 @@
+// Step 4 takes what the scan found into the program state, as far as the scan got.
+
+#include "Hulp.h"
+#include "Paginabouwer.h"
+#include "Testbestanden.h"
+#include "state/Programmatoestand.h"
+#include "ui/stappen/Websitestappen.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+TToernooi Toernooi(char16_t nr, const QString &naam, int rmin, int rmax)
+{
+    TToernooi t;
+    t.Nr = nr;
+    t.Naam = naam;
+    t.Rmin = rmin;
+    t.Rmax = rmax;
+    return t;
+}
+
+const Mapinhoud TweeOudeToernooien{{u"C1Index.htm"_qs, {}},
+                                   {u"C1Menu.htm"_qs, Pagina::Menu("Oud")},
+                                   {u"C1R1Uitslagen.htm"_qs, {}},
+                                   {u"C2Index.htm"_qs, {}},
+                                   {u"C2Menu.htm"_qs, Pagina::Menu("Ouder")}};
+
+Mapinhoud Opvulling(int aantal)
+{
+    Mapinhoud bestanden;
+    for (int k = 1; k <= aantal; ++k)
+        bestanden.insert(QStringLiteral("p%1.htm").arg(k, 4, 10, QLatin1Char('0')), {});
+    return bestanden;
+}
+
+} // namespace
+
+QT_BEGIN_NAMESPACE
+namespace QTest {
+template<>
+char *toString(const TToernooi &t)
+{
+    QString tekst;
+    QDebug(&tekst) << t;
+    return qstrdup(tekst.toUtf8().constData());
+}
+} // namespace QTest
+QT_END_NAMESPACE
+
+class TstWebsitestappen : public QObject
+{
+    Q_OBJECT
+
+    QTemporaryDir m_mappen;
+    int m_volgnummer = 0;
+
+    // A scan through step 4 of a fresh folder with these files.
+    Websitemapkeuze Kies(Programmatoestand &t, const Mapinhoud &bestanden)
+    {
+        const QString map = m_mappen.filePath(QString::number(++m_volgnummer));
+        Maak(map, bestanden);
+        return KiesWebsitemap(t, map);
+    }
+
+private Q_SLOTS:
+    void gelukt()
+    {
+        Programmatoestand t;
+        for (int k = 1; k <= MaxNbestanden; ++k)
+            t.Bestandenlijst[k] = u"oud.htm"_qs;
+        Websitemapkeuze keuze;
+        HULP(keuze = Kies(t, {{u"C2Index.htm"_qs, {}}, {u"C2Menu.htm"_qs, Pagina::Menu("Snelschaak")},
+                              {u"C2R1Uitslagen.htm"_qs, {}}, {u"stijl.css"_qs, {}}}));
+        QVERIFY(!keuze.melding);
+        QCOMPARE(keuze.toernooien, (QList<Toernooikeuze>{{u'2', u"Snelschaak"_qs}}));
+        QCOMPARE(t.Ntoernooien, 1);
+        QCOMPARE(t.Toernooienlijst[1], Toernooi(u'2', u"Snelschaak"_qs, 1, 1));
+        QCOMPARE(t.Bestandenlijst[1], u"C2Index.htm"_qs);
+        QCOMPARE(t.Bestandenlijst[4], u"stijl.css"_qs);
+        QCOMPARE(t.Bestandenlijst[5], QString());
+        QCOMPARE(t.Bestandenlijst[MaxNbestanden], QString());
+        QCOMPARE(t.WebsiteDir, t.Paginamap);
+    }
+
+    // A new scan overwrites only what it finds: later entries, the other fields
+    // of an entry and the current choice stay until the user chooses again.
+    void rest()
+    {
+        Programmatoestand t;
+        TToernooi eerste = Toernooi(u'4', u"Oud"_qs, 2, 5);
+        eerste.Plaats = u"Utrecht"_qs;
+        eerste.Nspelers = 12;
+        const TToernooi tweede = Toernooi(u'8', u"Ouder"_qs, 1, 3);
+        t.Toernooienlijst[1] = eerste;
+        t.Toernooienlijst[2] = tweede;
+        t.Ntoernooien = 2;
+        t.Toernooinr = 2;
+        t.Toernooi = tweede;
+        t.VoorbereidingenOK = true;
+
+        HULP(Kies(t, {{u"C1Index.htm"_qs, {}}, {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")}, {u"C1R1Uitslagen.htm"_qs, {}}}));
+        QCOMPARE(t.Ntoernooien, 1);
+        TToernooi verwacht = Toernooi(u'1', u"Open NK"_qs, 1, 1);
+        verwacht.Plaats = u"Utrecht"_qs;
+        verwacht.Nspelers = 12;
+        QCOMPARE(t.Toernooienlijst[1], verwacht);
+        QCOMPARE(t.Toernooienlijst[2], tweede);
+        QCOMPARE(t.Toernooinr, 2);
+        QCOMPARE(t.Toernooi, tweede);
+        QVERIFY(t.VoorbereidingenOK);
+    }
+
+    // A failed scan tells why; how much of the state it changes depends on how far it got.
+    void mislukt_data()
+    {
+        QTest::addColumn<Mapinhoud>("bestanden");
+        QTest::addColumn<QString>("reden");
+        QTest::addColumn<bool>("lijstenNieuw");  // the lists and the count take the (empty) outcome
+        QTest::addColumn<QString>("bestand1");   // Bestandenlijst[1] afterwards
+        QTest::addColumn<QString>("toernooi1");  // Toernooienlijst[1].Naam afterwards
+        QTest::addColumn<QString>("toernooi2");
+
+        QTest::newRow("empty folder") << Mapinhoud{} << u"De map bevat geen bestanden."_qs << true
+                                      << u"C1Index.htm"_qs << u"Oud"_qs << u"Ouder"_qs;
+        Mapinhoud teVeel = Opvulling(MaxNbestanden);
+        teVeel.insert(u"C7Index.htm"_qs, {});
+        QTest::newRow("more than 1000 files") << teVeel << u"De map bevat meer dan 1000 bestanden."_qs << false
+                                              << u"C7Index.htm"_qs << u"Oud"_qs << u"Ouder"_qs;
+        Mapinhoud tien{{u"CAIndex.htm"_qs, {}}};
+        for (int n = 1; n <= MaxNtoernooien; ++n)
+            tien.insert(QStringLiteral("C%1Index.htm").arg(n), {});
+        QTest::newRow("a tenth tournament") << tien << u"De map bevat meer dan 9 toernooien (indexpagina's)."_qs
+                                            << false << u"C1Index.htm"_qs << u"Toernooi 1"_qs << u"Toernooi 2"_qs;
+    }
+    void mislukt()
+    {
+        QFETCH(Mapinhoud, bestanden);
+        QFETCH(QString, reden);
+        QFETCH(bool, lijstenNieuw);
+        QFETCH(QString, bestand1);
+        QFETCH(QString, toernooi1);
+        QFETCH(QString, toernooi2);
+        Programmatoestand t;
+        HULP(Kies(t, TweeOudeToernooien));
+
+        Websitemapkeuze keuze;
+        HULP(keuze = Kies(t, bestanden));
+        QCOMPARE(keuze.melding, (Melding{u"FOUT: geen bruikbare Websitebestanden-map"_qs, reden}));
+        QCOMPARE(keuze.toernooien.has_value(), lijstenNieuw);
+        QCOMPARE(t.Ntoernooien, lijstenNieuw ? 0 : 2);
+        QCOMPARE(t.Bestandenlijst[1], bestand1);
+        QCOMPARE(t.Toernooienlijst[1].Naam, toernooi1);
+        QCOMPARE(t.Toernooienlijst[2].Naam, toernooi2);
+    }
+
+    // A cancelled choice only empties WebsiteDir: the pages are still read from the folder chosen before.
+    void geannuleerd()
+    {
+        Programmatoestand t;
+        HULP(Kies(t, TweeOudeToernooien));
+        const QString map = t.Paginamap;
+        const Websitemapkeuze keuze = KiesWebsitemap(t, {});
+        QVERIFY(!keuze.melding && !keuze.toernooien);
+        QVERIFY(t.WebsiteDir.isEmpty());
+        QCOMPARE(t.Paginamap, map);
+        QCOMPARE(t.Ntoernooien, 2);
+    }
+};
+
+QTEST_GUILESS_MAIN(TstWebsitestappen)
+#include "tst_websitestappen.moc"

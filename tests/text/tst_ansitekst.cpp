@@ -1,0 +1,124 @@
+#include "Faalapparaat.h"
+#include "text/AnsiTekst.h"
+
+#include <QBuffer>
+#include <QTest>
+
+class TstAnsiTekst : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void regels_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("regels");
+        QTest::newRow("LF and CR LF") << QByteArray("een\ntwee\r\ndrie") << QStringList{u"een"_qs, u"twee"_qs, u"drie"_qs};
+        QTest::newRow("final LF adds no line") << QByteArray("een\n") << QStringList{u"een"_qs};
+        QTest::newRow("empty lines are lines") << QByteArray("\n\nx\n") << QStringList{QString(), QString(), u"x"_qs};
+        QTest::newRow("lone CR left out") << QByteArray("a\rb\r\n") << QStringList{u"ab"_qs};
+        QTest::newRow("0x1A ends the text") << QByteArray("een\ntw\x1A" "ee\ndrie\n") << QStringList{u"een"_qs, u"tw"_qs};
+        QTest::newRow("no byte-order mark recognised")
+            << QByteArray("\xEF\xBB\xBFnaam") << QStringList{QStringLiteral("\u00EF\u00BB\u00BFnaam")};
+        QTest::newRow("Windows-1252 bytes") << QByteArray("\x80 Ren\xE9") << QStringList{QStringLiteral("\u20AC Ren\u00E9")};
+        QTest::newRow("empty text") << QByteArray() << QStringList{};
+    }
+    void regels()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, regels);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        AnsiRegellezer lezer(buffer);
+        QStringList gelezen;
+        while (!lezer.Eof())
+            gelezen.append(lezer.LeesRegel());
+        QCOMPARE(gelezen, regels);
+        QVERIFY(!lezer.Mislukt());
+    }
+
+    // A line or a text beyond the bounds ends the reading with a reason; the
+    // lines before it are read as they stand. Without a bound a link to
+    // /dev/zero, or a list line of a gigabyte, would fill all memory.
+    void grenzen_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<qint64>("maxBytes");
+        QTest::addColumn<int>("maxRegel");
+        QTest::addColumn<QStringList>("regels");
+        QTest::addColumn<QString>("reden");
+        const qint64 ruim = 1 << 20;
+        QTest::newRow("line at the bound") << QByteArray("abcd\r\nx") << ruim << 4
+                                           << QStringList{u"abcd"_qs, u"x"_qs} << QString();
+        QTest::newRow("line past the bound") << QByteArray("ab\nabcde\nx") << ruim << 4
+                                             << QStringList{u"ab"_qs} << u"een regel is langer dan 4 tekens"_qs;
+        QTest::newRow("last line past the bound, no line end")
+            << QByteArray("ab\nabcde") << ruim << 4 << QStringList{u"ab"_qs} << u"een regel is langer dan 4 tekens"_qs;
+        QTest::newRow("long line across blocks")
+            << QByteArray(200000, 'x') << ruim << 150000 << QStringList{} << u"een regel is langer dan 150000 tekens"_qs;
+        QTest::newRow("text past the bound") << QByteArray(3000, '\n') << qint64(2048) << 10 << QStringList{}
+                                             << u"het bestand is groter dan 2 kB"_qs;
+    }
+    void grenzen()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(qint64, maxBytes);
+        QFETCH(int, maxRegel);
+        QFETCH(QStringList, regels);
+        QFETCH(QString, reden);
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        AnsiRegellezer lezer(buffer, {maxBytes, maxRegel});
+        QStringList gelezen;
+        while (!lezer.Eof()) {
+            const QString regel = lezer.LeesRegel();
+            if (!lezer.Mislukt())
+                gelezen.append(regel);
+        }
+        QCOMPARE(gelezen, regels);
+        QCOMPARE(lezer.Reden(), reden);
+    }
+
+    void leesfout()
+    {
+        Faalapparaat apparaat(5, "een\ntwee\ndrie\n");
+        AnsiRegellezer lezer(apparaat);
+        QCOMPARE(lezer.LeesRegel(), u"een"_qs);
+        lezer.LeesRegel();
+        QVERIFY(lezer.Mislukt());
+        QVERIFY(lezer.Eof());
+        QVERIFY2(lezer.Reden().startsWith(u"het lezen is mislukt"), qPrintable(lezer.Reden()));
+    }
+
+    void langeRegelOverBlokgrenzen()
+    {
+        QByteArray bytes(200000, 'x');
+        bytes.append("\r\nstaart");
+        QBuffer buffer(&bytes);
+        QVERIFY(buffer.open(QIODevice::ReadOnly));
+        AnsiRegellezer lezer(buffer);
+        QCOMPARE(lezer.LeesRegel(), QString(200000, u'x'));
+        QCOMPARE(lezer.LeesRegel(), u"staart"_qs);
+        QVERIFY(lezer.Eof());
+    }
+
+    void naarAnsi_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("euro and accents") << QStringLiteral("\u20AC\u00E9\u00EB") << QByteArray("\x80\xE9\xEB");
+        QTest::newRow("outside the code page") << QStringLiteral("a\u2713\u017Cb") << QByteArray("a??b");
+        QTest::newRow("outside the BMP") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
+    }
+    void naarAnsi()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QByteArray, bytes);
+        const QByteArray geschreven = NaarAnsi(tekst);
+        QCOMPARE(geschreven, bytes);
+        QVERIFY(!geschreven.contains('\x1A'));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAnsiTekst)
+#include "tst_ansitekst.moc"

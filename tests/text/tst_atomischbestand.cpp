@@ -1,0 +1,123 @@
+// Writing whole or not at all, where writing fails for real: a file size limit
+// the kernel enforces (any user), and a small RAM disk that fills up (root).
+
+#include "Faalapparaat.h"
+#include "Hulp.h"
+#include "Schijfgrenzen.h"
+#include "Testbestanden.h"
+#include "text/Atomischbestand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QByteArray Oud = "het vorige rapport\r\n";
+
+// The folder holds only the old file: no temporary file is left behind.
+void ControleerOudBewaard(const QString &map, const QString &naam)
+{
+    QCOMPARE(InhoudVan(map), (Mapinhoud{{naam, Oud}}));
+}
+
+} // namespace
+
+class TstAtomischbestand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    // Qt's buffered QSaveFile keeps up to 16 kB to itself and loses a write
+    // error that only shows when the buffer is flushed at commit: sizes below
+    // and above that buffer, and one that fits.
+    void bestandsgrens_data()
+    {
+        QTest::addColumn<int>("grootte");
+        QTest::addColumn<bool>("gelukt");
+        QTest::newRow("fits") << 900 << true;
+        QTest::newRow("past the limit, within the write buffer") << 5000 << false;
+        QTest::newRow("past the limit, beyond the write buffer") << 100000 << false;
+    }
+    void bestandsgrens()
+    {
+        QFETCH(int, grootte);
+        QFETCH(bool, gelukt);
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"Rapport.txt"_qs);
+        HULP(Maak(map.path(), {{u"Rapport.txt"_qs, Oud}}));
+
+        Resultaat<void> geschreven = Mislukt({});
+        {
+            const Bestandsgrens grens(1000);
+            geschreven = SchrijfAtomisch(pad, QByteArray(grootte, 'x'));
+        }
+        QCOMPARE(geschreven.gelukt(), gelukt);
+        if (gelukt) {
+            QCOMPARE(InhoudVanBestand(pad), QByteArray(grootte, 'x'));
+            return;
+        }
+        QVERIFY2(geschreven.reden().startsWith(u"het schrijven is mislukt (File too large)"),
+                 qPrintable(geschreven.reden()));
+        ControleerOudBewaard(map.path(), u"Rapport.txt"_qs);
+    }
+
+    void volleSchijf_data()
+    {
+        QTest::addColumn<int>("grootte");
+        QTest::newRow("within the write buffer") << 5000;
+        QTest::newRow("beyond the write buffer") << 100000;
+    }
+    void volleSchijf()
+    {
+        QFETCH(int, grootte);
+        Kleineschijf schijf(64 * 1024);
+        if (!schijf.aanwezig())
+            QSKIP(qPrintable(u"no small disk to fill: "_qs + schijf.reden()));
+        const QString pad = schijf.pad() + u"/Rapport.txt"_qs;
+        HULP(Maak(schijf.pad(), {{u"Rapport.txt"_qs, Oud}}));
+        HULP(schijf.vulTot(2048));
+
+        const Resultaat<void> geschreven = SchrijfAtomisch(pad, QByteArray(grootte, 'x'));
+        QVERIFY(!geschreven);
+        QCOMPARE(geschreven.reden(), u"de schijf is vol (No space left on device)"_qs);
+        QCOMPARE(InhoudVanBestand(pad), Oud);
+        QFile::remove(schijf.pad() + u"/vulling"_qs);
+        ControleerOudBewaard(schijf.pad(), u"Rapport.txt"_qs);
+    }
+
+    void mapOntbreekt()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"DATA/Rapport.txt"_qs);
+        const Resultaat<void> geschreven = SchrijfAtomisch(pad, "x");
+        QVERIFY(!geschreven);
+        QVERIFY2(geschreven.reden().startsWith(
+                     QStringLiteral("de map \"%1\" bestaat niet").arg(QDir::toNativeSeparators(map.filePath(u"DATA"_qs)))),
+                 qPrintable(geschreven.reden()));
+        QCOMPARE(InhoudVan(map.path()), Mapinhoud{});
+    }
+
+    // A device that takes part of a write is asked again for the rest, until it
+    // takes everything or refuses.
+    void korteSchrijfacties_data()
+    {
+        QTest::addColumn<qint64>("ruimte");
+        QTest::addColumn<bool>("gelukt");
+        QTest::newRow("room for all") << qint64(10) << true;
+        QTest::newRow("room for part") << qint64(4) << false;
+        QTest::newRow("no room") << qint64(0) << false;
+    }
+    void korteSchrijfacties()
+    {
+        QFETCH(qint64, ruimte);
+        QFETCH(bool, gelukt);
+        Faalapparaat apparaat(ruimte);
+        QCOMPARE(SchrijfAlles(apparaat, "0123456789"), gelukt);
+        QCOMPARE(apparaat.geschreven(), QByteArray("0123456789").left(ruimte));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstAtomischbestand)
+#include "tst_atomischbestand.moc"

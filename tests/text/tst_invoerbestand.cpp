@@ -1,0 +1,57 @@
+// Pages and lists are opened only as regular files within their bounds: a FIFO
+// would block the window for good, a device never ends.
+
+#include "Hulp.h"
+#include "Testbestanden.h"
+#include "text/Invoerbestand.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+
+class TstInvoerbestand : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void openen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("reden"); // empty: opened; %1 stands for the path
+        QTest::newRow("regular file") << u"pagina.htm"_qs << QString();
+        QTest::newRow("link to a regular file") << u"koppeling.htm"_qs << QString();
+        QTest::newRow("missing") << u"weg.htm"_qs << u"%1 bestaat niet"_qs;
+        QTest::newRow("FIFO") << u"fifo.htm"_qs << u"%1 is geen gewoon bestand"_qs;
+        QTest::newRow("link to /dev/zero") << u"nul.htm"_qs << u"%1 is geen gewoon bestand"_qs;
+        QTest::newRow("folder") << u"map.htm"_qs << u"%1 is geen gewoon bestand"_qs;
+        QTest::newRow("larger than the bound") << u"groot.htm"_qs << u"%1 is groter dan 1 MB"_qs;
+    }
+    void openen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, reden);
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"pagina.htm"_qs, "<html>"}, {u"map.htm/"_qs, {}}}));
+        QVERIFY(QFile::link(map.filePath(u"pagina.htm"_qs), map.filePath(u"koppeling.htm"_qs)));
+        QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"nul.htm"_qs)));
+        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"fifo.htm"_qs)).constData(), 0600), 0);
+        QFile groot(map.filePath(u"groot.htm"_qs));
+        QVERIFY(groot.open(QIODevice::WriteOnly) && groot.resize(1024 * 1024 + 1)); // sparse: takes no room
+
+        const QString pad = map.filePath(naam);
+        const auto bestand = OpenInvoerbestand(pad, 1024 * 1024);
+        if (reden.isEmpty()) {
+            QVERIFY2(bestand, qPrintable(bestand.reden()));
+            QCOMPARE((*bestand)->readAll(), QByteArray("<html>"));
+        } else {
+            QVERIFY(!bestand);
+            QCOMPARE(bestand.reden(), reden.arg(u'"' + QDir::toNativeSeparators(pad) + u'"'));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(TstInvoerbestand)
+#include "tst_invoerbestand.moc"

@@ -1,0 +1,79 @@
+#include "text/Tekst.h"
+
+#include <QTest>
+
+class TstTekst : public QObject
+{
+    Q_OBJECT
+
+private Q_SLOTS:
+    void intToStrN_data()
+    {
+        QTest::addColumn<int>("nr");
+        QTest::addColumn<int>("breedte");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("blanks in front") << 7 << 4 << QStringLiteral("   7");
+        QTest::newRow("exact width") << 1234 << 4 << QStringLiteral("1234");
+        QTest::newRow("longer stays whole") << 12345 << 4 << QStringLiteral("12345");
+        QTest::newRow("negative") << -3 << 4 << QStringLiteral("  -3");
+        QTest::newRow("width zero") << 5 << 0 << QStringLiteral("5");
+    }
+    void intToStrN()
+    {
+        QFETCH(int, nr);
+        QFETCH(int, breedte);
+        QFETCH(QString, verwacht);
+        QCOMPARE(IntToStrN(nr, breedte), verwacht);
+    }
+
+    void kopie_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("middle") << 2 << 3 << QStringLiteral("bcd");
+        QTest::newRow("cut at the end") << 4 << 10 << QStringLiteral("de");
+        QTest::newRow("count zero") << 1 << 0 << QString();
+        QTest::newRow("negative count") << 1 << -2 << QString();
+        QTest::newRow("past the end") << 6 << 2 << QString();
+    }
+    void kopie()
+    {
+        QFETCH(int, i);
+        QFETCH(int, n);
+        QFETCH(QString, verwacht);
+        QCOMPARE(Kopie(QStringLiteral("abcde"), i, n), verwacht);
+    }
+
+    void verwijder_data()
+    {
+        QTest::addColumn<int>("i");
+        QTest::addColumn<int>("n");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("front") << 1 << 2 << QStringLiteral("cde");
+        QTest::newRow("up to the end") << 3 << 99 << QStringLiteral("ab");
+        QTest::newRow("count zero") << 1 << 0 << QStringLiteral("abcde");
+        QTest::newRow("negative count") << 1 << -1 << QStringLiteral("abcde");
+    }
+    void verwijder()
+    {
+        QFETCH(int, i);
+        QFETCH(int, n);
+        QFETCH(QString, verwacht);
+        QString tekst = QStringLiteral("abcde");
+        Verwijder(tekst, i, n);
+        QCOMPARE(tekst, verwacht);
+    }
+
+    void positieIsExactEnBevatNiet()
+    {
+        const QString regel = QStringLiteral("Ronde 1 Gespeeld op 1-3-2024");
+        QCOMPARE(Positie(QStringLiteral("gespeeld"), regel), 0);
+        QCOMPARE(Positie(QStringLiteral("Gespeeld"), regel), 9);
+        QVERIFY(Bevat(regel, QStringLiteral("gespeeld op ")));
+        QVERIFY(!Bevat(regel, QStringLiteral("Witspeler")));
+    }
+};
+
+QTEST_GUILESS_MAIN(TstTekst)
+#include "tst_tekst.moc"
