@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets under fuzz/ with clang into build-fuzz ("build"),
-# or runs one of them on its seed corpus for a number of seconds ("run").
+# Builds the libFuzzer targets under fuzz/ with the fuzz preset ("build"), or
+# runs one of them on its seed corpus for a number of seconds ("run").
 # New inputs go to build-fuzz/corpus/<target>, findings to build-fuzz/artifacts/<target>/.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 case "${1:-}" in
   build)
-    CC=clang CXX=clang++ cmake -S . -B build-fuzz -DRR_FUZZ=ON -DBUILD_TESTING=OFF -DRR_BENCHMARKS=OFF \
-      -DCMAKE_BUILD_TYPE=RelWithDebInfo
-    cmake --build build-fuzz --target fuzzers -j"$(nproc)"
+    cmake --preset fuzz
+    cmake --build --preset fuzz -j"$(nproc)"
     ;;
   run)
     doel=${2:?"gebruik: $0 run <target> [seconden]"}

@@ -1,15 +1,16 @@
 #!/usr/bin/env bash
-# Installs what is missing on Debian 12, builds, and then starts the program
-# ("run") or runs every test, plain and under AddressSanitizer/UBSan ("test").
+# Installs what is missing on Debian 12, builds with the presets of
+# CMakePresets.json, and then starts the program ("run") or runs every test,
+# plain and under AddressSanitizer/UBSan ("test").
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 pakketten=(
   cmake g++ make pkg-config
   qt6-base-dev qt6-5compat-dev
-  libzip-dev libcurl4-openssl-dev ca-certificates
+  libzip-dev libcurl4-openssl-dev zlib1g-dev ca-certificates
   fonts-dejavu-core fonts-liberation2
-  python3 openssl libbenchmark-dev
+  python3 openssl libbenchmark-dev 7zip
   dpkg-dev file
 )
 
@@ -25,31 +26,23 @@ installeer() {
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${ontbrekend[@]}"
 }
 
-bouw() { # map, extra cmake options...
-  local map=$1; shift
-  cmake -S . -B "$map" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-  cmake --build "$map" -j"$(nproc)"
-}
-
-test_in() {
-  QT_QPA_PLATFORM=offscreen ctest --test-dir "$1" --output-on-failure -j"$(nproc)"
+bouw() { # preset
+  cmake --preset "$1"
+  cmake --build --preset "$1" -j"$(nproc)"
 }
 
 case "${1:-}" in
   run)
     installeer
-    bouw build-release -DBUILD_TESTING=OFF -DRR_BENCHMARKS=OFF
+    bouw release
     exec build-release/src/ui/ratingrapportage
     ;;
   test)
     installeer
-    bouw build-test
-    test_in build-test
-    bouw build-asan -DRR_SANITIZE=ON -DRR_BENCHMARKS=OFF
-    ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
-      LSAN_OPTIONS=suppressions="$PWD/tools/lsan.supp" \
-      UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-      test_in build-asan
+    bouw dev
+    ctest --preset dev -j"$(nproc)"
+    bouw asan
+    ctest --preset asan -j"$(nproc)"
     ;;
   *)
     echo "gebruik: $0 run | test" >&2

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QChar>
 #include <QString>
 #include <QStringView>
 
@@ -9,15 +10,23 @@
 // Scheme and host of the federation's web server, without a trailing "/".
 inline constexpr QStringView RatingListBaseUrl = u"https://www.knsb.nl";
 
-// How a download reaches its server. The program always uses the defaults;
-// only the tests point it elsewhere.
+// How a download reaches its server. The addresses come from the settings file
+// when it has them (Instellingenbestand.h); the rest only tests change.
 struct Downloadinstellingen
 {
     QString Basisadres = RatingListBaseUrl.toString();
+    // Below the base address, or whole https:// addresses of their own. The
+    // dated folders in them are where the lists were published, not their dates.
+    QString Klassiekpad = QStringLiteral("/wp-content/uploads/2024/12/KLASSIEK.zip");
+    QString Rapidpad = QStringLiteral("/wp-content/uploads/2024/10/RAPID.zip");
+    QString Snelpad = QStringLiteral("/wp-content/uploads/2024/10/SNEL.zip");
     QString CaBestand;                        // trusted certificates (PEM); empty: the system's trust store
     std::chrono::seconds Verbindingstijd{20}; // to reach the server and finish the TLS handshake
     std::chrono::seconds Stiltetijd{30};      // a transfer under 1 byte/s for this long counts as dead
     qint64 MaxBytes = 64 * 1024 * 1024;       // an archive of the national list is a few MB
+
+    // The address of kind's archive; empty for a kind without a federation list.
+    QString Adres(QChar soort) const;
 };
 
 // Told the bytes received so far and the size the server announced (0 or -1

@@ -56,7 +56,7 @@ bool GaatDoorKoppeling(const QDir &doelmap, const QStringList &stappen)
 
 bool MethodeBekend(zip_uint16_t methode)
 {
-    return methode == ZIP_CM_STORE || methode == ZIP_CM_DEFLATE;
+    return methode == ZIP_CM_STORE || methode == ZIP_CM_DEFLATE || methode == ZIP_CM_DEFLATE64;
 }
 
 Fout Lidfout(const QString &naam, const QString &wat)
@@ -118,6 +118,7 @@ Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Ui
                          stappen->join(u'/'),
                          map,
                          (gegevens.valid & ZIP_STAT_SIZE) ? static_cast<qint64>(gegevens.size) : 0,
+                         (gegevens.valid & ZIP_STAT_CRC) ? gegevens.crc : 0,
                          gegevens.comp_method,
                          (gegevens.valid & ZIP_STAT_MTIME) ? static_cast<qint64>(gegevens.mtime) : -1};
         if (!map) {

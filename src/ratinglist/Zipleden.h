@@ -23,6 +23,7 @@ struct Zipled
     QString pad;       // below the target folder, steps joined by "/"
     bool map;          // a folder entry
     qint64 grootte;    // unpacked, as the central directory declares it
+    zip_uint32_t crc;  // of the unpacked bytes, as declared
     zip_uint16_t methode;
     qint64 tijd;       // modification time in seconds since 1970; -1 when unknown
 };
@@ -36,7 +37,7 @@ struct Zipinhoud
 // Reads and checks the central directory before the first byte is written: a
 // member whose name could land outside doelmap (absolute, "..", a drive, a link
 // member, a path through a link standing below doelmap), one that is encrypted
-// or packed with an unknown method, and any bound of grenzen passed, make the
+// or packed other than stored, Deflate or Deflate64, and any bound of grenzen passed, make the
 // whole archive fail with the member named.
 Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Uitpakgrenzen &grenzen,
                                    const Ledenkeuze &uitpakken);

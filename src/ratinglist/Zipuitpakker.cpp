@@ -1,5 +1,6 @@
 #include "Zipuitpakker.h"
 
+#include "Deflate64.h"
 #include "text/Tekst.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
@@ -14,6 +15,9 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <optional>
+
+#include <zlib.h>
 
 namespace {
 
@@ -54,29 +58,59 @@ Resultaat<Archief> OpenArchief(const QString &pad)
 }
 
 // Unpacks one member to pad, stopping as soon as it gives more than it declared.
+// libzip unpacks stored and Deflate members itself and checks their CRC; a
+// Deflate64 member it hands over packed, for our own decoder and CRC check.
 Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad)
 {
-    Lidbestand bron(zip_fopen_index(archief, lid.index, 0), &zip_fclose);
+    const bool deflate64 = lid.methode == ZIP_CM_DEFLATE64;
+    Lidbestand bron(zip_fopen_index(archief, lid.index, deflate64 ? ZIP_FL_COMPRESSED : 0), &zip_fclose);
     if (!bron)
         return Lidfout(lid, QStringLiteral("kan niet worden gelezen (%1)")
                                 .arg(QString::fromLocal8Bit(zip_strerror(archief))));
     AtomischBestand uit(pad);
     if (!uit.open())
         return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
-    QByteArray blok(64 * 1024, Qt::Uninitialized);
+
     qint64 geschreven = 0;
-    for (;;) {
-        const zip_int64_t gelezen = zip_fread(bron.get(), blok.data(), static_cast<zip_uint64_t>(blok.size()));
-        if (gelezen < 0)
-            return Lidfout(lid, QStringLiteral("is beschadigd (%1)")
-                                    .arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
-        if (gelezen == 0)
-            break;
-        geschreven += gelezen;
-        if (geschreven > lid.grootte)
-            return Lidfout(lid, QStringLiteral("bevat meer dan de %1 bytes die het archief opgeeft").arg(lid.grootte));
-        if (!uit.schrijf(QByteArrayView(blok.constData(), gelezen)))
-            return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+    uLong crc = crc32(0, nullptr, 0);
+    std::optional<Fout> fout;
+    const auto schrijf = [&](const char *data, qint64 lengte) {
+        geschreven += lengte;
+        if (geschreven > lid.grootte) {
+            fout = Lidfout(lid, QStringLiteral("bevat meer dan de %1 bytes die het archief opgeeft").arg(lid.grootte));
+            return false;
+        }
+        crc = crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(lengte));
+        if (!uit.schrijf(QByteArrayView(data, lengte))) {
+            fout = Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+            return false;
+        }
+        return true;
+    };
+    const auto lees = [&bron](char *doel, qint64 maximum) -> qint64 {
+        return zip_fread(bron.get(), doel, static_cast<zip_uint64_t>(maximum));
+    };
+
+    if (deflate64) {
+        const QString reden = Inflate64(lees, schrijf);
+        if (fout)
+            return *fout;
+        if (!reden.isEmpty())
+            return Lidfout(lid, QStringLiteral("is beschadigd (%1)").arg(reden));
+        if (crc != lid.crc)
+            return Lidfout(lid, QStringLiteral("is beschadigd (CRC error)"));
+    } else {
+        QByteArray blok(64 * 1024, Qt::Uninitialized);
+        for (;;) {
+            const qint64 gelezen = lees(blok.data(), blok.size());
+            if (gelezen < 0)
+                return Lidfout(lid, QStringLiteral("is beschadigd (%1)")
+                                        .arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
+            if (gelezen == 0)
+                break;
+            if (!schrijf(blok.constData(), gelezen))
+                return *fout;
+        }
     }
     if (geschreven != lid.grootte)
         return Lidfout(lid, QStringLiteral("is onvolledig"));

@@ -10,6 +10,8 @@ QString Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
 {
     QString regel = QStringLiteral("001") + IntToStrN(nr, 5) + QString(6, u' ') + s.Naam;
     regel = regel.leftJustified(Naamkolomeinde, u' ');
+    // Points are not computed: the points column always reads " 0.0", which
+    // directors and the tools that take these reports in already know.
     regel += s.Rating + u' ' + t.Federatie + u' ' + s.ID + QString(5, u' ') + s.GebJaar
              + QString(7, u' ') + QStringLiteral(" 0.0") + QString(7, u' ');
     for (int r = t.Rmin; r <= t.Rmax; ++r)

@@ -24,6 +24,11 @@ QColor Paneelkleur()
     return {185, 209, 234};
 }
 
+QColor Waarschuwingskleur()
+{
+    return {176, 64, 0};
+}
+
 void Kleur(QWidget *widget, const QColor &kleur)
 {
     widget->setAutoFillBackground(true);

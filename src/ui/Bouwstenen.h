@@ -27,5 +27,8 @@ QComboBox *Keuzelijst(QWidget *ouder, const char *naam, int boven);
 // The light blue of an active title bar's gradient, behind the three overlay panels.
 QColor Paneelkleur();
 
+// Text that asks for attention: a dark orange, readable on the tooltip yellow.
+QColor Waarschuwingskleur();
+
 // Gives widget a background of its own in kleur.
 void Kleur(QWidget *widget, const QColor &kleur);

@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace {
@@ -33,9 +34,25 @@ void Schermdialogen::Foutmelding(const QString &tekst, const QString &toelichtin
     ToonGecentreerd(box);
 }
 
-QString Schermdialogen::KiesBestand(const QString &startmap)
+int Schermdialogen::Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard)
 {
-    return QFileDialog::getOpenFileName(nullptr, QStringLiteral("Kies Websitebestanden-ZIP"), startmap);
+    QMessageBox box(QMessageBox::NoIcon, Titel, tekst);
+    box.setInformativeText(toelichting);
+    QList<QPushButton *> geplaatst;
+    for (const QString &knop : knoppen)
+        geplaatst.append(box.addButton(knop, QMessageBox::AcceptRole));
+    if (standaard >= 0 && standaard < geplaatst.size()) {
+        box.setDefaultButton(geplaatst[standaard]);
+        box.setEscapeButton(geplaatst[standaard]);
+    }
+    ToonGecentreerd(box);
+    const auto gekozen = geplaatst.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
+    return gekozen >= 0 ? int(gekozen) : standaard;
+}
+
+QString Schermdialogen::KiesBestand(const QString &titel, const QString &startmap, const QString &filter)
+{
+    return QFileDialog::getOpenFileName(nullptr, titel, startmap, filter);
 }
 
 QString Schermdialogen::KiesMap(const QString &startmap)

@@ -14,8 +14,12 @@ public:
     virtual void Melding(const QString &tekst, const QString &toelichting = {}) = 0;
     // An error that ended a step, with the error's own text; toelichting below it.
     virtual void Foutmelding(const QString &tekst, const QString &toelichting = {}) = 0;
-    // A file to open, starting in startmap; empty when cancelled.
-    virtual QString KiesBestand(const QString &startmap) = 0;
+    // A message with a button for each of knoppen, in that order; returns the
+    // index of the one pressed. Closing the box counts as standaard.
+    virtual int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) = 0;
+    // A file to open, starting in startmap, offering the files filter lets
+    // through (empty: all); empty when cancelled.
+    virtual QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) = 0;
     // A folder, starting in startmap; empty when cancelled.
     virtual QString KiesMap(const QString &startmap) = 0;
 };
@@ -26,6 +30,7 @@ class Schermdialogen : public Dialogen
 public:
     void Melding(const QString &tekst, const QString &toelichting = {}) override;
     void Foutmelding(const QString &tekst, const QString &toelichting = {}) override;
-    QString KiesBestand(const QString &startmap) override;
+    int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
+    QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
     QString KiesMap(const QString &startmap) override;
 };

@@ -42,6 +42,9 @@ Stappenkolom::Stappenkolom(QWidget *ouder)
                   {QStringLiteral("KNSB Klassiek"), QStringLiteral("KNSB Rapid"), QStringLiteral("KNSB Snel"),
                    QStringLiteral("FIDE")},
                   {});
+    // Below the list as "(optioneel)" stands below step 3, in the gap before step 2.
+    lLijstdatum = Maak<QLabel>(this, "lLijstdatum", 32, 156, 169, 15);
+    lLijstdatum->setAlignment(Qt::AlignCenter);
     bDownload = Knop(this, "bDownload", QStringLiteral("2. Download de Ratinglijst"), 32, 200, 169);
     bZipbestand = Knop(this, "bZipbestand", QStringLiteral("3. Kies Websitebestanden-ZIP"), 32, 275, 169);
     lOptioneel = Maak<QLabel>(this, "lOptioneel", 80, 306, 58, 15);
@@ -127,6 +130,16 @@ std::optional<int> Stappenkolom::eindronde(int positie) const
 QString Stappenkolom::toernooinaam(int positie) const
 {
     return cbToernooinaam->itemData(positie).toString();
+}
+
+void Stappenkolom::zetLijstleeftijd(const Lijstleeftijd &leeftijd)
+{
+    lLijstdatum->setText(leeftijd.tekst);
+    lLijstdatum->setToolTip(leeftijd.uitleg);
+    QPalette palet = palette();
+    if (leeftijd.verouderd)
+        palet.setColor(QPalette::WindowText, Waarschuwingskleur());
+    lLijstdatum->setPalette(palet);
 }
 
 void Stappenkolom::focusOpDownload()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stappen/Ratingliststappen.h"
 #include "stappen/Websitestappen.h"
 
 #include <QList>
@@ -33,6 +34,9 @@ public:
     // The name of the tournament an entry stands for.
     QString toernooinaam(int positie) const;
 
+    // The date of the chosen kind's list, below the kind's list.
+    void zetLijstleeftijd(const Lijstleeftijd &leeftijd);
+
     void focusOpDownload();
     // The keyboard order of the steps, from the rating kind to the guide. Set
     // once the whole window stands, since later widgets join the focus chain.
@@ -57,6 +61,7 @@ private:
     QComboBox *cbRatingsoort;
     QPushButton *bDownload;
     QPushButton *bZipbestand;
+    QLabel *lLijstdatum;
     QLabel *lOptioneel;
     QPushButton *bWebsitebestanden;
     QComboBox *cbToernooinaam;

@@ -7,13 +7,16 @@
 #include "Stappenkolom.h"
 #include "Toernooidatapaneel.h"
 #include "stappen/Melding.h"
+#include "ratinglist/Instellingenbestand.h"
 #include "stappen/Startstap.h"
 
+#include <QDir>
 #include <QEvent>
 
 #include <new>
 
-TForm1::TForm1(const QString &programDir, std::unique_ptr<Dialogen> dialogen, QWidget *parent)
+TForm1::TForm1(const QString &programDir, const QString &instellingen, std::unique_ptr<Dialogen> dialogen,
+               QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                           | Qt::WindowCloseButtonHint)
     , m_toestand(std::make_unique<Programmatoestand>())
@@ -30,8 +33,10 @@ TForm1::TForm1(const QString &programDir, std::unique_ptr<Dialogen> dialogen, QW
     pHelp = new Helppaneel(this); // made last: it lies above the other two panels
     pKnoppen->zetTabvolgorde();
     Verbind();
+    // A rating list can be dropped on the window, as well as chosen after a failed download.
+    setAcceptDrops(true);
 
-    VoerUit([this, programDir] { FormCreate(programDir); });
+    VoerUit([this, programDir, instellingen] { FormCreate(programDir, instellingen); });
 }
 
 TForm1::~TForm1() = default;
@@ -88,13 +93,25 @@ bool TForm1::event(QEvent *gebeurtenis)
     return QWidget::event(gebeurtenis);
 }
 
-void TForm1::FormCreate(const QString &programDir)
+void TForm1::FormCreate(const QString &programDir, const QString &instellingen)
 {
     if (const std::optional<Melding> fout = Start(*m_toestand, programDir)) {
         Toon(*fout);
         return;
     }
+    LeesInstellingen(instellingen);
     VulpHelp();
+}
+
+void TForm1::LeesInstellingen(const QString &instellingen)
+{
+    const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
+    m_downloadinstellingen = gelezen.instellingen;
+    if (!gelezen.genegeerd.isEmpty())
+        Toon({gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
+                                            : QStringLiteral("Instellingen zijn genegeerd"),
+              gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ")
+                  + QDir::toNativeSeparators(instellingen)});
 }
 
 void TForm1::VulpHelp()

@@ -10,6 +10,8 @@
 #include <memory>
 
 class Helppaneel;
+class QDragEnterEvent;
+class QDropEvent;
 class Rapportpaneel;
 class Stappenkolom;
 class Toernooidatapaneel;
@@ -23,10 +25,11 @@ class TForm1 : public QWidget
     Q_OBJECT
 
 public:
-    // programDir is the folder the program was started in; dialogen answers the
-    // window's boxes and file dialogs (null: the real ones).
-    explicit TForm1(const QString &programDir, std::unique_ptr<Dialogen> dialogen = nullptr,
-                    QWidget *parent = nullptr);
+    // programDir is the folder the program was started in; instellingen the
+    // settings file (it need not exist); dialogen answers the window's boxes and
+    // file dialogs (null: the real ones).
+    TForm1(const QString &programDir, const QString &instellingen, std::unique_ptr<Dialogen> dialogen = nullptr,
+           QWidget *parent = nullptr);
     ~TForm1() override;
 
     Programmatoestand &Toestand() { return *m_toestand; }
@@ -35,6 +38,8 @@ public:
 
 protected:
     bool event(QEvent *gebeurtenis) override;
+    void dragEnterEvent(QDragEnterEvent *gebeurtenis) override;
+    void dropEvent(QDropEvent *gebeurtenis) override;
 
 private:
     void Verbind();
@@ -42,7 +47,12 @@ private:
     void VoerUit(const std::function<void()> &handler);
     void Toon(const Melding &melding);
 
-    void FormCreate(const QString &programDir);
+    void FormCreate(const QString &programDir, const QString &instellingen);
+    void LeesInstellingen(const QString &instellingen);
+    void ToonLijstleeftijd();
+    // A list the director already has, by the file dialog or dropped on the window.
+    void KiesRatinglijst();
+    void LeesRatinglijstIn(const QString &pad);
     void VulpHelp();
     void bHelpClick();
     void bHelpOKClick();

@@ -14,11 +14,23 @@
 #include "stappen/Websitestappen.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QProgressDialog>
+#include <QStandardPaths>
 
 void TForm1::cbRatingsoortChange(int positie)
 {
     KiesRatingsoort(*m_toestand, positie);
+    ToonLijstleeftijd();
+}
+
+void TForm1::ToonLijstleeftijd()
+{
+    pKnoppen->zetLijstleeftijd(LijstleeftijdVan(*m_toestand, QDateTime::currentDateTime()));
 }
 
 void TForm1::bDownloadClick()
@@ -34,7 +46,7 @@ void TForm1::bDownloadClick()
     voortgang.setAutoReset(false);
     voortgang.setAutoClose(false);
     voortgang.show();
-    const Melding uitkomst =
+    const Downloaduitkomst uitkomst =
         DownloadRatinglijst(*m_toestand, m_downloadinstellingen, [&voortgang](qint64 ontvangen, qint64 totaal) {
             const qint64 kilobytes = ontvangen / 1024;
             if (totaal > 0) {
@@ -49,12 +61,39 @@ void TForm1::bDownloadClick()
             return !voortgang.wasCanceled();
         });
     voortgang.hide();
+    ToonLijstleeftijd();
+    if (uitkomst.gelukt) {
+        Toon(uitkomst.melding);
+        return;
+    }
+    const QStringList knoppen{QStringLiteral("OK"), QStringLiteral("Zelf een lijst kiezen\u2026")};
+    if (m_dialogen->Vraag(uitkomst.melding.tekst, uitkomst.melding.toelichting, knoppen, 0) == 1)
+        KiesRatinglijst();
+}
+
+void TForm1::KiesRatinglijst()
+{
+    const QString pad = m_dialogen->KiesBestand(QStringLiteral("Kies een ratinglijst"),
+                                                QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+                                                QStringLiteral("ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"));
+    if (!pad.isEmpty())
+        LeesRatinglijstIn(pad);
+}
+
+void TForm1::LeesRatinglijstIn(const QString &pad)
+{
+    if (const std::optional<Melding> bezwaar = Downloadbezwaar(*m_toestand)) {
+        Toon(*bezwaar);
+        return;
+    }
+    const Melding uitkomst = ::LeesRatinglijstIn(*m_toestand, pad);
+    ToonLijstleeftijd();
     Toon(uitkomst);
 }
 
 void TForm1::bZipbestandClick()
 {
-    const QString zip = m_dialogen->KiesBestand(BeginZipkeuze(*m_toestand));
+    const QString zip = m_dialogen->KiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), BeginZipkeuze(*m_toestand));
     if (zip.isEmpty())
         return;
     if (const std::optional<Melding> melding = PakWebsitebestandenUit(*m_toestand, zip))
@@ -128,4 +167,34 @@ void TForm1::bRapportageClick()
 void TForm1::bRapportageOpslaanClick()
 {
     Toon(SlaRapportOp(*m_toestand, pRapportage->tekst()));
+}
+
+namespace {
+
+// The one local ZIP or CSV file being dragged, if that is what it is.
+QString GesleepteLijst(const QMimeData *gegevens)
+{
+    const QList<QUrl> adressen = gegevens ? gegevens->urls() : QList<QUrl>();
+    if (adressen.size() != 1 || !adressen.front().isLocalFile())
+        return {};
+    const QString pad = adressen.front().toLocalFile();
+    const QString soort = QFileInfo(pad).suffix().toLower();
+    return soort == u"zip" || soort == u"csv" ? pad : QString();
+}
+
+} // namespace
+
+void TForm1::dragEnterEvent(QDragEnterEvent *gebeurtenis)
+{
+    if (!GesleepteLijst(gebeurtenis->mimeData()).isEmpty())
+        gebeurtenis->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *gebeurtenis)
+{
+    const QString pad = GesleepteLijst(gebeurtenis->mimeData());
+    if (pad.isEmpty())
+        return;
+    gebeurtenis->acceptProposedAction();
+    VoerUit([this, pad] { LeesRatinglijstIn(pad); });
 }

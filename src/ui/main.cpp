@@ -1,4 +1,5 @@
 #include "TForm1.h"
+#include "ratinglist/Instellingenbestand.h"
 
 #include <QApplication>
 #include <QDir>
@@ -11,7 +12,7 @@ int main(int argc, char *argv[])
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
     // The working folders live below the folder the program is started in.
-    TForm1 Form1(QDir::currentPath());
+    TForm1 Form1(QDir::currentPath(), StandaardInstellingenbestand());
     Form1.show();
     return app.exec();
 }

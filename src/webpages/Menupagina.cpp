@@ -1,8 +1,8 @@
 #include "Menupagina.h"
 
 #include "text/AnsiTekst.h"
-#include "text/Tekst.h"
 #include "text/Invoerbestand.h"
+#include "text/Tekst.h"
 
 namespace {
 
@@ -22,6 +22,9 @@ QString LeesToernooinaam(QIODevice &menupagina)
     // the bounds, ends the text alike.
     if (lezer.Eof())
         return {};
+    // Text before the tag, such as a table cell's tag, stays in the name: the
+    // tournament lists directors have made with this name carry it, and a
+    // cleaned name would no longer match them.
     Verwijder(Rgl, Positie(Vetbegin, Rgl), int(Vetbegin.size()));
     return Kopie(Rgl, 1, Positie(Veteinde, Rgl) - 1);
 }

@@ -4,6 +4,10 @@
 #include "Testbestanden.h"
 
 #include <QFile>
+#include <QProcess>
+#include <QTest>
+
+#include <tuple>
 #include <QTemporaryDir>
 
 #include <zip.h>
@@ -63,5 +67,59 @@ QByteArray MetOpgegevenGrootte(QByteArray zip, quint32 grootte)
     }
     zet(lokaal + 22);
     zet(centraal + 24);
+    return zip;
+}
+
+namespace {
+
+void Zevenzip(const QString &map, const QStringList &argumenten)
+{
+    QProcess zevenzip;
+    zevenzip.setWorkingDirectory(map);
+    zevenzip.setProcessChannelMode(QProcess::MergedChannels);
+    zevenzip.start(QStringLiteral(RR_7ZZ), QStringList{u"a"_qs, u"-tzip"_qs, u"-bso0"_qs, u"-bsp0"_qs} + argumenten);
+    if (!zevenzip.waitForFinished(60000))
+        return Faal(QStringLiteral("7zz did not run; it comes with the Debian package 7zip"));
+    if (zevenzip.exitStatus() != QProcess::NormalExit || zevenzip.exitCode() != 0)
+        return Faal(QStringLiteral("7zz failed: ") + QString::fromLocal8Bit(zevenzip.readAll()));
+}
+
+} // namespace
+
+QByteArray Zipbytes7zz(const QList<Testlid> &leden)
+{
+    QTemporaryDir map;
+    Mapinhoud bestanden;
+    QStringList ingepakt, opgeslagen;
+    for (const Testlid &lid : leden) {
+        bestanden.insert(u"leden/"_qs + lid.naam, lid.inhoud);
+        (lid.soort == Testlid::Opgeslagen ? opgeslagen : ingepakt).append(lid.naam);
+    }
+    Maak(map.path(), bestanden);
+    const QString uit = map.filePath(u"uit.zip"_qs);
+    if (!ingepakt.isEmpty())
+        Zevenzip(map.filePath(u"leden"_qs), QStringList{u"-mm=Deflate64"_qs, uit} + ingepakt);
+    if (!opgeslagen.isEmpty())
+        Zevenzip(map.filePath(u"leden"_qs), QStringList{u"-mx0"_qs, uit} + opgeslagen);
+    return QTest::currentTestFailed() ? QByteArray() : InhoudVanBestand(uit);
+}
+
+QByteArray MetAndereCrc(QByteArray zip, const QString &naam)
+{
+    // The CRC stands 14 bytes into a local header and 16 into a central
+    // directory entry; each header is found by its signature and the name after it.
+    const QByteArray gezocht = naam.toUtf8();
+    int veranderd = 0;
+    for (const auto &[handtekening, crcPlek, naamPlek] :
+         {std::tuple{QByteArray("PK\x03\x04"), 14, 30}, std::tuple{QByteArray("PK\x01\x02"), 16, 46}}) {
+        for (qsizetype plek = zip.indexOf(handtekening); plek >= 0; plek = zip.indexOf(handtekening, plek + 4)) {
+            if (zip.mid(plek + naamPlek, gezocht.size()) != gezocht)
+                continue;
+            zip[plek + crcPlek] = char(zip[plek + crcPlek] ^ 0x5A);
+            ++veranderd;
+        }
+    }
+    if (veranderd != 2)
+        Faal(QStringLiteral("the CRC of %1 is not in the archive twice").arg(naam));
     return zip;
 }

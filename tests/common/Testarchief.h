@@ -26,3 +26,12 @@ QByteArray Zipbytes(const QList<Testlid> &leden);
 // The same single-member archive with another uncompressed size declared, in
 // the local header and in the central directory alike, as a hostile archive has it.
 QByteArray MetOpgegevenGrootte(QByteArray zip, quint32 grootte);
+
+// The same made by 7-Zip (Debian package 7zip), which packs with Deflate64 where
+// libzip cannot: Ingepakt members with Deflate64, Opgeslagen ones stored, in
+// that order; folder and link members are not made. A failure is the test's.
+QByteArray Zipbytes7zz(const QList<Testlid> &leden);
+
+// The same archive with the declared CRC of member naam changed, in the local
+// header and in the central directory alike. A failure is the test's.
+QByteArray MetAndereCrc(QByteArray zip, const QString &naam);

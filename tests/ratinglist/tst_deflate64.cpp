@@ -1,8 +1,9 @@
 #include "Hulp.h"
+#include "Testarchief.h"
+#include "Testbestanden.h"
 #include "ratinglist/Deflate64.h"
 
 #include <QFile>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
@@ -83,18 +84,7 @@ QByteArray Tekst(qsizetype lengte)
 void Deflate64Van7zz(const QByteArray &inhoud, QByteArray &stroom)
 {
     QTemporaryDir map;
-    QVERIFY(map.isValid());
-    QFile bestand(map.filePath(u"inhoud"_qs));
-    QVERIFY(bestand.open(QIODevice::WriteOnly) && bestand.write(inhoud) == inhoud.size());
-    bestand.close();
-    QProcess zevenzip;
-    zevenzip.setWorkingDirectory(map.path());
-    zevenzip.setProcessChannelMode(QProcess::MergedChannels);
-    zevenzip.start(QStringLiteral(RR_7ZZ), {u"a"_qs, u"-tzip"_qs, u"-mm=Deflate64"_qs, u"-bso0"_qs, u"-bsp0"_qs,
-                                            u"uit.zip"_qs, u"inhoud"_qs});
-    QVERIFY2(zevenzip.waitForFinished(60000), "7zz did not run; it comes with the Debian package 7zip");
-    QVERIFY2(zevenzip.exitStatus() == QProcess::NormalExit && zevenzip.exitCode() == 0,
-             zevenzip.readAll().constData());
+    HULP(Maak(map.path(), {{u"uit.zip"_qs, Zipbytes7zz({{u"inhoud"_qs, inhoud}})}}));
 
     int fout = 0;
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archief(

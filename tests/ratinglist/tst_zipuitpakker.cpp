@@ -28,6 +28,7 @@ constexpr Uitpakgrenzen Klein{5, 1000, 400, 100, 10};
 } // namespace
 
 Q_DECLARE_METATYPE(Uitpakgrenzen)
+Q_DECLARE_METATYPE(Testlid)
 
 class TstZipuitpakker : public QObject
 {
@@ -172,6 +173,53 @@ private Q_SLOTS:
         QVERIFY(!uitgepakt);
         QVERIFY2(uitgepakt.reden().endsWith(u"niet schrijven: het schrijven is mislukt (File too large)"),
                  qPrintable(uitgepakt.reden()));
+        QCOMPARE(InhoudVan(werk.path()), vooraf);
+    }
+
+    // Members packed with Deflate64 (made by 7-Zip) come out whole, checked
+    // against their CRC and size; a stored member may stand beside them.
+    void deflate64_data()
+    {
+        QTest::addColumn<QList<Testlid>>("leden");
+        QByteArray herhaald;
+        while (herhaald.size() < 200 * 1024)
+            herhaald += "001    1      De Wit, Jan                       1843 NED 7012345     1971        0.0    "
+                        + QByteArray::number(herhaald.size()) + "\r\n";
+        QByteArray blok(40 * 1024, Qt::Uninitialized); // repeated 50 KiB on: only Deflate64 reaches that far back
+        for (qsizetype i = 0; i < blok.size(); ++i)
+            blok[i] = char('a' + (i * 7919 + i / 13) % 26);
+        QTest::newRow("a few bytes") << QList<Testlid>{{u"a.txt"_qs, "De Wit, Jan;1843"}};
+        QTest::newRow("200 KiB of repeated text") << QList<Testlid>{{u"KLASSIEK.csv"_qs, herhaald}};
+        QTest::newRow("text repeated beyond 32 KiB") << QList<Testlid>{{u"ver.txt"_qs, blok + QByteArray(10000, '-') + blok}};
+        QTest::newRow("stored member beside a Deflate64 one")
+            << QList<Testlid>{{u"C1R1Uitslagen.htm"_qs, herhaald.left(70000)}, {u"leesmij.txt"_qs, "opgeslagen", Testlid::Opgeslagen}};
+    }
+    void deflate64()
+    {
+        QFETCH(QList<Testlid>, leden);
+        QTemporaryDir werk;
+        HULP(Maak(werk.path(), {{u"test.zip"_qs, Zipbytes7zz(leden)}}));
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(werk.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen);
+        QVERIFY2(uitgepakt, qPrintable(uitgepakt.reden()));
+        Mapinhoud verwacht{{u"doel/"_qs, {}}, {u"test.zip"_qs, InhoudVanBestand(werk.filePath(u"test.zip"_qs))}};
+        for (const Testlid &lid : leden)
+            verwacht.insert(u"doel/"_qs + lid.naam, lid.inhoud);
+        QCOMPARE(InhoudVan(werk.path()), verwacht);
+    }
+
+    // A Deflate64 member whose bytes do not match its declared CRC fails, and nothing is written.
+    void deflate64FouteCrc()
+    {
+        QTemporaryDir werk;
+        QByteArray zip;
+        HULP(zip = Zipbytes7zz({{u"b.txt"_qs, QByteArray(5000, 'b')}, {u"a.txt"_qs, QByteArray(3000, 'a') + "z"}}));
+        zip = MetAndereCrc(zip, u"a.txt"_qs);
+        HULP(Maak(werk.path(), {{u"test.zip"_qs, zip}, {u"doel/a.txt"_qs, "oud"}}));
+        const Mapinhoud vooraf = InhoudVan(werk.path());
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(werk.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen);
+        QCOMPARE(uitgepakt.reden(), u"het bestand \"a.txt\" in het ZIP-bestand is beschadigd (CRC error)"_qs);
         QCOMPARE(InhoudVan(werk.path()), vooraf);
     }
 

@@ -12,9 +12,18 @@ void Testdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
     foutuitleg.append(toelichting);
 }
 
-QString Testdialogen::KiesBestand(const QString &startmap)
+int Testdialogen::Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppenVanVraag,
+                        int standaard)
+{
+    Melding(tekst, toelichting);
+    knoppen.append(knoppenVanVraag);
+    return vraagantwoorden.isEmpty() ? standaard : vraagantwoorden.takeFirst();
+}
+
+QString Testdialogen::KiesBestand(const QString &, const QString &startmap, const QString &filter)
 {
     startmappen.append(startmap);
+    filters.append(filter);
     return bestandsantwoorden.isEmpty() ? QString() : bestandsantwoorden.takeFirst();
 }
 

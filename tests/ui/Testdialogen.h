@@ -11,14 +11,18 @@ class Testdialogen : public Dialogen
 public:
     void Melding(const QString &tekst, const QString &toelichting = {}) override;
     void Foutmelding(const QString &tekst, const QString &toelichting = {}) override;
-    QString KiesBestand(const QString &startmap) override;
+    int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
+    QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
     QString KiesMap(const QString &startmap) override;
 
-    QStringList meldingen;
-    QStringList toelichtingen;
+    QStringList meldingen;          // the first line of every box but the error boxes, questions included
+    QStringList toelichtingen;      // what each of them showed below its first line
+    QList<QStringList> knoppen;     // the buttons of each question
+    QList<int> vraagantwoorden;     // the buttons pressed at the next questions; empty: the default
     QStringList fouten;
-    QStringList foutuitleg;      // what each error box showed below its first line
-    QStringList startmappen;     // where each file or folder dialog started
+    QStringList foutuitleg;         // what each error box showed below its first line
+    QStringList startmappen;        // where each file or folder dialog started
+    QStringList filters;            // the file types each file dialog offered
     QStringList bestandsantwoorden; // next answers of the file dialog; empty: cancel
     QStringList mapantwoorden;      // next answers of the folder dialog; empty: cancel
 };

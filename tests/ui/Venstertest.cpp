@@ -3,17 +3,20 @@
 #include "Testbestanden.h"
 
 #include <QAbstractItemView>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 
-Venstertest::Venstertest()
+Venstertest::Venstertest(const QByteArray &instellingen)
 {
+    if (!instellingen.isEmpty())
+        Maak(m_programDir.path(), {{QFileInfo(instellingenbestand()).fileName(), instellingen}});
     auto dialogen = std::make_unique<Testdialogen>();
     m_dialogen = dialogen.get();
-    m_venster = std::make_unique<TForm1>(m_programDir.path(), std::move(dialogen));
+    m_venster = std::make_unique<TForm1>(m_programDir.path(), instellingenbestand(), std::move(dialogen));
 }
 
 Venstertest::~Venstertest() = default;

@@ -18,13 +18,15 @@ class QWidget;
 class Venstertest
 {
 public:
-    Venstertest();
+    // instellingen: the settings file's contents; none when empty.
+    explicit Venstertest(const QByteArray &instellingen = {});
     ~Venstertest();
 
     TForm1 &venster() { return *m_venster; }
     Testdialogen &dialogen() { return *m_dialogen; }
     Programmatoestand &toestand() { return m_venster->Toestand(); }
     QString programDir() const { return m_programDir.path(); }
+    QString instellingenbestand() const { return m_programDir.filePath(QStringLiteral("ratingrapportage.ini")); }
 
     template<typename T>
     T *control(const char *naam) const

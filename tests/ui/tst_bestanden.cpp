@@ -8,6 +8,12 @@
 #include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFile>
+#include <QLabel>
+#include <QMimeData>
+#include <QStandardPaths>
 #include <QProgressDialog>
 #include <QTest>
 #include <QTimer>
@@ -125,10 +131,144 @@ private Q_SLOTS:
 
         const Mapinhoud na = InhoudVan(v.programDir());
         QCOMPARE(na.value(u"LIJSTEN/RAPID.csv"_qs), QByteArray("rapid"));
-        if (melding.endsWith(u"geslaagd"))
+        if (melding.endsWith(u"geslaagd")) {
             QCOMPARE(na.value(u"LIJSTEN/KLASSIEK.zip"_qs), archief);
-        else
+            QVERIFY(v.dialogen().knoppen.isEmpty());
+        } else {
             QCOMPARE(na, vooraf);
+            QCOMPARE(v.dialogen().knoppen, (QList<QStringList>{{u"OK"_qs, u"Zelf een lijst kiezen\u2026"_qs}}));
+        }
+    }
+
+    // After a failed download the box offers a list the director already has;
+    // the file dialog starts in the download folder and offers ZIP and CSV files.
+    void zelfEenLijstKiezen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QByteArray>("bestand");
+        QTest::addColumn<QString>("melding");
+        QTest::addColumn<QByteArray>("lijstNa");
+        const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
+        const QString mislukt = u"Inlezen van ratinglijst mislukt"_qs;
+        QTest::newRow("ZIP") << u"lijst.zip"_qs << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}})
+                             << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
+        QTest::newRow("ZIP with Klassiek.csv") << u"lijst.zip"_qs << Zipbytes({{u"Klassiek.csv"_qs, lijst}})
+                                               << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
+        QTest::newRow("ZIP without the list") << u"lijst.zip"_qs << Zipbytes({{u"SNEL.csv"_qs, lijst}}) << mislukt
+                                              << QByteArray("oude lijst");
+        QTest::newRow("CSV") << u"KLASSIEK.csv"_qs << lijst << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
+        QTest::newRow("HTML page renamed .csv") << u"lijst.csv"_qs << QByteArray("<html><body>404</body></html>\r\n")
+                                                << mislukt << QByteArray("oude lijst");
+    }
+    void zelfEenLijstKiezen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QByteArray, bestand);
+        QFETCH(QString, melding);
+        QFETCH(QByteArray, lijstNa);
+        Venstertest v;
+        HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "oude lijst"}, {u"downloads/"_qs + naam, bestand}}));
+        Downloadinstellingen nergens;
+        nergens.Basisadres = m_server.basis() + u"/status/404"_qs;
+        nergens.CaBestand = m_server.certificaat();
+        v.venster().ZetDownloadinstellingen(nergens);
+        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        v.dialogen().vraagantwoorden = {1};
+        v.dialogen().bestandsantwoorden = {v.programDir() + u"/downloads/"_qs + naam};
+
+        v.klik("bDownload");
+        QCOMPARE(v.dialogen().meldingen,
+                 (QStringList{u"Downloaden of unzippen van ratinglijst mislukt"_qs, melding}));
+        QVERIFY2(v.dialogen().toelichtingen[0].startsWith(u"De server antwoordde 404 (niet gevonden) voor "_qs),
+                 qPrintable(v.dialogen().toelichtingen[0]));
+        QCOMPARE(v.dialogen().startmappen, QStringList{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)});
+        QCOMPARE(v.dialogen().filters, QStringList{u"ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"_qs});
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs), lijstNa);
+        QCOMPARE(InhoudVanBestand(v.programDir() + u"/downloads/"_qs + naam), bestand);
+    }
+
+    // A ZIP or CSV file dropped on the window is read in as a chosen one,
+    // once a federation kind is chosen.
+    void gesleeptBestand()
+    {
+        Venstertest v;
+        const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
+        HULP(Maak(v.programDir(), {{u"downloads/RAPID.csv"_qs, lijst}}));
+        QMimeData gegevens;
+        gegevens.setUrls({QUrl::fromLocalFile(v.programDir() + u"/downloads/RAPID.csv"_qs)});
+        const auto sleep = [&] {
+            QDragEnterEvent binnen(QPoint(500, 400), Qt::CopyAction, &gegevens, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&v.venster(), &binnen);
+            QVERIFY(binnen.isAccepted());
+            QDropEvent los(QPointF(500, 400), Qt::CopyAction, &gegevens, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&v.venster(), &los);
+        };
+
+        HULP(sleep());
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
+        v.kies("cbRatingsoort", u"KNSB Rapid"_qs);
+        HULP(sleep());
+        QCOMPARE(v.dialogen().meldingen.last(), u"Ratinglijst ingelezen: RAPID.csv"_qs);
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/RAPID.csv"_qs), lijst);
+
+        // Anything but a ZIP or CSV file is not taken.
+        QMimeData ander;
+        ander.setUrls({QUrl::fromLocalFile(v.programDir() + u"/foto.jpg"_qs)});
+        QDragEnterEvent binnen(QPoint(500, 400), Qt::CopyAction, &ander, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&v.venster(), &binnen);
+        QVERIFY(!binnen.isAccepted());
+    }
+
+    // Below the rating kind: nothing before a kind is chosen, "Nog geen lijst",
+    // or the list's date, in a warning colour when it is older than 60 days.
+    void lijstleeftijd_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<int>("dagenOud"); // -1: no list
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<bool>("waarschuwing");
+        const QDateTime nu = QDateTime::currentDateTime();
+        QTest::newRow("no kind chosen") << QString() << 3 << QString() << false;
+        QTest::newRow("FIDE") << u"FIDE"_qs << 3 << QString() << false;
+        QTest::newRow("no list yet") << u"KNSB Klassiek"_qs << -1 << u"Nog geen lijst"_qs << false;
+        QTest::newRow("a recent list") << u"KNSB Klassiek"_qs << 3
+                                       << u"Lijst van "_qs + nu.addDays(-3).toString(u"d-M-yyyy") << false;
+        QTest::newRow("a list of two months ago") << u"KNSB Klassiek"_qs << 70
+                                                  << u"Lijst van "_qs + nu.addDays(-70).toString(u"d-M-yyyy") << true;
+    }
+    void lijstleeftijd()
+    {
+        QFETCH(QString, soort);
+        QFETCH(int, dagenOud);
+        QFETCH(QString, tekst);
+        QFETCH(bool, waarschuwing);
+        Venstertest v;
+        auto *label = v.control<QLabel>("lLijstdatum");
+        QCOMPARE(label->geometry(), QRect(32, 156, 169, 15));
+        QVERIFY(label->text().isEmpty());
+        if (dagenOud >= 0) {
+            HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "lijst"}}));
+            QFile lijst(LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs);
+            QVERIFY(lijst.open(QIODevice::ReadWrite));
+            QVERIFY(lijst.setFileTime(QDateTime::currentDateTime().addDays(-dagenOud), QFileDevice::FileModificationTime));
+        }
+        if (!soort.isEmpty())
+            v.kies("cbRatingsoort", soort);
+        QCOMPARE(label->text(), tekst);
+        QCOMPARE(label->palette().color(QPalette::WindowText) == QColor(176, 64, 0), waarschuwing);
+        QCOMPARE(label->toolTip().contains(u"elke maand een nieuwe ratinglijst"), waarschuwing);
+    }
+
+    // A settings value that is no https:// address is ignored, once, with its key named.
+    void instellingMetHttp()
+    {
+        Venstertest v("[Ratinglijst]\nBasisadres=http://www.knsb.nl\n");
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Een instelling is genegeerd"_qs});
+        QVERIFY2(v.dialogen().toelichtingen[0].startsWith(
+                     u"De instelling Ratinglijst/Basisadres (\"http://www.knsb.nl\") is genegeerd"_qs),
+                 qPrintable(v.dialogen().toelichtingen[0]));
+        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        QCOMPARE(v.dialogen().meldingen.size(), 1);
     }
 };
 

@@ -326,7 +326,7 @@ private Q_SLOTS:
         HULP(Maak(programDir.path(), {{u"LIJSTEN"_qs, "geen map"}}));
         auto dialogen = std::make_unique<Testdialogen>();
         Testdialogen *gezien = dialogen.get();
-        TForm1 venster(programDir.path(), std::move(dialogen));
+        TForm1 venster(programDir.path(), programDir.filePath(u"ratingrapportage.ini"_qs), std::move(dialogen));
         QCOMPARE(gezien->fouten, QStringList{QStringLiteral("Kan de map \"%1\" niet aanmaken: er staat een bestand met die naam")
                                                  .arg(QDir::toNativeSeparators(LijstenMap(programDir.path())))});
         QVERIFY(!QFileInfo::exists(programDir.filePath(u"DATA"_qs))); // the rest of the start is skipped

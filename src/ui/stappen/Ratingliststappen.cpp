@@ -2,8 +2,18 @@
 
 #include "Keuzestappen.h"
 #include "Werkmappen.h"
+#include "ratinglist/Lijstimport.h"
+#include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratinglijstdownload.h"
 #include "state/Programmatoestand.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString VorigeLijstBlijft = QStringLiteral("De vorige lijst is onveranderd gebleven.");
+
+} // namespace
 
 std::optional<Melding> Downloadbezwaar(const Programmatoestand &toestand)
 {
@@ -12,13 +22,42 @@ std::optional<Melding> Downloadbezwaar(const Programmatoestand &toestand)
     return Melding{QStringLiteral("Eerst Ratingsoort kiezen"), {}};
 }
 
-Melding DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
-                            const Voortgang &voortgang)
+Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
+                                     const Voortgang &voortgang)
 {
     const Resultaat<void> download =
         DownloadLedenlijst(toestand.Ratingsoort, LijstenMap(toestand.ProgramDir), instellingen, voortgang);
     if (download)
-        return {QStringLiteral("Downloaden van Ratinglijst geslaagd"), {}};
-    return {QStringLiteral("Downloaden of unzippen van ratinglijst mislukt"),
-            Zin(download.reden()) + QStringLiteral("\nDe vorige lijst is onveranderd gebleven.")};
+        return {true, {QStringLiteral("Downloaden van Ratinglijst geslaagd"), {}}};
+    return {false,
+            {QStringLiteral("Downloaden of unzippen van ratinglijst mislukt"),
+             Zin(download.reden()) + u'\n' + VorigeLijstBlijft
+                 + QStringLiteral("\nHeeft u de lijst al, bijvoorbeeld uit de browser? Kies dan \"Zelf een lijst "
+                                  "kiezen\u2026\" of sleep het bestand op dit venster.")}};
+}
+
+Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)
+{
+    const Resultaat<QString> lijst = NeemLijstOver(toestand.Ratingsoort, pad, LijstenMap(toestand.ProgramDir));
+    if (lijst)
+        return {QStringLiteral("Ratinglijst ingelezen: ") + *lijst, {}};
+    return {QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + VorigeLijstBlijft};
+}
+
+Lijstleeftijd LijstleeftijdVan(const Programmatoestand &toestand, const QDateTime &nu)
+{
+    if (!IsBondsratingsoort(toestand.Ratingsoort))
+        return {};
+    const QFileInfo lijst(LijstenMap(toestand.ProgramDir) + u'/' + RatinglijstBestandsnaam(toestand.Ratingsoort));
+    if (!lijst.isFile())
+        return {QStringLiteral("Nog geen lijst"), false, {}};
+    const QDateTime datum = lijst.lastModified();
+    Lijstleeftijd leeftijd{QStringLiteral("Lijst van ") + datum.toString(u"d-M-yyyy"), false, {}};
+    if (datum.daysTo(nu) > MaxLijstdagen) {
+        leeftijd.verouderd = true;
+        leeftijd.uitleg = QStringLiteral("Deze lijst is meer dan %1 dagen oud. De KNSB publiceert elke maand een "
+                                         "nieuwe ratinglijst: download die met stap 2.")
+                              .arg(MaxLijstdagen);
+    }
+    return leeftijd;
 }

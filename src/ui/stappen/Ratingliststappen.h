@@ -3,13 +3,41 @@
 #include "Melding.h"
 #include "ratinglist/Downloadinstellingen.h"
 
+#include <QDateTime>
+#include <QString>
+
 #include <optional>
 
 struct Programmatoestand;
 
-// Step 2 asks for a kind that has a federation list first.
+// Steps 2 and the import ask for a kind that has a federation list first.
 std::optional<Melding> Downloadbezwaar(const Programmatoestand &toestand);
 
-// Step 2: downloads the list of the chosen kind into LIJSTEN.
-Melding DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
-                            const Voortgang &voortgang);
+struct Downloaduitkomst
+{
+    bool gelukt = false;
+    Melding melding;
+};
+
+// Step 2: downloads the list of the chosen kind into LIJSTEN. On a failure
+// the window offers to choose a list by hand (LeesRatinglijstIn).
+Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
+                                     const Voortgang &voortgang);
+
+// A ZIP or CSV file the director already has, taken as the chosen kind's list.
+Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad);
+
+// The text below the rating-kind list: the date of the chosen kind's list.
+struct Lijstleeftijd
+{
+    QString tekst;    // "Lijst van 1-12-2024", "Nog geen lijst", or nothing without a federation kind
+    bool verouderd = false;
+    QString uitleg;   // why an old list matters, for the tooltip
+
+    bool operator==(const Lijstleeftijd &) const = default;
+};
+
+// The federation publishes a list every month; one older than this is out of date.
+inline constexpr int MaxLijstdagen = 60;
+
+Lijstleeftijd LijstleeftijdVan(const Programmatoestand &toestand, const QDateTime &nu);
