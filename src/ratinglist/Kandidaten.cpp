@@ -2,6 +2,7 @@
 
 #include "Ratinglijst.h"
 #include "text/AnsiTekst.h"
+#include "text/Invoerbestand.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -322,7 +323,7 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
         opLengte[g.tekens.size()].push_back(i);
     }
 
-    AnsiRegellezer lezer(lijst);
+    AnsiRegellezer lezer(lijst, Lijstgrenzen);
     Gevouwen regelnaam;
     QVarLengthArray<std::pair<int, Soort>, 8> treffers;
     const auto alGetroffen = [&treffers](int i) {
@@ -388,4 +389,12 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
         uitkomst[gezocht.naam] = std::move(gezocht.uitkomst);
     }
     return uitkomst;
+}
+
+Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(const QString &pad, const QStringList &namen)
+{
+    const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
+    if (!lijst)
+        return lijst.fout();
+    return ZoekKandidaten(**lijst, namen);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "text/Resultaat.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -47,3 +49,6 @@ QDebug operator<<(QDebug debug, const Kandidatenlijst &lijst);
 // name in namen, in the report's form, the lines that may be that player. Every
 // name is a key of the result, with an empty list when nothing comes close.
 QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringList &namen);
+
+// The same for the list file at pad, which must be a regular file within a list's bounds.
+Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(const QString &pad, const QStringList &namen);

@@ -35,40 +35,53 @@ std::array<QString, 8> RatingregelVelden(const QString &regel)
     return velden;
 }
 
-Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen)
+Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers)
 {
     Opzoeking opzoeking;
-    QSet<QStringView> gezocht; // views, so a list line's name is compared without a copy
+    // Views, so a list line's fields are compared without a copy.
+    QSet<QStringView> gezocht;
     for (const QString &naam : namen)
         gezocht.insert(naam);
+    QSet<QStringView> gezochteNummers;
+    for (const QString &nummer : nummers)
+        gezochteNummers.insert(nummer);
+    const auto neem = [](QHash<QString, Ratinggegevens> &in, const QString &sleutel, const QString &regel) {
+        const std::array<QString, 8> velden = RatingregelVelden(regel);
+        in.insert(sleutel, {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
+    };
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
-    while (!lezer.Eof() && opzoeking.gevonden.size() < namen.size()) {
+    while (!lezer.Eof()
+           && (opzoeking.gevonden.size() < namen.size() || opzoeking.perNummer.size() < nummers.size())) {
         const QString regel = lezer.LeesRegel();
         if (lezer.Mislukt())
             break;
-        // Only the name field decides; the line is split further only on a match.
+        // Only the name and number fields decide; the line is split further only on a match.
         // Without any ";" the name field is empty, as RatingregelVelden has it.
-        const qsizetype naamBegin = regel.indexOf(u';') + 1;
+        const qsizetype eerstePuntkomma = regel.indexOf(u';');
+        const qsizetype naamBegin = eerstePuntkomma + 1;
         qsizetype naamEinde = naamBegin == 0 ? 0 : regel.indexOf(u';', naamBegin);
         if (naamEinde < 0)
             naamEinde = regel.size();
         const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
-        if (!gezocht.contains(naam) || opzoeking.gevonden.contains(naam.toString()))
-            continue;
-        const std::array<QString, 8> velden = RatingregelVelden(regel);
-        opzoeking.gevonden.insert(velden[1], {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
+        if (gezocht.contains(naam) && !opzoeking.gevonden.contains(naam.toString()))
+            neem(opzoeking.gevonden, naam.toString(), regel);
+        if (!gezochteNummers.isEmpty()) {
+            const QStringView nummer = QStringView(regel).left(eerstePuntkomma < 0 ? regel.size() : eerstePuntkomma);
+            if (gezochteNummers.contains(nummer) && !opzoeking.perNummer.contains(nummer.toString()))
+                neem(opzoeking.perNummer, nummer.toString(), regel);
+        }
     }
     if (lezer.Mislukt())
         opzoeking.fout = Mislukt(lezer.Reden());
     return opzoeking;
 }
 
-Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen)
+Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen, const QSet<QString> &nummers)
 {
     const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
     if (!lijst)
-        return {{}, lijst.fout()};
-    Opzoeking opzoeking = ZoekSpelersInRatinglijst(**lijst, namen);
+        return {{}, {}, lijst.fout()};
+    Opzoeking opzoeking = ZoekSpelersInRatinglijst(**lijst, namen, nummers);
     if (opzoeking.fout)
         opzoeking.fout->reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), opzoeking.fout->reden);
     return opzoeking;

@@ -31,16 +31,18 @@ struct Ratinggegevens
 };
 
 // What a lookup found: for every name found, the values of the first line
-// whose name field equals it exactly. When the list could not be read to its
-// end, fout says why and gevonden holds what was found before that.
+// whose name field equals it exactly; for every federation number asked for,
+// those of the first line whose number field equals it. When the list could
+// not be read to its end, fout says why and the rest holds what was found before.
 struct Opzoeking
 {
     QHash<QString, Ratinggegevens> gevonden;
+    QHash<QString, Ratinggegevens> perNummer;
     std::optional<Fout> fout;
 };
 
-// One pass over an open list for all names at once.
-Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen);
+// One pass over an open list for all names and numbers at once.
+Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers = {});
 
 // The same for the list file at pad, which must be a regular file within a list's bounds.
-Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen);
+Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen, const QSet<QString> &nummers = {});

@@ -1,5 +1,6 @@
 #include "Dialogen.h"
 
+#include <QDialog>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -59,4 +60,9 @@ QString Schermdialogen::KiesMap(const QString &startmap)
 {
     return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Kies Websitebestanden-map"), startmap,
                                              QFileDialog::ShowDirsOnly);
+}
+
+int Schermdialogen::Dialoog(QDialog &dialoog)
+{
+    return dialoog.exec();
 }

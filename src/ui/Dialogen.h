@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+class QDialog;
+
 // Every modal box and file dialog of the window goes through here, so tests can
 // answer them in advance instead of blocking on exec().
 class Dialogen
@@ -22,6 +24,8 @@ public:
     virtual QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) = 0;
     // A folder, starting in startmap; empty when cancelled.
     virtual QString KiesMap(const QString &startmap) = 0;
+    // Runs a dialog of the window's own to its end: QDialog::Accepted or Rejected.
+    virtual int Dialoog(QDialog &dialoog) = 0;
 };
 
 // The real boxes and dialogs, centred on the screen.
@@ -33,4 +37,5 @@ public:
     int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
     QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
     QString KiesMap(const QString &startmap) override;
+    int Dialoog(QDialog &dialoog) override;
 };

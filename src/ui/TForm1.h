@@ -67,12 +67,15 @@ private:
     void bToernooidataOKClick();
     void bToernooidataAnnulerenClick();
     void bRapportageClick();
+    // The dialog that finds the players not found; regels becomes the report written anew.
+    void ZoekSpelers(const QStringList &namen, QStringList &regels);
     void bRapportageOKClick();
     void bRapportageOpslaanClick();
 
     std::unique_ptr<Programmatoestand> m_toestand;
     std::unique_ptr<Dialogen> m_dialogen;
     Downloadinstellingen m_downloadinstellingen;
+    QStringList m_gemeld; // explanations that are shown once in a run
 
     Stappenkolom *pKnoppen = nullptr;
     Rapportpaneel *pRapportage = nullptr;

@@ -3,6 +3,7 @@
 #include "Dialogen.h"
 #include "Helppaneel.h"
 #include "Rapportpaneel.h"
+#include "Spelerszoeker.h"
 #include "Stappenkolom.h"
 #include "TForm1.h"
 #include "Toernooidatapaneel.h"
@@ -155,18 +156,49 @@ void TForm1::bRapportageClick()
             Toon(*rapportage.melding);
         return;
     }
+    QStringList regels = rapportage.regels;
     if (rapportage.zonderDatum)
         Toon(*rapportage.zonderDatum);
-    if (rapportage.nietGevonden)
-        Toon(*rapportage.nietGevonden);
-    pRapportage->zetTekst(Rapporttekst(rapportage.regels));
+    // Told once: the same bad links file would otherwise come back at every report.
+    if (rapportage.koppelingen && !m_gemeld.contains(rapportage.koppelingen->toelichting)) {
+        m_gemeld.append(rapportage.koppelingen->toelichting);
+        Toon(*rapportage.koppelingen);
+    }
+    if (rapportage.nietGevonden) {
+        const QStringList knoppen{QStringLiteral("OK"), QStringLiteral("Spelers zoeken\u2026")};
+        if (m_dialogen->Vraag(rapportage.nietGevonden->tekst, rapportage.nietGevonden->toelichting, knoppen, 0) == 1)
+            ZoekSpelers(rapportage.nietGevondenNamen, regels);
+    }
+    pRapportage->zetTekst(Rapporttekst(regels));
     pRapportage->show();
     pHelp->hide();
 }
 
+void TForm1::ZoekSpelers(const QStringList &namen, QStringList &regels)
+{
+    const Resultaat<QList<Zoekrij>> rijen = Zoekrijen(*m_toestand, namen);
+    if (!rijen) {
+        Toon({QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(rijen.reden())});
+        return;
+    }
+    Spelerszoeker zoeker(*rijen, this);
+    if (m_dialogen->Dialoog(zoeker) != QDialog::Accepted)
+        return;
+    const Keuzeverwerking verwerking = NeemSpelerskeuzesOver(*m_toestand, zoeker.keuzes());
+    regels = verwerking.regels;
+    if (verwerking.melding)
+        Toon(*verwerking.melding);
+}
+
 void TForm1::bRapportageOpslaanClick()
 {
-    Toon(SlaRapportOp(*m_toestand, pRapportage->tekst()));
+    const QString tekst = pRapportage->tekst();
+    if (const std::optional<Melding> vraag = Kolomvraag(*m_toestand, tekst)) {
+        const QStringList knoppen{QStringLiteral("Toch opslaan"), QStringLiteral("Terug")};
+        if (m_dialogen->Vraag(vraag->tekst, vraag->toelichting, knoppen, 1) != 0)
+            return;
+    }
+    Toon(SlaRapportOp(*m_toestand, tekst));
 }
 
 namespace {

@@ -202,6 +202,27 @@ private Q_SLOTS:
         QVERIFY(r.regels[13].size() > 100000);
     }
 
+    // Remembered links: the box says how many players they placed; bad lines are named.
+    void koppelingen()
+    {
+        QTemporaryDir programDir;
+        HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}},
+                                      {u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs)},
+                                      {u"LIJSTEN/KOPPELINGEN.csv"_qs, "Maria Smit, Anna;8789012\nkapotte regel\n"}}));
+        QTemporaryDir paginas;
+        HULP(KopieerMap(Fixture + u"/webpaginas"_qs, paginas.path()));
+        HULP(Maak(paginas.path(), {{u"C3R4Uitslagen.htm"_qs, Pagina::Uitslagen(Pagina::Spelregel("Ko Kok", "Jan de Wit", "0-1"))}}));
+        Programmatoestand t;
+        Voorbereid(t, programDir.path(), paginas.path());
+        t.Toernooi.Rmax = 4;
+        const Rapportage r = MaakRapportage(t);
+        QCOMPARE(r.nietGevondenNamen, QStringList{u"Kok, Ko"_qs});
+        QCOMPARE(r.nietGevonden->toelichting, u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling"_qs);
+        QCOMPARE(r.koppelingen->tekst, u"Niet alle regels van KOPPELINGEN.csv zijn gebruikt"_qs);
+        QVERIFY2(r.koppelingen->toelichting.endsWith(u"regel 2: geen naam, \";\" en relatienummer"_qs),
+                 qPrintable(r.koppelingen->toelichting));
+    }
+
     void opslaan()
     {
         QTemporaryDir programDir;

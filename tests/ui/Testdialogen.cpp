@@ -1,5 +1,7 @@
 #include "Testdialogen.h"
 
+#include <QDialog>
+
 void Testdialogen::Melding(const QString &tekst, const QString &toelichting)
 {
     meldingen.append(tekst);
@@ -31,4 +33,9 @@ QString Testdialogen::KiesMap(const QString &startmap)
 {
     startmappen.append(startmap);
     return mapantwoorden.isEmpty() ? QString() : mapantwoorden.takeFirst();
+}
+
+int Testdialogen::Dialoog(QDialog &dialoog)
+{
+    return dialoogantwoorden.isEmpty() ? int(QDialog::Rejected) : dialoogantwoorden.takeFirst()(dialoog);
 }

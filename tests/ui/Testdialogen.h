@@ -4,6 +4,8 @@
 
 #include <QStringList>
 
+#include <functional>
+
 // Answers the window's dialogs from prepared answers and records every box it
 // would have shown, so a test never blocks on a modal box.
 class Testdialogen : public Dialogen
@@ -14,6 +16,7 @@ public:
     int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
     QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
     QString KiesMap(const QString &startmap) override;
+    int Dialoog(QDialog &dialoog) override;
 
     QStringList meldingen;          // the first line of every box but the error boxes, questions included
     QStringList toelichtingen;      // what each of them showed below its first line
@@ -25,4 +28,7 @@ public:
     QStringList filters;            // the file types each file dialog offered
     QStringList bestandsantwoorden; // next answers of the file dialog; empty: cancel
     QStringList mapantwoorden;      // next answers of the folder dialog; empty: cancel
+    // What a user does with the next dialogs of the window's own, on their real
+    // widgets, and how the dialog ends; none left: it is cancelled.
+    QList<std::function<int(QDialog &)>> dialoogantwoorden;
 };

@@ -4,6 +4,8 @@
 #include "Ratingopzoeking.h"
 #include "Werkmappen.h"
 #include "ratinglist/Ratinglijst.h"
+#include "ratinglist/Koppelingen.h"
+#include "report/Kolomcontrole.h"
 #include "report/Rapportage.h"
 #include "report/Rapportbestand.h"
 #include "report/Spelerslijst.h"
@@ -82,15 +84,20 @@ Melding Zonderdatummelding(const QList<int> &rondes, QChar teken)
                 .arg(paginas.join(QStringLiteral(", ")))};
 }
 
-Melding Nietgevondenmelding(const QStringList &namen, const QString &lijstreden)
+Melding Nietgevondenmelding(const Opzoekverslag &verslag)
 {
+    const QStringList &namen = verslag.nietGevonden;
     QStringList regels;
-    if (!lijstreden.isEmpty())
-        regels.append(QStringLiteral("De ratinglijst is niet (helemaal) gelezen: ") + lijstreden + u'.');
+    if (!verslag.lijstreden.isEmpty())
+        regels.append(QStringLiteral("De ratinglijst is niet (helemaal) gelezen: ") + verslag.lijstreden + u'.');
     for (const QString &naam : namen.mid(0, MaxGenoemd))
         regels.append(Ingekort(naam));
     if (namen.size() > MaxGenoemd)
         regels.append(QStringLiteral("en nog %1 andere spelers").arg(namen.size() - MaxGenoemd));
+    if (verslag.viaKoppeling == 1)
+        regels.append(QStringLiteral("1 speler gevonden via een eerder gekozen koppeling"));
+    else if (verslag.viaKoppeling > 1)
+        regels.append(QStringLiteral("%1 spelers gevonden via eerder gekozen koppelingen").arg(verslag.viaKoppeling));
     // "Ratingslijst" is the wording directors know from this box.
     return {QString::number(namen.size()) + QStringLiteral(" spelers NIET gevonden in Ratingslijst"),
             regels.join(u'\n')};
@@ -127,16 +134,41 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     NeemKruistabelOver(toestand, *tabel);
 
     const QString lijst = LijstenMap(toestand.ProgramDir) + u'/' + RatinglijstBestandsnaam(toestand.Ratingsoort);
-    const Opzoekverslag verslag = ZoekBondsnrsEnratings(toestand.Spelerslijst, toestand.Toernooi.Nspelers, lijst);
+    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir));
+    const Opzoekverslag verslag = ZoekBondsnrsEnratings(toestand.Spelerslijst, toestand.Toernooi.Nspelers, lijst,
+                                                        koppelingen ? koppelingen->nummers : QHash<QString, QString>());
 
     rapportage.gemaakt = true;
     rapportage.regels = VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst);
     if (!zonderDatum.isEmpty())
         rapportage.zonderDatum = Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr);
+    if (!koppelingen)
+        rapportage.koppelingen = Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"),
+                                         Zin(koppelingen.reden())};
+    else if (!koppelingen->slecht.isEmpty())
+        rapportage.koppelingen =
+            Melding{QStringLiteral("Niet alle regels van KOPPELINGEN.csv zijn gebruikt"),
+                    QStringLiteral("Deze regels zijn geen koppeling (naam;relatienummer) en zijn overgeslagen; het "
+                                   "bestand houdt ze:\n")
+                        + koppelingen->slecht.mid(0, MaxGenoemd).join(u'\n')};
     rapportage.nietGevondenNamen = verslag.nietGevonden;
     if (!verslag.nietGevonden.isEmpty())
-        rapportage.nietGevonden = Nietgevondenmelding(verslag.nietGevonden, verslag.lijstreden);
+        rapportage.nietGevonden = Nietgevondenmelding(verslag);
     return rapportage;
+}
+
+std::optional<Melding> Kolomvraag(const Programmatoestand &toestand, const QString &tekst)
+{
+    const std::optional<Kolomfout> fout =
+        ControleerKolommen(tekst, VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst));
+    if (!fout)
+        return std::nullopt;
+    return Melding{QStringLiteral("Regel %1 van het rapport is verschoven").arg(fout->regel),
+                   QStringLiteral("Vanaf kolom %1 staat %2 niet meer op zijn plaats, zodat de verwerking van het "
+                                  "rapport de velden verkeerd leest. Ga terug om de regel te herstellen, of sla het "
+                                  "rapport toch op.")
+                       .arg(fout->kolom)
+                       .arg(fout->veld)};
 }
 
 Melding SlaRapportOp(const Programmatoestand &toestand, const QString &tekst)

@@ -17,8 +17,10 @@ struct Rapportage
     std::optional<Melding> melding; // without a report: why not (nothing when no tournament is chosen)
     QStringList regels;
     // With a report, shown in this order: rounds whose page has no date line,
-    // then the players the rating list did not give.
+    // remembered links that could not all be read, then the players the
+    // rating list did not give.
     std::optional<Melding> zonderDatum;
+    std::optional<Melding> koppelingen;
     std::optional<Melding> nietGevonden;
     QStringList nietGevondenNamen;
 };
@@ -27,6 +29,10 @@ struct Rapportage
 // rounds from Paginamap (stopping at the first that fails), numbers the
 // players, looks them up and writes the report lines.
 Rapportage MaakRapportage(Programmatoestand &toestand);
+
+// Before "Rapport ops;laan": the question to ask when an edit has moved a
+// player line's fields out of their columns; nothing when they all stand.
+std::optional<Melding> Kolomvraag(const Programmatoestand &toestand, const QString &tekst);
 
 // "Rapport ops;laan": saves the report text as DATA/Rapport.txt.
 Melding SlaRapportOp(const Programmatoestand &toestand, const QString &tekst);

@@ -2,28 +2,50 @@
 
 #include "ratinglist/Ratinglijst.h"
 
-Opzoekverslag ZoekBondsnrsEnratings(Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst, int Nsp, const QString &lijstpad)
+namespace {
+
+void Vul(TSpeler &speler, const Ratinggegevens &gegevens)
+{
+    speler.ID = gegevens.ID;
+    speler.Rating = gegevens.Rating;
+    speler.GebJaar = gegevens.GebJaar;
+}
+
+} // namespace
+
+Opzoekverslag ZoekBondsnrsEnratings(Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst, int Nsp, const QString &lijstpad,
+                                    const QHash<QString, QString> &koppelingen)
 {
     if (Nsp == 0)
         return {};
     QSet<QString> namen;
-    for (int i = 1; i <= Nsp; ++i)
-        namen.insert(Spelerslijst[i].Naam);
-    const Opzoeking opzoeking = ZoekSpelersInRatinglijst(lijstpad, namen);
+    QSet<QString> nummers;
+    for (int i = 1; i <= Nsp; ++i) {
+        const QString &naam = Spelerslijst[i].Naam;
+        namen.insert(naam);
+        if (const auto koppeling = koppelingen.constFind(naam); koppeling != koppelingen.cend())
+            nummers.insert(*koppeling);
+    }
+    const Opzoeking opzoeking = ZoekSpelersInRatinglijst(lijstpad, namen, nummers);
 
     Opzoekverslag verslag;
     if (opzoeking.fout)
         verslag.lijstreden = opzoeking.fout->reden;
     for (int i = 1; i <= Nsp; ++i) {
         TSpeler &speler = Spelerslijst[i];
-        const auto treffer = opzoeking.gevonden.constFind(speler.Naam);
-        if (treffer == opzoeking.gevonden.cend()) {
-            verslag.nietGevonden.append(speler.Naam);
+        if (const auto treffer = opzoeking.gevonden.constFind(speler.Naam); treffer != opzoeking.gevonden.cend()) {
+            Vul(speler, *treffer);
             continue;
         }
-        speler.ID = treffer->ID;
-        speler.Rating = treffer->Rating;
-        speler.GebJaar = treffer->GebJaar;
+        const auto koppeling = koppelingen.constFind(speler.Naam);
+        const auto gekoppeld = koppeling == koppelingen.cend() ? opzoeking.perNummer.cend()
+                                                                : opzoeking.perNummer.constFind(*koppeling);
+        if (gekoppeld != opzoeking.perNummer.cend()) {
+            Vul(speler, *gekoppeld);
+            ++verslag.viaKoppeling;
+            continue;
+        }
+        verslag.nietGevonden.append(speler.Naam);
     }
     return verslag;
 }

@@ -36,6 +36,11 @@ QString RapportPad(const QString &programDir)
     return DataMap(programDir) + QStringLiteral("/Rapport.txt");
 }
 
+QString KoppelingenPad(const QString &programDir)
+{
+    return LijstenMap(programDir) + QStringLiteral("/KOPPELINGEN.csv");
+}
+
 Resultaat<void> MaakWerkmappen(const QString &programDir)
 {
     if (const Resultaat<void> lijsten = MaakMap(LijstenMap(programDir)); !lijsten)

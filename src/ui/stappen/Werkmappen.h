@@ -9,6 +9,8 @@
 QString LijstenMap(const QString &programDir);
 QString DataMap(const QString &programDir);
 QString RapportPad(const QString &programDir);
+// The links between players not found and their federation numbers, kept beside the lists.
+QString KoppelingenPad(const QString &programDir);
 
 // Makes LIJSTEN and then DATA when missing (one level each); stops at the
 // first that cannot be made, naming it.
