@@ -1,8 +1,13 @@
 // The report step on the largest input the tables allow: 50 rounds of 100 games
-// among 200 players, looked up in a rating list of 100,000 lines.
-// Run by hand: build/bench/bench_rapportage
+// among 200 players, looked up in a rating list of 100,000 lines. Beside it,
+// on the same input: the floor (reading the same bytes and decoding them,
+// nothing else), the lookup done the plain way (the list read anew for every
+// player), and the step with every player placed through a remembered link.
+// Run by hand: build-dev/bench/bench_rapportage --benchmark_repetitions=5
 
+#include "ratinglist/Ratinglijst.h"
 #include "state/Programmatoestand.h"
+#include "text/AnsiTekst.h"
 #include "ui/stappen/Rapportagestap.h"
 #include "ui/stappen/Werkmappen.h"
 #include "webpages/Uitslagenlezer.h"
@@ -12,6 +17,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+
+#include <cstdlib>
+#include <optional>
 
 namespace {
 
@@ -43,7 +51,8 @@ void SchrijfPaginas(const QString &map)
 }
 
 // The players stand at the end of the list, so the lookup reads all of it.
-void SchrijfLijst(const QString &pad)
+// With anders, the list writes their names otherwise, so only a link finds them.
+void SchrijfLijst(const QString &pad, bool anders)
 {
     QFile lijst(pad);
     lijst.open(QIODevice::WriteOnly);
@@ -51,38 +60,130 @@ void SchrijfLijst(const QString &pad)
     for (int i = 0; i < Lijstregels - MaxNspelers; ++i)
         lijst.write(QStringLiteral("%1;Anderen, Lid%1;;NED;1500;10;1980;M\r\n").arg(7000000 + i).toLatin1());
     for (int nr = 1; nr <= MaxNspelers; ++nr)
-        lijst.write(QStringLiteral("%1;Van der Test%2, Speler%3;;NED;%4;10;1980;M\r\n")
-                        .arg(8000000 + nr).arg(nr * 7).arg(nr).arg(1000 + nr).toLatin1());
+        lijst.write(QStringLiteral("%1;%2Van der Test%3, Speler%4;;NED;%5;10;1980;M\r\n")
+                        .arg(8000000 + nr)
+                        .arg(anders ? u"Dr. "_qs : QString())
+                        .arg(nr * 7)
+                        .arg(nr)
+                        .arg(1000 + nr)
+                        .toLatin1());
 }
+
+void SchrijfKoppelingen(const QString &pad)
+{
+    QFile koppelingen(pad);
+    koppelingen.open(QIODevice::WriteOnly);
+    for (int nr = 1; nr <= MaxNspelers; ++nr)
+        koppelingen.write(QStringLiteral("Van der Test%1, Speler%2;%3\r\n").arg(nr * 7).arg(nr).arg(8000000 + nr).toUtf8());
+}
+
+// A program folder with the pages and the list, and the state the steps before the report leave.
+struct Invoer
+{
+    QTemporaryDir map;
+    Programmatoestand toestand;
+
+    explicit Invoer(bool gekoppeld)
+    {
+        if (!MaakWerkmappen(map.path()))
+            std::abort();
+        SchrijfPaginas(map.path());
+        SchrijfLijst(LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"), gekoppeld);
+        if (gekoppeld)
+            SchrijfKoppelingen(KoppelingenPad(map.path()));
+        toestand.ProgramDir = map.path();
+        toestand.Paginamap = map.path();
+        toestand.Ratingsoort = u'K';
+        toestand.Ntoernooien = 1;
+        toestand.Toernooienlijst[1].Nr = u'1';
+        toestand.Toernooinr = 1;
+        toestand.Toernooi.Federatie = QStringLiteral("NED");
+        toestand.Toernooi.Rmin = 1;
+        toestand.Toernooi.Rmax = MaxNronden;
+        toestand.VoorbereidingenOK = true;
+    }
+
+    QString lijst() const { return LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"); }
+};
 
 void BM_Rapportage(benchmark::State &state)
 {
-    QTemporaryDir map;
-    if (!MaakWerkmappen(map.path()))
-        state.SkipWithError("no working folders");
-    SchrijfPaginas(map.path());
-    SchrijfLijst(LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"));
-
-    Programmatoestand toestand;
-    toestand.ProgramDir = map.path();
-    toestand.Paginamap = map.path();
-    toestand.Ratingsoort = u'K';
-    toestand.Ntoernooien = 1;
-    toestand.Toernooienlijst[1].Nr = u'1';
-    toestand.Toernooinr = 1;
-    toestand.Toernooi.Federatie = QStringLiteral("NED");
-    toestand.Toernooi.Rmin = 1;
-    toestand.Toernooi.Rmax = MaxNronden;
-    toestand.VoorbereidingenOK = true;
-
+    Invoer invoer(false);
     for (auto _ : state) {
-        const Rapportage uitkomst = MaakRapportage(toestand);
+        const Rapportage uitkomst = MaakRapportage(invoer.toestand);
         if (uitkomst.regels.size() != 13 + MaxNspelers || uitkomst.nietGevonden)
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }
 }
 BENCHMARK(BM_Rapportage)->Unit(benchmark::kMillisecond);
+
+void BM_RapportageMetKoppelingen(benchmark::State &state)
+{
+    Invoer invoer(true);
+    for (auto _ : state) {
+        const Rapportage uitkomst = MaakRapportage(invoer.toestand);
+        if (uitkomst.regels.size() != 13 + MaxNspelers || uitkomst.nietGevonden)
+            state.SkipWithError("unexpected report");
+        benchmark::DoNotOptimize(uitkomst);
+    }
+}
+BENCHMARK(BM_RapportageMetKoppelingen)->Unit(benchmark::kMillisecond);
+
+// The floor: the same page and list bytes read and decoded from Windows-1252, line by line.
+void BM_Vloer(benchmark::State &state)
+{
+    Invoer invoer(false);
+    QStringList bestanden{invoer.lijst()};
+    for (int ronde = 1; ronde <= MaxNronden; ++ronde)
+        bestanden.append(invoer.map.filePath(Uitslagenbestandsnaam(u'1', ronde)));
+    for (auto _ : state) {
+        qsizetype tekens = 0;
+        for (const QString &pad : std::as_const(bestanden)) {
+            QFile bestand(pad);
+            bestand.open(QIODevice::ReadOnly);
+            AnsiRegellezer lezer(bestand);
+            while (!lezer.Eof())
+                tekens += lezer.LeesRegel().size();
+        }
+        benchmark::DoNotOptimize(tekens);
+    }
+}
+BENCHMARK(BM_Vloer)->Unit(benchmark::kMillisecond);
+
+// One player the plain way: the list opened and read from its first line up
+// to the first line whose name field is the player's.
+std::optional<Ratinggegevens> ZoekSpelerInRatinglijst(const QString &lijstpad, const QString &naam)
+{
+    QFile lijst(lijstpad);
+    if (!lijst.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    AnsiRegellezer lezer(lijst);
+    while (!lezer.Eof()) {
+        const std::array<QString, 8> velden = RatingregelVelden(lezer.LeesRegel());
+        if (velden[1] == naam)
+            return Ratinggegevens{velden[0], velden[4].rightJustified(4, u' '), velden[6]};
+    }
+    return std::nullopt;
+}
+
+// The report step with the lookup done the plain way, the list read anew for
+// every player. The step itself finds no list (kind 'R' has none here), so
+// its own lookup costs nothing.
+void BM_PerSpeler(benchmark::State &state)
+{
+    Invoer invoer(false);
+    invoer.toestand.Ratingsoort = u'R';
+    for (auto _ : state) {
+        const Rapportage uitkomst = MaakRapportage(invoer.toestand);
+        int gevonden = 0;
+        for (int nr = 1; nr <= invoer.toestand.Toernooi.Nspelers; ++nr)
+            gevonden += ZoekSpelerInRatinglijst(invoer.lijst(), invoer.toestand.Spelerslijst[nr].Naam) ? 1 : 0;
+        if (uitkomst.regels.size() != 13 + MaxNspelers || gevonden != MaxNspelers)
+            state.SkipWithError("unexpected report");
+    }
+}
+BENCHMARK(BM_PerSpeler)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 } // namespace
 

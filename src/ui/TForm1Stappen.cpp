@@ -131,7 +131,7 @@ void TForm1::bToernooidataClick()
 {
     pHelp->hide();
     pToernooidata->show();
-    pToernooidata->vul(ToernooidataLabels(), ToernooidataBeginwaarden(m_toestand->Toernooi));
+    pToernooidata->vul(ToernooidataLabels(), ToernooidataBeginwaarden(*m_toestand));
 }
 
 void TForm1::bToernooidataOKClick()

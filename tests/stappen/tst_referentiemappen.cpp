@@ -58,7 +58,7 @@ void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
     if (KiesEindronde(t, keuze.value(u"keuze/eindronde"_qs).toInt()))
         return Faal(u"the last round lies before the first"_qs);
 
-    QStringList waarden = ToernooidataBeginwaarden(t.Toernooi);
+    QStringList waarden = ToernooidataBeginwaarden(t);
     const QStringList labels = ToernooidataLabels();
     for (qsizetype rij = 2; rij < labels.size(); ++rij)
         waarden[rij] = keuze.value(u"details/"_qs + labels[rij]).toString();

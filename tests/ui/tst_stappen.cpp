@@ -168,6 +168,28 @@ private Q_SLOTS:
         QCOMPARE(v.toestand().Toernooi.Naam, rij > 2 || melding.isEmpty() ? Details[1] : u"Snelschaak Open"_qs);
     }
 
+    // Row 1 shows the tournament's own number, the one its entry and pages carry.
+    void toernooinrInGrid_data()
+    {
+        QTest::addColumn<QString>("toernooi"); // an entry to pick; empty: none chosen
+        QTest::addColumn<QString>("nummer");
+        QTest::newRow("none chosen") << QString() << QString();
+        QTest::newRow("first in the list, numbered 2") << u"2. Voorjaarscompetitie 2024"_qs << u"2"_qs;
+        QTest::newRow("second in the list, numbered 3") << u"3. Snelschaak Open"_qs << u"3"_qs;
+    }
+    void toernooinrInGrid()
+    {
+        QFETCH(QString, toernooi);
+        QFETCH(QString, nummer);
+        Venstertest v;
+        v.dialogen().mapantwoorden = {v.kopieerVoorbeeld()};
+        v.klik("bWebsitebestanden");
+        if (!toernooi.isEmpty())
+            v.kies("cbToernooinaam", toernooi);
+        v.klik("bToernooidata");
+        QCOMPARE(v.control<QTableWidget>("sgToernooidata")->item(1, 1)->text(), nummer);
+    }
+
     void toernooidataVolgordeEnAnnuleren()
     {
         Venstertest v;

@@ -177,7 +177,7 @@ private Q_SLOTS:
 
         v.klik("bToernooidata");
         auto *grid = v.control<QTableWidget>("sgToernooidata");
-        QCOMPARE(grid->item(1, 1)->text(), u"2"_qs); // the list position, not the page character
+        QCOMPARE(grid->item(1, 1)->text(), u"3"_qs); // the tournament's own number, second in the list
         QCOMPARE(grid->item(2, 1)->text(), u"Snelschaak Open"_qs);
         QCOMPARE(grid->item(4, 1)->text(), u"NED"_qs);
         const QStringList waarden{u"2"_qs, u"Snelschaak Open"_qs, u"Utrecht"_qs, u"NED"_qs, u"2024/03/12"_qs,

@@ -30,10 +30,11 @@ QStringList ToernooidataLabels()
             QStringLiteral("Indelingssysteem"), QStringLiteral("Arbiter"), QStringLiteral("Speeltempo")};
 }
 
-QStringList ToernooidataBeginwaarden(const TToernooi &toernooi)
+QStringList ToernooidataBeginwaarden(const Programmatoestand &toestand)
 {
-    const QString nr = toernooi.Nr.isNull() ? QString() : QString(toernooi.Nr);
-    return {nr, toernooi.Naam, {}, QStringLiteral("NED"), {}, {}, {}, {}, {}};
+    const int t = toestand.Toernooinr;
+    const QString nr = t >= 1 && t <= MaxNtoernooien ? QString(toestand.Toernooienlijst[t].Nr) : QString();
+    return {nr, toestand.Toernooi.Naam, {}, QStringLiteral("NED"), {}, {}, {}, {}, {}};
 }
 
 std::optional<Melding> NeemToernooidataOver(Programmatoestand &toestand, const QStringList &waarden)

@@ -8,12 +8,12 @@
 #include <optional>
 
 struct Programmatoestand;
-struct TToernooi;
 
 // Step 8: the tournament details the pages do not give, as rows 1..9 of the
-// details grid. Row 1 shows the tournament's number and is never taken over.
+// details grid. Row 1 shows the tournament's own number, the character its
+// list entry and page names carry, and is never taken over.
 QStringList ToernooidataLabels();
-QStringList ToernooidataBeginwaarden(const TToernooi &toernooi);
+QStringList ToernooidataBeginwaarden(const Programmatoestand &toestand);
 
 // Takes the values of rows 1..9 over into Toernooi, checking rows 2..9 in
 // order: an empty value, or a federation code that is not three characters,
