@@ -74,7 +74,8 @@ void SchrijfKoppelingen(const QString &pad)
     QFile koppelingen(pad);
     koppelingen.open(QIODevice::WriteOnly);
     for (int nr = 1; nr <= MaxNspelers; ++nr)
-        koppelingen.write(QStringLiteral("Van der Test%1, Speler%2;%3\r\n").arg(nr * 7).arg(nr).arg(8000000 + nr).toUtf8());
+        koppelingen.write(
+            QStringLiteral("Van der Test%1, Speler%2;%3\r\n").arg(nr * 7).arg(nr).arg(8000000 + nr).toUtf8());
 }
 
 // A program folder with the pages and the list, and the state the steps before the report leave.

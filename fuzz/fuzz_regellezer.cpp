@@ -12,7 +12,7 @@ namespace {
 
 struct Regel
 {
-    QString tekst;    // as the reader gives it: every CR left out
+    QString tekst; // as the reader gives it: every CR left out
     qsizetype lengte; // as the bound counts it: a CR before the line end left out
 };
 

@@ -73,7 +73,7 @@ void ControleerNietsErbuiten(const QString &werk)
         const QFileInfo info(it.next());
         const QString naam = basis.relativeFilePath(info.filePath());
         const bool verwacht = naam == u"archief.zip" || naam == u"a" || naam == u"a/b" || naam == u"a/b/kanarie"
-                              || naam == u"a/b/doel" || naam.startsWith(u"a/b/doel/");
+            || naam == u"a/b/doel" || naam.startsWith(u"a/b/doel/");
         if (!verwacht)
             std::fprintf(stderr, "written outside the target: %s\n", qPrintable(naam));
         Eis(verwacht, "nothing outside the target folder");

@@ -90,8 +90,7 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
     const auto verbindingstijd = static_cast<long>(instellingen.Verbindingstijd.count());
     const auto stiltetijd = static_cast<long>(instellingen.Stiltetijd.count());
     const QByteArray caBestand = QFile::encodeName(instellingen.CaBestand);
-    const bool ingesteld =
-        curl_easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
+    const bool ingesteld = curl_easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
         && curl_easy_setopt(h, CURLOPT_ERRORBUFFER, foutbuffer) == CURLE_OK
         // Only HTTPS, also after a redirect: a plain-HTTP hop could hand us anything.
         && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK

@@ -34,16 +34,16 @@ struct Basis
 // Length symbols 257 to 285. The last one is where Deflate64 differs: any
 // length from 3 up to 65538 instead of just 258.
 constexpr std::array<Basis, 29> Lengtes{{
-    {3, 0},   {4, 0},   {5, 0},   {6, 0},   {7, 0},   {8, 0},   {9, 0},   {10, 0},  {11, 1}, {13, 1},
-    {15, 1},  {17, 1},  {19, 2},  {23, 2},  {27, 2},  {31, 2},  {35, 3},  {43, 3},  {51, 3}, {59, 3},
-    {67, 4},  {83, 4},  {99, 4},  {115, 4}, {131, 5}, {163, 5}, {195, 5}, {227, 5}, {3, 16},
+    {3, 0},  {4, 0},  {5, 0},  {6, 0},   {7, 0},   {8, 0},   {9, 0},   {10, 0},  {11, 1}, {13, 1},
+    {15, 1}, {17, 1}, {19, 2}, {23, 2},  {27, 2},  {31, 2},  {35, 3},  {43, 3},  {51, 3}, {59, 3},
+    {67, 4}, {83, 4}, {99, 4}, {115, 4}, {131, 5}, {163, 5}, {195, 5}, {227, 5}, {3, 16},
 }};
 
 // Distance symbols 0 to 31; the last two reach into the second half of the 64 KiB window.
 constexpr std::array<Basis, AantalAfstanden> Afstanden{{
-    {1, 0},     {2, 0},     {3, 0},     {4, 0},     {5, 1},     {7, 1},      {9, 2},      {13, 2},
-    {17, 3},    {25, 3},    {33, 4},    {49, 4},    {65, 5},    {97, 5},     {129, 6},    {193, 6},
-    {257, 7},   {385, 7},   {513, 8},   {769, 8},   {1025, 9},  {1537, 9},   {2049, 10},  {3073, 10},
+    {1, 0},     {2, 0},     {3, 0},     {4, 0},      {5, 1},      {7, 1},      {9, 2},      {13, 2},
+    {17, 3},    {25, 3},    {33, 4},    {49, 4},     {65, 5},     {97, 5},     {129, 6},    {193, 6},
+    {257, 7},   {385, 7},   {513, 8},   {769, 8},    {1025, 9},   {1537, 9},   {2049, 10},  {3073, 10},
     {4097, 11}, {6145, 11}, {8193, 12}, {12289, 12}, {16385, 13}, {24577, 13}, {32769, 14}, {49153, 14},
 }};
 
@@ -101,7 +101,10 @@ class Inflater
 public:
     Inflater(const std::function<qint64(char *, qint64)> &lees,
              const std::function<bool(const char *, qint64)> &schrijf)
-        : lees_(lees), schrijf_(schrijf), invoer_(Invoerbuffer), venster_(Venstergrootte)
+        : lees_(lees)
+        , schrijf_(schrijf)
+        , invoer_(Invoerbuffer)
+        , venster_(Venstergrootte)
     {
         std::array<quint8, AantalLetters> letters{};
         std::fill(letters.begin(), letters.begin() + 144, quint8(8));
@@ -120,17 +123,10 @@ public:
         while (!laatste) {
             laatste = Bits(1) == 1;
             switch (Bits(2)) {
-            case 0:
-                Opgeslagen();
-                break;
-            case 1:
-                Gecodeerd(vasteLetters_, vasteAfstanden_);
-                break;
-            case 2:
-                EigenCodes();
-                break;
-            default:
-                throw Beschadigd;
+            case 0: Opgeslagen(); break;
+            case 1: Gecodeerd(vasteLetters_, vasteAfstanden_); break;
+            case 2: EigenCodes(); break;
+            default: throw Beschadigd;
             }
         }
         Lever();
@@ -293,8 +289,7 @@ private:
         Huffmancode afstanden;
         const Huffmancode::Vorm vorm =
             afstanden.Bouw(std::span(lengtes).subspan(std::size_t(aantalLetters), std::size_t(aantalAfstanden)));
-        const bool magOnvolledig =
-            afstanden.aantalCodes == 0 || (afstanden.aantalCodes == 1 && afstanden.langste == 1);
+        const bool magOnvolledig = afstanden.aantalCodes == 0 || (afstanden.aantalCodes == 1 && afstanden.langste == 1);
         if (vorm == Huffmancode::Vorm::Overvol || (vorm == Huffmancode::Vorm::Onvolledig && !magOnvolledig))
             throw Beschadigd;
         Gecodeerd(letters, afstanden);

@@ -20,10 +20,10 @@ struct Downloadinstellingen
     QString Klassiekpad = QStringLiteral("/wp-content/uploads/2024/12/KLASSIEK.zip");
     QString Rapidpad = QStringLiteral("/wp-content/uploads/2024/10/RAPID.zip");
     QString Snelpad = QStringLiteral("/wp-content/uploads/2024/10/SNEL.zip");
-    QString CaBestand;                        // trusted certificates (PEM); empty: the system's trust store
+    QString CaBestand; // trusted certificates (PEM); empty: the system's trust store
     std::chrono::seconds Verbindingstijd{20}; // to reach the server and finish the TLS handshake
-    std::chrono::seconds Stiltetijd{30};      // a transfer under 1 byte/s for this long counts as dead
-    qint64 MaxBytes = 64 * 1024 * 1024;       // an archive of the national list is a few MB
+    std::chrono::seconds Stiltetijd{30}; // a transfer under 1 byte/s for this long counts as dead
+    qint64 MaxBytes = 64 * 1024 * 1024; // an archive of the national list is a few MB
 
     // The address of kind's archive; empty for a kind without a federation list.
     QString Adres(QChar soort) const;

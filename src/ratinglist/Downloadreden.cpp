@@ -10,23 +10,15 @@ QString Statustekst(long status)
 {
     switch (status) {
     case 401:
-    case 403:
-        return QStringLiteral("geen toegang");
-    case 404:
-        return QStringLiteral("niet gevonden");
-    case 410:
-        return QStringLiteral("verwijderd");
-    case 429:
-        return QStringLiteral("te veel verzoeken");
-    case 500:
-        return QStringLiteral("fout in de server");
+    case 403: return QStringLiteral("geen toegang");
+    case 404: return QStringLiteral("niet gevonden");
+    case 410: return QStringLiteral("verwijderd");
+    case 429: return QStringLiteral("te veel verzoeken");
+    case 500: return QStringLiteral("fout in de server");
     case 502:
-    case 504:
-        return QStringLiteral("de server kreeg geen antwoord van verderop");
-    case 503:
-        return QStringLiteral("tijdelijk niet beschikbaar");
-    default:
-        return status >= 500 ? QStringLiteral("fout in de server") : QStringLiteral("geweigerd");
+    case 504: return QStringLiteral("de server kreeg geen antwoord van verderop");
+    case 503: return QStringLiteral("tijdelijk niet beschikbaar");
+    default: return status >= 500 ? QStringLiteral("fout in de server") : QStringLiteral("geweigerd");
     }
 }
 
@@ -51,8 +43,7 @@ QString Downloadreden(CURLcode code, long status, const QString &adres, const QS
     case CURLE_COULDNT_RESOLVE_HOST:
         return MetCurltekst(QStringLiteral("de server %1 is niet gevonden: is er een internetverbinding?").arg(server),
                             curltekst);
-    case CURLE_COULDNT_RESOLVE_PROXY:
-        return MetCurltekst(QStringLiteral("de proxyserver is niet gevonden"), curltekst);
+    case CURLE_COULDNT_RESOLVE_PROXY: return MetCurltekst(QStringLiteral("de proxyserver is niet gevonden"), curltekst);
     case CURLE_COULDNT_CONNECT:
         return MetCurltekst(QStringLiteral("er is geen verbinding te maken met de server %1").arg(server), curltekst);
     case CURLE_OPERATION_TIMEDOUT:
@@ -68,14 +59,11 @@ QString Downloadreden(CURLcode code, long status, const QString &adres, const QS
         return MetCurltekst(QStringLiteral("de beveiligde verbinding met de server %1 is mislukt").arg(server),
                             curltekst);
     case CURLE_UNSUPPORTED_PROTOCOL:
-        return MetCurltekst(
-            QStringLiteral("het adres of een doorverwijzing van de server begint niet met https://"), curltekst);
-    case CURLE_URL_MALFORMAT:
-        return QStringLiteral("het adres %1 is ongeldig").arg(adres);
-    case CURLE_TOO_MANY_REDIRECTS:
-        return QStringLiteral("de server verwijst te vaak door");
-    case CURLE_ABORTED_BY_CALLBACK:
-        return QStringLiteral("het downloaden is afgebroken");
+        return MetCurltekst(QStringLiteral("het adres of een doorverwijzing van de server begint niet met https://"),
+                            curltekst);
+    case CURLE_URL_MALFORMAT: return QStringLiteral("het adres %1 is ongeldig").arg(adres);
+    case CURLE_TOO_MANY_REDIRECTS: return QStringLiteral("de server verwijst te vaak door");
+    case CURLE_ABORTED_BY_CALLBACK: return QStringLiteral("het downloaden is afgebroken");
     case CURLE_RECV_ERROR:
     case CURLE_SEND_ERROR:
     case CURLE_GOT_NOTHING:

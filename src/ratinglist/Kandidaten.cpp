@@ -30,35 +30,26 @@ QString Uitzondering(char16_t c)
     case u'\u1e9e': // ẞ
         return QStringLiteral("ss");
     case u'\u00e6': // æ
-    case u'\u00c6':
-        return QStringLiteral("ae");
+    case u'\u00c6': return QStringLiteral("ae");
     case u'\u0153': // œ
-    case u'\u0152':
-        return QStringLiteral("oe");
+    case u'\u0152': return QStringLiteral("oe");
     case u'\u00fe': // þ
-    case u'\u00de':
-        return QStringLiteral("th");
+    case u'\u00de': return QStringLiteral("th");
     case u'\u00f8': // ø
-    case u'\u00d8':
-        return QStringLiteral("o");
+    case u'\u00d8': return QStringLiteral("o");
     case u'\u0142': // ł
-    case u'\u0141':
-        return QStringLiteral("l");
+    case u'\u0141': return QStringLiteral("l");
     case u'\u0111': // đ
     case u'\u0110':
     case u'\u00f0': // ð
-    case u'\u00d0':
-        return QStringLiteral("d");
+    case u'\u00d0': return QStringLiteral("d");
     case u'\u0127': // ħ
-    case u'\u0126':
-        return QStringLiteral("h");
+    case u'\u0126': return QStringLiteral("h");
     case u'\u0167': // ŧ
-    case u'\u0166':
-        return QStringLiteral("t");
+    case u'\u0166': return QStringLiteral("t");
     case u'\u0131': // ı
         return QStringLiteral("i");
-    default:
-        return {};
+    default: return {};
     }
 }
 
@@ -274,9 +265,9 @@ QDebug operator<<(QDebug debug, const Kandidaat &kandidaat)
 {
     static constexpr std::array<const char *, 4> soorten{"Gelijk", "Woorden", "Afstand1", "Afstand2"};
     const QDebugStateSaver bewaarder(debug);
-    debug.nospace() << "Kandidaat(" << kandidaat.relatienummer << ", " << kandidaat.naam << ", "
-                    << kandidaat.rating << ", " << kandidaat.geboortejaar << ", "
-                    << soorten[std::size_t(kandidaat.soort)] << ", regel " << kandidaat.regel << ')';
+    debug.nospace() << "Kandidaat(" << kandidaat.relatienummer << ", " << kandidaat.naam << ", " << kandidaat.rating
+                    << ", " << kandidaat.geboortejaar << ", " << soorten[std::size_t(kandidaat.soort)] << ", regel "
+                    << kandidaat.regel << ')';
     return debug;
 }
 

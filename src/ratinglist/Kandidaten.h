@@ -14,14 +14,14 @@ class QIODevice;
 struct Kandidaat
 {
     QString relatienummer; // field 1, as it stands
-    QString naam;          // field 2, as the list writes it
-    QString rating;        // field 5, as it stands
-    QString geboortejaar;  // field 7, as it stands
+    QString naam; // field 2, as the list writes it
+    QString rating; // field 5, as it stands
+    QString geboortejaar; // field 7, as it stands
 
     // How close the line's name is, closest first.
     enum class Soort {
-        Gelijk,   // equal after folding case, accents, blanks and hyphens
-        Woorden,  // the same words in another order or split
+        Gelijk, // equal after folding case, accents, blanks and hyphens
+        Woorden, // the same words in another order or split
         Afstand1, // one edit away after folding
         Afstand2, // two edits away after folding
     } soort = Soort::Gelijk;

@@ -16,7 +16,7 @@
 struct Koppelingen
 {
     QHash<QString, QString> nummers; // name -> relatienummer; a later line for a name counts
-    QStringList slecht;              // lines that are no link, comment or empty line: "regel 3: ..."
+    QStringList slecht; // lines that are no link, comment or empty line: "regel 3: ..."
 
     bool operator==(const Koppelingen &) const = default;
 };

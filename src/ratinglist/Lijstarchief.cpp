@@ -35,7 +35,8 @@ Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const 
     if (lijst->bestanden.isEmpty()) {
         for (const QString &naam : lijst->overgeslagen) {
             if (naam.section(u'/', -1).compare(lijstnaam, Qt::CaseInsensitive) == 0)
-                return Mislukt(QStringLiteral("het ZIP-bestand bevat %1 alleen in een submap (%2)").arg(lijstnaam, naam));
+                return Mislukt(
+                    QStringLiteral("het ZIP-bestand bevat %1 alleen in een submap (%2)").arg(lijstnaam, naam));
         }
         return Mislukt(QStringLiteral("het ZIP-bestand bevat geen %1").arg(lijstnaam));
     }

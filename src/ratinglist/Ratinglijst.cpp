@@ -8,14 +8,10 @@
 QString RatinglijstBestandsnaam(QChar ratingsoort)
 {
     switch (ratingsoort.unicode()) {
-    case u'K':
-        return QStringLiteral("KLASSIEK.csv");
-    case u'R':
-        return QStringLiteral("RAPID.csv");
-    case u'S':
-        return QStringLiteral("SNEL.csv");
-    default:
-        return {};
+    case u'K': return QStringLiteral("KLASSIEK.csv");
+    case u'R': return QStringLiteral("RAPID.csv");
+    case u'S': return QStringLiteral("SNEL.csv");
+    default: return {};
     }
 }
 
@@ -50,8 +46,7 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
         in.insert(sleutel, {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
     };
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
-    while (!lezer.Eof()
-           && (opzoeking.gevonden.size() < namen.size() || opzoeking.perNummer.size() < nummers.size())) {
+    while (!lezer.Eof() && (opzoeking.gevonden.size() < namen.size() || opzoeking.perNummer.size() < nummers.size())) {
         const QString regel = lezer.LeesRegel();
         if (lezer.Mislukt())
             break;

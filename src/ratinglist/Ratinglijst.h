@@ -23,8 +23,8 @@ std::array<QString, 8> RatingregelVelden(const QString &regel);
 
 struct Ratinggegevens
 {
-    QString ID;      // federation number, as it stands
-    QString Rating;  // rating, blanks in front up to four characters
+    QString ID; // federation number, as it stands
+    QString Rating; // rating, blanks in front up to four characters
     QString GebJaar; // year of birth, as it stands
 
     bool operator==(const Ratinggegevens &) const = default;

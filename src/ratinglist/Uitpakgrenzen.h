@@ -7,11 +7,11 @@
 // near these bounds, so they only ever stop such an archive.
 struct Uitpakgrenzen
 {
-    qint64 maxLeden;           // members, folders included
-    qint64 maxTotaal;          // bytes of all unpacked members together
-    qint64 maxPerLid;          // bytes of one member
+    qint64 maxLeden; // members, folders included
+    qint64 maxTotaal; // bytes of all unpacked members together
+    qint64 maxPerLid; // bytes of one member
     qint64 verhoudingsdrempel; // a member above this many bytes ...
-    qint64 maxVerhouding;      // ... unpacks to at most this many times its packed size
+    qint64 maxVerhouding; // ... unpacks to at most this many times its packed size
 };
 
 // A folder of web pages: a year of results is a few MB in some hundreds of

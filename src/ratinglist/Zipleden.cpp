@@ -1,7 +1,7 @@
 #include "Zipleden.h"
 
-#include "text/Tekst.h"
 #include "text/Invoerbestand.h"
+#include "text/Tekst.h"
 
 #include <QFileInfo>
 
@@ -18,8 +18,8 @@ bool IsKoppeling(zip_t *archief, zip_uint64_t index)
 {
     zip_uint8_t systeem = 0;
     zip_uint32_t attributen = 0;
-    return zip_file_get_external_attributes(archief, index, 0, &systeem, &attributen) == 0
-        && systeem == ZIP_OPSYS_UNIX && ((attributen >> 16) & Bestandssoortbits) == Koppelingsoort;
+    return zip_file_get_external_attributes(archief, index, 0, &systeem, &attributen) == 0 && systeem == ZIP_OPSYS_UNIX
+        && ((attributen >> 16) & Bestandssoortbits) == Koppelingsoort;
 }
 
 // The steps of a member name, or nothing when the name could land outside the
@@ -72,12 +72,13 @@ std::optional<Fout> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegev
         return Lidfout(lid.naam, QStringLiteral("is groter dan %1").arg(Grootte(grenzen.maxPerLid)));
     totaal += lid.grootte;
     if (totaal > grenzen.maxTotaal)
-        return Mislukt(QStringLiteral("de bestanden in het ZIP-bestand zijn samen groter dan %1")
-                           .arg(Grootte(grenzen.maxTotaal)));
+        return Mislukt(
+            QStringLiteral("de bestanden in het ZIP-bestand zijn samen groter dan %1").arg(Grootte(grenzen.maxTotaal)));
     const auto gepakt = static_cast<qint64>(gegevens.comp_size);
     if (lid.grootte > grenzen.verhoudingsdrempel && lid.grootte / grenzen.maxVerhouding > gepakt)
-        return Lidfout(lid.naam, QStringLiteral("is meer dan %1 keer zo sterk ingepakt als gewone bestanden")
-                                     .arg(grenzen.maxVerhouding));
+        return Lidfout(
+            lid.naam,
+            QStringLiteral("is meer dan %1 keer zo sterk ingepakt als gewone bestanden").arg(grenzen.maxVerhouding));
     return std::nullopt;
 }
 

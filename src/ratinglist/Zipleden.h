@@ -19,18 +19,18 @@ using Ledenkeuze = std::function<bool(const QStringList &stappen)>;
 struct Zipled
 {
     zip_uint64_t index;
-    QString naam;      // as the archive writes it
-    QString pad;       // below the target folder, steps joined by "/"
-    bool map;          // a folder entry
-    qint64 grootte;    // unpacked, as the central directory declares it
-    zip_uint32_t crc;  // of the unpacked bytes, as declared
+    QString naam; // as the archive writes it
+    QString pad; // below the target folder, steps joined by "/"
+    bool map; // a folder entry
+    qint64 grootte; // unpacked, as the central directory declares it
+    zip_uint32_t crc; // of the unpacked bytes, as declared
     zip_uint16_t methode;
-    qint64 tijd;       // modification time in seconds since 1970; -1 when unknown
+    qint64 tijd; // modification time in seconds since 1970; -1 when unknown
 };
 
 struct Zipinhoud
 {
-    QList<Zipled> leden;      // to unpack, in archive order
+    QList<Zipled> leden; // to unpack, in archive order
     QStringList overgeslagen; // names the choice left out
 };
 

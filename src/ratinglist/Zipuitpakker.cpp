@@ -1,10 +1,10 @@
 #include "Zipuitpakker.h"
 
 #include "Deflate64.h"
-#include "text/Tekst.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 #include "text/Bestandsvervanging.h"
+#include "text/Tekst.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -43,10 +43,8 @@ Resultaat<Archief> OpenArchief(const QString &pad)
     if (archief)
         return archief;
     switch (code) {
-    case ZIP_ER_NOZIP:
-        return Mislukt(QStringLiteral("het bestand is geen ZIP-archief"));
-    case ZIP_ER_INCONS:
-        return Mislukt(QStringLiteral("het ZIP-archief is beschadigd"));
+    case ZIP_ER_NOZIP: return Mislukt(QStringLiteral("het bestand is geen ZIP-archief"));
+    case ZIP_ER_INCONS: return Mislukt(QStringLiteral("het ZIP-archief is beschadigd"));
     default: {
         zip_error_t fout;
         zip_error_init_with_code(&fout, code);
@@ -65,8 +63,8 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     const bool deflate64 = lid.methode == ZIP_CM_DEFLATE64;
     Lidbestand bron(zip_fopen_index(archief, lid.index, deflate64 ? ZIP_FL_COMPRESSED : 0), &zip_fclose);
     if (!bron)
-        return Lidfout(lid, QStringLiteral("kan niet worden gelezen (%1)")
-                                .arg(QString::fromLocal8Bit(zip_strerror(archief))));
+        return Lidfout(
+            lid, QStringLiteral("kan niet worden gelezen (%1)").arg(QString::fromLocal8Bit(zip_strerror(archief))));
     AtomischBestand uit(pad);
     if (!uit.open())
         return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
@@ -104,8 +102,9 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         for (;;) {
             const qint64 gelezen = lees(blok.data(), blok.size());
             if (gelezen < 0)
-                return Lidfout(lid, QStringLiteral("is beschadigd (%1)")
-                                        .arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
+                return Lidfout(
+                    lid,
+                    QStringLiteral("is beschadigd (%1)").arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
             if (gelezen == 0)
                 break;
             if (!schrijf(blok.constData(), gelezen))
@@ -159,8 +158,9 @@ Resultaat<QStringList> ZetOpZijnPlaats(const QList<Zipled> &leden, const QString
         if (lid.map || vervangingen.contains(lid.pad))
             continue;
         volgorde.append(lid.pad);
-        vervangingen.insert(lid.pad, {QDir(tijdelijk).filePath(lid.pad), doel,
-                                      QDir(tijdelijk).filePath(QStringLiteral(".oud/%1").arg(volgorde.size()))});
+        vervangingen.insert(lid.pad,
+                            {QDir(tijdelijk).filePath(lid.pad), doel,
+                             QDir(tijdelijk).filePath(QStringLiteral(".oud/%1").arg(volgorde.size()))});
     }
     if (gelukt) {
         QList<Vervanging> lijst;
@@ -205,7 +205,8 @@ Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, 
     for (const Zipled &lid : inhoud->leden) {
         const QString pad = tijdelijk.filePath(lid.pad);
         if (!QDir().mkpath(lid.map ? pad : QFileInfo(pad).absolutePath()))
-            return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(QFileInfo(pad).absolutePath())));
+            return Mislukt(
+                QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(QFileInfo(pad).absolutePath())));
         if (lid.map)
             continue;
         if (const Resultaat<void> geschreven = SchrijfLid(archief->get(), lid, pad); !geschreven)

@@ -9,7 +9,7 @@
 
 struct Uitgepakt
 {
-    QStringList bestanden;    // paths below the target folder of the files put in place
+    QStringList bestanden; // paths below the target folder of the files put in place
     QStringList overgeslagen; // member names that the choice left out
 };
 

@@ -7,7 +7,7 @@ namespace {
 
 struct Veld
 {
-    int kolom;        // first column, from 1
+    int kolom; // first column, from 1
     int breedte;
     const char *patroon;
     const char16_t *naam;
@@ -17,10 +17,8 @@ struct Veld
 // between fields belong to the field after them, so a shifted line shows at
 // the first field it moves.
 constexpr Veld Velden[] = {
-    {4, 5, R"(^ +\d+$)", u"het spelernummer"},
-    {14, 2, R"(^ \S$)", u"de naam"},
-    {48, 6, R"(^ [ \d]{3}[ \d] $)", u"de rating"},
-    {53, 5, R"(^ \S\S\S $)", u"de federatie"},
+    {4, 5, R"(^ +\d+$)", u"het spelernummer"},     {14, 2, R"(^ \S$)", u"de naam"},
+    {48, 6, R"(^ [ \d]{3}[ \d] $)", u"de rating"}, {53, 5, R"(^ \S\S\S $)", u"de federatie"},
     {81, 4, R"(^[ \d]\d\.\d$)", u"de punten"},
 };
 

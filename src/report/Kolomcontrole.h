@@ -8,9 +8,9 @@
 // Where an edit has moved a player line's fields out of their columns.
 struct Kolomfout
 {
-    int regel;     // in the report text, counted from 1
-    int kolom;     // the first column that is out of place, counted from 1
-    QString veld;  // what should stand there: "het spelernummer", "de rating", ...
+    int regel; // in the report text, counted from 1
+    int kolom; // the first column that is out of place, counted from 1
+    QString veld; // what should stand there: "het spelernummer", "de rating", ...
 
     bool operator==(const Kolomfout &) const = default;
 };

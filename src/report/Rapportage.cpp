@@ -12,8 +12,8 @@ QString Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
     regel = regel.leftJustified(Naamkolomeinde, u' ');
     // Points are not computed: the points column always reads " 0.0", which
     // directors and the tools that take these reports in already know.
-    regel += s.Rating + u' ' + t.Federatie + u' ' + s.ID + QString(5, u' ') + s.GebJaar
-             + QString(7, u' ') + QStringLiteral(" 0.0") + QString(7, u' ');
+    regel += s.Rating + u' ' + t.Federatie + u' ' + s.ID + QString(5, u' ') + s.GebJaar + QString(7, u' ')
+        + QStringLiteral(" 0.0") + QString(7, u' ');
     for (int r = t.Rmin; r <= t.Rmax; ++r)
         regel += s.Scores[r];
     return regel;
@@ -21,7 +21,8 @@ QString Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
 
 } // namespace
 
-QStringList VulRapportage(const TToernooi &t, const QString &Regel132, const Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst)
+QStringList VulRapportage(const TToernooi &t, const QString &Regel132,
+                          const Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst)
 {
     QStringList regels{
         QStringLiteral("012 ") + t.Naam,

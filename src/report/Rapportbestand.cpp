@@ -4,7 +4,6 @@
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 
-
 QByteArray Rapportbytes(const QString &tekst)
 {
     QString crlf = tekst;

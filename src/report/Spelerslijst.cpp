@@ -52,8 +52,7 @@ public:
         : m_spelers(spelers)
         , m_rmin(rmin)
         , m_rmax(rmax)
-    {
-    }
+    { }
 
     // The number of the player named naam, numbering a new one; 0 when the report is full.
     int nummer(const QString &naam)

@@ -2,8 +2,7 @@
 
 Bereikfout::Bereikfout(const QString &tekst)
     : std::runtime_error(tekst.toStdString())
-{
-}
+{ }
 
 QString Bereikfout::tekst() const
 {
@@ -13,5 +12,8 @@ QString Bereikfout::tekst() const
 void GooiBereikfout(const char *tabel, int index, int laag, int hoog)
 {
     throw Bereikfout(QStringLiteral("Bereikfout: index %1 ligt buiten %2..%3 van %4")
-                         .arg(index).arg(laag).arg(hoog).arg(QLatin1StringView(tabel)));
+                         .arg(index)
+                         .arg(laag)
+                         .arg(hoog)
+                         .arg(QLatin1StringView(tabel)));
 }

@@ -12,19 +12,19 @@
 // reads and overwrites it, and nothing of it is saved between runs.
 struct Programmatoestand
 {
-    QString ProgramDir;   // absolute folder at start-up; base of LIJSTEN and DATA
-    QString WebsiteDir;   // web-pages folder last chosen; emptied by a cancelled choice and by step 3
+    QString ProgramDir; // absolute folder at start-up; base of LIJSTEN and DATA
+    QString WebsiteDir; // web-pages folder last chosen; emptied by a cancelled choice and by step 3
     // The folder the results pages are read from: the one last confirmed in
     // step 4. A cancelled choice and step 3 empty WebsiteDir but keep this,
     // so a report with the earlier tournament choice still finds its pages.
     QString Paginamap;
-    QString ZIPnaam;      // ZIP of web pages last chosen
-    QChar Ratingsoort;    // 'K', 'R', 'S', 'F', '?' or no choice yet (null)
-    TToernooi Toernooi;   // the current tournament
-    int Toernooinr = 0;   // position of the chosen tournament in Toernooienlijst; 0 = none
-    int Ntoernooien = 0;  // tournaments found by the last scan
+    QString ZIPnaam; // ZIP of web pages last chosen
+    QChar Ratingsoort; // 'K', 'R', 'S', 'F', '?' or no choice yet (null)
+    TToernooi Toernooi; // the current tournament
+    int Toernooinr = 0; // position of the chosen tournament in Toernooienlijst; 0 = none
+    int Ntoernooien = 0; // tournaments found by the last scan
     bool VoorbereidingenOK = false;
-    QString Regel132;     // the report's round-dates line
+    QString Regel132; // the report's round-dates line
 
     Tabel<TToernooi, 1, MaxNtoernooien> Toernooienlijst{"Toernooienlijst"};
     Tabel<QString, 1, MaxNbestanden> Bestandenlijst{"Bestandenlijst"};

@@ -3,17 +3,15 @@
 QDebug operator<<(QDebug debug, const TToernooi &t)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "TToernooi(" << t.Nr << ", " << t.Naam << ", " << t.Plaats << ", "
-                    << t.Federatie << ", " << t.Begindatum << ", " << t.Einddatum << ", "
-                    << t.Indeling << ", " << t.Arbiter << ", " << t.Speeltempo << ", rondes "
-                    << t.Rmin << ".." << t.Rmax << ", " << t.Nspelers << " spelers)";
+    debug.nospace() << "TToernooi(" << t.Nr << ", " << t.Naam << ", " << t.Plaats << ", " << t.Federatie << ", "
+                    << t.Begindatum << ", " << t.Einddatum << ", " << t.Indeling << ", " << t.Arbiter << ", "
+                    << t.Speeltempo << ", rondes " << t.Rmin << ".." << t.Rmax << ", " << t.Nspelers << " spelers)";
     return debug;
 }
 
 QDebug operator<<(QDebug debug, const TSpeler &s)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "TSpeler(" << s.ID << ", " << s.Naam << ", " << s.Rating << ", "
-                    << s.GebJaar << ")";
+    debug.nospace() << "TSpeler(" << s.ID << ", " << s.Naam << ", " << s.Rating << ", " << s.GebJaar << ")";
     return debug;
 }

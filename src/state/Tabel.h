@@ -6,14 +6,12 @@
 
 // A fixed-size table indexed laag..hoog, as the program's tables are declared.
 // Every access is checked; a bad index raises Bereikfout before anything is touched.
-template<typename T, int laag, int hoog>
-class Tabel
+template<typename T, int laag, int hoog> class Tabel
 {
 public:
     explicit Tabel(const char *naam)
         : m_naam(naam)
-    {
-    }
+    { }
 
     T &operator[](int index)
     {

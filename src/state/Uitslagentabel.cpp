@@ -4,8 +4,7 @@
 
 Uitslagentabel::Uitslagentabel()
     : m_vakken(MaxNronden * 4 * MaxNuitslagenPerRonde)
-{
-}
+{ }
 
 int Uitslagentabel::plaats(int ronde, int vlak, int spel)
 {

@@ -22,8 +22,7 @@ AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
     : m_bron(bron)
     , m_grenzen(grenzen)
     , m_decoder(codec().makeDecoder())
-{
-}
+{ }
 
 void AnsiRegellezer::faal(const QString &reden)
 {

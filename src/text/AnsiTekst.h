@@ -28,8 +28,7 @@ public:
     bool Mislukt() const { return !m_reden.isEmpty(); }
     const QString &Reden() const { return m_reden; }
 
-    static constexpr Leesgrenzen Onbegrensd{std::numeric_limits<qint64>::max(),
-                                            std::numeric_limits<qsizetype>::max()};
+    static constexpr Leesgrenzen Onbegrensd{std::numeric_limits<qint64>::max(), std::numeric_limits<qsizetype>::max()};
 
 private:
     bool vulBuffer();

@@ -17,8 +17,7 @@ bool SchrijfAlles(QIODevice &doel, QByteArrayView data)
 AtomischBestand::AtomischBestand(const QString &pad)
     : m_pad(pad)
     , m_bestand(pad)
-{
-}
+{ }
 
 bool AtomischBestand::faal()
 {

@@ -39,12 +39,13 @@ Resultaat<void> VervangAlle(const QList<Vervanging> &vervangingen)
         QFile oud(v.doel);
         if (hadOud && !oud.rename(v.bewaard)) {
             ZetTerug(vervangingen, gedaan);
-            return Mislukt(QStringLiteral("%1 kan niet worden vervangen (%2)").arg(Padtekst(v.doel), oud.errorString()));
+            return Mislukt(
+                QStringLiteral("%1 kan niet worden vervangen (%2)").arg(Padtekst(v.doel), oud.errorString()));
         }
         QFile nieuw(v.nieuw);
         if (!nieuw.rename(v.doel)) {
-            const QString reden =
-                QStringLiteral("%1 kan niet op zijn plaats worden gezet (%2)").arg(Padtekst(v.doel), nieuw.errorString());
+            const QString reden = QStringLiteral("%1 kan niet op zijn plaats worden gezet (%2)")
+                                      .arg(Padtekst(v.doel), nieuw.errorString());
             if (hadOud)
                 QFile::rename(v.bewaard, v.doel);
             ZetTerug(vervangingen, gedaan);

@@ -8,8 +8,8 @@
 // One file that takes the place of another.
 struct Vervanging
 {
-    QString nieuw;   // the complete new file
-    QString doel;    // where it goes; an existing file there is replaced
+    QString nieuw; // the complete new file
+    QString doel; // where it goes; an existing file there is replaced
     QString bewaard; // where the old file waits until all new ones stand
 };
 

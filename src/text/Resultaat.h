@@ -16,18 +16,15 @@ struct Fout
 };
 
 // What a core routine hands back: its value, or the reason it has none.
-template<typename T>
-class [[nodiscard]] Resultaat
+template<typename T> class [[nodiscard]] Resultaat
 {
 public:
     Resultaat(T waarde)
         : m_inhoud(std::move(waarde))
-    {
-    }
+    { }
     Resultaat(Fout fout)
         : m_inhoud(std::move(fout))
-    {
-    }
+    { }
 
     bool gelukt() const { return m_inhoud.index() == 0; }
     explicit operator bool() const { return gelukt(); }
@@ -48,15 +45,13 @@ private:
 };
 
 // A routine that has nothing to hand back but its success.
-template<>
-class [[nodiscard]] Resultaat<void>
+template<> class [[nodiscard]] Resultaat<void>
 {
 public:
     Resultaat() = default;
     Resultaat(Fout fout)
         : m_fout(std::move(fout))
-    {
-    }
+    { }
 
     bool gelukt() const { return !m_fout; }
     explicit operator bool() const { return gelukt(); }

@@ -27,8 +27,7 @@ bool Bevat(const QString &tekst, const QString &marker)
 Markering::Markering(const QString &tekst)
     : m_tekst(tekst)
     , m_zoeker(tekst, Qt::CaseInsensitive)
-{
-}
+{ }
 
 QString Ingekort(const QString &tekst, qsizetype max)
 {

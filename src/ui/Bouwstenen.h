@@ -10,8 +10,7 @@ class QPushButton;
 // The window's controls are placed at fixed pixel positions, each with the
 // object name the tests and the guide refer to.
 
-template<typename T>
-T *Maak(QWidget *ouder, const char *naam, int links, int boven, int breedte, int hoogte)
+template<typename T> T *Maak(QWidget *ouder, const char *naam, int links, int boven, int breedte, int hoogte)
 {
     auto *widget = new T(ouder);
     widget->setObjectName(QLatin1StringView(naam));

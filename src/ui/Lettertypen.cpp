@@ -14,8 +14,8 @@ QFont Venstertype(int pixels)
 QFont Rapporttype(int pixels)
 {
     QFont font;
-    font.setFamilies({QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"),
-                      QStringLiteral("DejaVu Sans Mono")});
+    font.setFamilies(
+        {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);

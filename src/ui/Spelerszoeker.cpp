@@ -1,6 +1,5 @@
 #include "Spelerszoeker.h"
 
-
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>

@@ -6,8 +6,8 @@
 #include "Rapportpaneel.h"
 #include "Stappenkolom.h"
 #include "Toernooidatapaneel.h"
-#include "stappen/Melding.h"
 #include "ratinglist/Instellingenbestand.h"
+#include "stappen/Melding.h"
 #include "stappen/Startstap.h"
 
 #include <QDir>
@@ -17,8 +17,9 @@
 
 TForm1::TForm1(const QString &programDir, const QString &instellingen, std::unique_ptr<Dialogen> dialogen,
                QWidget *parent)
-    : QWidget(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                          | Qt::WindowCloseButtonHint)
+    : QWidget(parent,
+              Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
+                  | Qt::WindowCloseButtonHint)
     , m_toestand(std::make_unique<Programmatoestand>())
     , m_dialogen(dialogen ? std::move(dialogen) : std::make_unique<Schermdialogen>())
 {

@@ -94,7 +94,8 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
 
 void TForm1::bZipbestandClick()
 {
-    const QString zip = m_dialogen->KiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), BeginZipkeuze(*m_toestand));
+    const QString zip =
+        m_dialogen->KiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), BeginZipkeuze(*m_toestand));
     if (zip.isEmpty())
         return;
     if (const std::optional<Melding> melding = PakWebsitebestandenUit(*m_toestand, zip))

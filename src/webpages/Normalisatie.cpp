@@ -48,12 +48,10 @@ Resultaat<QString> NaamGenormaliseerd(const QString &NaamStr)
 
 QString DatumGenormaliseerd(const QString &DatumStr)
 {
-    static const QRegularExpression datum(
-        QStringLiteral("^([0-9]{1,2})-([0-9]{1,2})-([0-9]{2}|[0-9]{4})$"));
+    static const QRegularExpression datum(QStringLiteral("^([0-9]{1,2})-([0-9]{1,2})-([0-9]{2}|[0-9]{4})$"));
     const QRegularExpressionMatch m = datum.match(DatumStr.trimmed());
     if (!m.hasMatch())
         return QStringLiteral("??/??/??");
     const auto tweeCijfers = [](const QString &deel) { return deel.rightJustified(2, u'0'); };
-    return m.captured(3).right(2) + u'/' + tweeCijfers(m.captured(2)) + u'/'
-           + tweeCijfers(m.captured(1));
+    return m.captured(3).right(2) + u'/' + tweeCijfers(m.captured(2)) + u'/' + tweeCijfers(m.captured(1));
 }

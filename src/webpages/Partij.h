@@ -6,8 +6,8 @@
 // One game of a round as its results page gives it, names and date normalised.
 struct Partij
 {
-    QString datum;   // "24/03/12", or "??/??/??" when the page's date has another form
-    QString wit;     // "De Wit, Jan"
+    QString datum; // "24/03/12", or "??/??/??" when the page's date has another form
+    QString wit; // "De Wit, Jan"
     QString zwart;
     QString uitslag; // the three characters after the result marker, such as "1-0" or "rem"
 

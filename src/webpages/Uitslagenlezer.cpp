@@ -2,10 +2,10 @@
 
 #include "Bestandzoeker.h"
 #include "Normalisatie.h"
-#include "text/AnsiTekst.h"
 #include "state/Grenzen.h"
-#include "text/Tekst.h"
+#include "text/AnsiTekst.h"
 #include "text/Invoerbestand.h"
+#include "text/Tekst.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,7 +18,7 @@ const QString Datumeinde = QStringLiteral("</b>");
 const Markering Kopmarker(QStringLiteral("Witspeler"));
 const Markering Eindmarker(QStringLiteral("Niet gespeeld"));
 const Markering Overslamarker(QStringLiteral("extern"));
-const QString Linkmarker = QStringLiteral("htm\">");   // end of a link's opening tag
+const QString Linkmarker = QStringLiteral("htm\">"); // end of a link's opening tag
 const QString Linkeinde = QStringLiteral("</a>");
 const QString Uitslagmarker = QStringLiteral("center\">"); // end of a centred cell's tag
 
@@ -64,8 +64,11 @@ Rondelezing LeesUitslagenbestand(const QString &websiteDir, QChar Tnr, int Rnr)
     const QString naam = Uitslagenbestandsnaam(Tnr, Rnr);
     const QString pad = PadZonderHoofdletterverschil(QDir(websiteDir), naam);
     if (!QFileInfo::exists(pad))
-        return {{}, Mislukt(QStringLiteral("de pagina %1 ontbreekt in de map %2")
-                                .arg(naam, QDir::toNativeSeparators(websiteDir))), false};
+        return {
+            {},
+            Mislukt(
+                QStringLiteral("de pagina %1 ontbreekt in de map %2").arg(naam, QDir::toNativeSeparators(websiteDir))),
+            false};
     auto pagina = OpenInvoerbestand(pad, Paginagrenzen.maxBytes);
     if (!pagina)
         return {{}, pagina.fout(), false};

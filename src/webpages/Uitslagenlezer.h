@@ -14,9 +14,9 @@ class QIODevice;
 // What reading one results page gave.
 struct Rondelezing
 {
-    QList<Partij> partijen;   // in page order; on a failure the games before it
+    QList<Partij> partijen; // in page order; on a failure the games before it
     std::optional<Fout> fout; // why the page could not be read to its end
-    bool datumregel = false;  // whether the page has a line with "gespeeld op"
+    bool datumregel = false; // whether the page has a line with "gespeeld op"
 };
 
 // Name of a round's results page: tournament character 2, round 11 -> "C2R11Uitslagen.htm".

@@ -39,8 +39,8 @@ void AnalyseerBestanden(Websitescan &scan, const QDir &map)
     for (const QString &N : std::as_const(scan.bestanden)) {
         if (Bevat(N, Indexmarker) && Teken(N, 1) == u'C') {
             if (scan.toernooien.size() == MaxNtoernooien) {
-                scan.fout = Mislukt(QStringLiteral("de map bevat meer dan %1 toernooien (indexpagina's)")
-                                        .arg(MaxNtoernooien));
+                scan.fout =
+                    Mislukt(QStringLiteral("de map bevat meer dan %1 toernooien (indexpagina's)").arg(MaxNtoernooien));
                 return;
             }
             TToernooi toernooi;

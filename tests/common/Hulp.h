@@ -6,11 +6,11 @@
 // A shared helper that fails records the failure itself, with its reason, and
 // HULP stops the test right after it, so nothing runs on a half-made fixture:
 //     HULP(Maak(map, {{u"a.htm"_qs, "..."}}));
-#define HULP(...)                                                                                                    \
-    do {                                                                                                             \
-        __VA_ARGS__;                                                                                                 \
-        if (QTest::currentTestFailed())                                                                              \
-            return;                                                                                                  \
+#define HULP(...)                                                                                                      \
+    do {                                                                                                               \
+        __VA_ARGS__;                                                                                                   \
+        if (QTest::currentTestFailed())                                                                                \
+            return;                                                                                                    \
     } while (false)
 
 // Records a helper's failure as the test's.

@@ -20,13 +20,13 @@ QByteArray Eindregel()
 QByteArray Spelregel(const QByteArray &wit, const QByteArray &zwart, const QByteArray &uitslag)
 {
     return "<tr><td>1</td><td><a href=\"C1Sp1.htm\">" + wit + "</a></td><td><a href=\"C1Sp2.htm\">" + zwart
-           + "</a></td><td align=\"center\">" + uitslag + "</td></tr>\r\n";
+        + "</a></td><td align=\"center\">" + uitslag + "</td></tr>\r\n";
 }
 
 QByteArray Uitslagen(const QByteArray &spelregels, const QByteArray &datum)
 {
     return "<html><body>\r\n" + Datumregel(datum) + "<table>\r\n" + Kopregel() + spelregels + Eindregel()
-           + "</table></body></html>\r\n";
+        + "</table></body></html>\r\n";
 }
 
 QByteArray Menu(const QByteArray &naam)

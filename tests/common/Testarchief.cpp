@@ -7,8 +7,8 @@
 #include <QProcess>
 #include <QTest>
 
-#include <tuple>
 #include <QTemporaryDir>
+#include <tuple>
 
 #include <zip.h>
 

@@ -18,10 +18,10 @@ bool Testserver::start(QString &fout)
 
     QProcess openssl;
     openssl.start(QStringLiteral(RR_OPENSSL),
-                  {u"req"_qs, u"-x509"_qs, u"-nodes"_qs, u"-days"_qs, u"2"_qs, u"-newkey"_qs, u"ec"_qs,
-                   u"-pkeyopt"_qs, u"ec_paramgen_curve:prime256v1"_qs, u"-subj"_qs, u"/CN=127.0.0.1"_qs,
-                   u"-addext"_qs, u"subjectAltName=IP:127.0.0.1"_qs, u"-keyout"_qs, m_map.filePath(u"key.pem"_qs),
-                   u"-out"_qs, certificaat()});
+                  {u"req"_qs, u"-x509"_qs, u"-nodes"_qs, u"-days"_qs, u"2"_qs, u"-newkey"_qs, u"ec"_qs, u"-pkeyopt"_qs,
+                   u"ec_paramgen_curve:prime256v1"_qs, u"-subj"_qs, u"/CN=127.0.0.1"_qs, u"-addext"_qs,
+                   u"subjectAltName=IP:127.0.0.1"_qs, u"-keyout"_qs, m_map.filePath(u"key.pem"_qs), u"-out"_qs,
+                   certificaat()});
     if (!openssl.waitForFinished() || openssl.exitCode() != 0) {
         fout = QString::fromLocal8Bit(openssl.readAllStandardError());
         return false;
@@ -29,9 +29,8 @@ bool Testserver::start(QString &fout)
 
     m_server.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     m_server.start(QStringLiteral(RR_PYTHON),
-                   {QStringLiteral(RR_HTTPSSERVER), u"--map"_qs, m_map.filePath(u"www"_qs), u"--cert"_qs,
-                    certificaat(), u"--key"_qs, m_map.filePath(u"key.pem"_qs), u"--log"_qs,
-                    m_map.filePath(u"verzoeken.log"_qs)});
+                   {QStringLiteral(RR_HTTPSSERVER), u"--map"_qs, m_map.filePath(u"www"_qs), u"--cert"_qs, certificaat(),
+                    u"--key"_qs, m_map.filePath(u"key.pem"_qs), u"--log"_qs, m_map.filePath(u"verzoeken.log"_qs)});
     while (!m_server.canReadLine()) {
         if (!m_server.waitForReadyRead()) {
             fout = u"the test server did not start"_qs;

@@ -17,7 +17,7 @@ public:
     // Makes the certificate and starts the server; false with a reason in fout.
     bool start(QString &fout);
 
-    QString basis() const { return m_basis; }         // "https://127.0.0.1:<port>"
+    QString basis() const { return m_basis; } // "https://127.0.0.1:<port>"
     QString httpBasis() const { return m_httpBasis; } // the same files over plain HTTP
     QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
 

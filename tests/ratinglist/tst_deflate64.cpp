@@ -26,7 +26,7 @@ enum class Maker { Zevenzip, Zlib };
 enum class Kenmerk {
     Geen,
     AlleenDeflate64, // plain Deflate cannot read it: it uses the distance codes 30 and 31
-    Opgeslagen,      // input bytes stand in it as they are: a stored block
+    Opgeslagen, // input bytes stand in it as they are: a stored block
 };
 
 const QString Beschadigd = u"beschadigde Deflate64-gegevens"_qs;
@@ -70,7 +70,7 @@ QByteArray Willekeurig(qsizetype lengte, quint32 zaad, char laagste = 0, int soo
 
 QByteArray Tekst(qsizetype lengte)
 {
-    const std::array<QByteArray, 10> woorden{"ronde ", "wit ",    "zwart ", "wint ",  "remise ",
+    const std::array<QByteArray, 10> woorden{"ronde ", "wit ",    "zwart ", "wint ",   "remise ",
                                              "tegen ", "rating ", "bord ",  "speler ", "uitslag\n"};
     QRandomGenerator generator(7);
     QByteArray tekst;
@@ -94,8 +94,8 @@ void Deflate64Van7zz(const QByteArray &inhoud, QByteArray &stroom)
     QCOMPARE(zip_stat_index(archief.get(), 0, 0, &stat), 0);
     // 7-Zip stores a member that does not shrink, which would test nothing here.
     QCOMPARE(stat.comp_method, ZIP_CM_DEFLATE64);
-    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> lid(
-        zip_fopen_index(archief.get(), 0, ZIP_FL_COMPRESSED), &zip_fclose);
+    const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> lid(zip_fopen_index(archief.get(), 0, ZIP_FL_COMPRESSED),
+                                                                 &zip_fclose);
     QVERIFY(lid != nullptr);
     stroom.resize(qsizetype(stat.comp_size));
     QCOMPARE(zip_fread(lid.get(), stroom.data(), stat.comp_size), zip_int64_t(stat.comp_size));
@@ -378,8 +378,7 @@ private Q_SLOTS:
         QByteArray bloktype3 = tekststroom_;
         bloktype3[0] = char(bloktype3[0] | 0x06);
         QTest::newRow("block type 3") << bloktype3 << Beschadigd;
-        QTest::newRow("distance reaches before the start of the output")
-            << AMetKopie(257, 0, 0, 1, 0, 0) << Beschadigd;
+        QTest::newRow("distance reaches before the start of the output") << AMetKopie(257, 0, 0, 1, 0, 0) << Beschadigd;
         Bitschrijver nlen;
         nlen.OpgeslagenBlok("abc", true, 0xFFFC ^ 0x0100);
         QTest::newRow("stored block whose LEN and NLEN disagree") << nlen.Bytes() << Beschadigd;

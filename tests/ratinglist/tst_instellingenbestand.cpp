@@ -13,7 +13,7 @@ private Q_SLOTS:
     void lezen_data()
     {
         QTest::addColumn<QByteArray>("bestand"); // empty: no file
-        QTest::addColumn<QString>("klassiek");   // the classical archive's address read
+        QTest::addColumn<QString>("klassiek"); // the classical archive's address read
         QTest::addColumn<QString>("rapid");
         QTest::addColumn<QStringList>("genegeerd");
         const QString standaardK = u"https://www.knsb.nl/wp-content/uploads/2024/12/KLASSIEK.zip"_qs;

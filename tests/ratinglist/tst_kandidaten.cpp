@@ -47,8 +47,10 @@ private Q_SLOTS:
             << Regel(8001, "S\xF8rensen, \xC6lfric") << u"Sorensen, Aelfric"_qs
             << Kandidatenlijst{{K(1, 8001, u"S\u00f8rensen, \u00c6lfric"_qs, Soort::Gelijk)}, 0};
         QTest::newRow("Latin Extended-A letter from cp1252 0x8A folds")
-            << Regel(8001, "\x8A" "kof, Ivo") << u"Skof, Ivo"_qs
-            << Kandidatenlijst{{K(1, 8001, u"\u0160kof, Ivo"_qs, Soort::Gelijk)}, 0};
+            << Regel(8001,
+                     "\x8A"
+                     "kof, Ivo")
+            << u"Skof, Ivo"_qs << Kandidatenlijst{{K(1, 8001, u"\u0160kof, Ivo"_qs, Soort::Gelijk)}, 0};
         QTest::newRow("blanks and hyphens ignored")
             << Regel(8001, "van  Dijk Smit, Jan") << u"Van Dijk-Smit, Jan"_qs
             << Kandidatenlijst{{K(1, 8001, u"van  Dijk Smit, Jan"_qs, Soort::Gelijk)}, 0};
@@ -58,16 +60,15 @@ private Q_SLOTS:
         QTest::newRow("same words, comma one edit further: listed once")
             << Regel(8001, "Smit Anna, Maria") << u"Smit, Anna Maria"_qs
             << Kandidatenlijst{{K(1, 8001, u"Smit Anna, Maria"_qs, Soort::Woorden)}, -1};
-        QTest::newRow("particles at the end")
-            << Regel(8001, "Wit, Jan de") << u"De Wit, Jan"_qs
-            << Kandidatenlijst{{K(1, 8001, u"Wit, Jan de"_qs, Soort::Woorden)}, -1};
+        QTest::newRow("particles at the end") << Regel(8001, "Wit, Jan de") << u"De Wit, Jan"_qs
+                                              << Kandidatenlijst{{K(1, 8001, u"Wit, Jan de"_qs, Soort::Woorden)}, -1};
         QTest::newRow("one edit") << Regel(8001, "Jansen, Pieter") << u"Janssen, Pieter"_qs
                                   << Kandidatenlijst{{K(1, 8001, u"Jansen, Pieter"_qs, Soort::Afstand1)}, -1};
         QTest::newRow("two edits: swapped letters")
             << Regel(8001, "Jnasen, Pieter") << u"Jansen, Pieter"_qs
             << Kandidatenlijst{{K(1, 8001, u"Jnasen, Pieter"_qs, Soort::Afstand2)}, -1};
-        QTest::newRow("three edits do not match") << Regel(8001, "Jansen, Piet") << u"Janssen, Pieter"_qs
-                                                  << Kandidatenlijst{};
+        QTest::newRow("three edits do not match")
+            << Regel(8001, "Jansen, Piet") << u"Janssen, Pieter"_qs << Kandidatenlijst{};
         QTest::newRow("three edits with the same letters do not match")
             << Regel(8001, "Smit, Rona") << u"Smit, Arno"_qs << Kandidatenlijst{};
         QTest::newRow("other surname, same first name, does not match")
@@ -75,14 +76,13 @@ private Q_SLOTS:
 
         QTest::newRow("closest first, ties in list order")
             << Regel(8001, "De Witte, Jan") + Regel(8002, "De Wit, Jans") + Regel(8003, "Wit, Jan de")
-                   + Regel(8004, "de wit, jan") + Regel(8005, "Bos, Jan") + Regel(8006, "De Wid, Jan")
+                + Regel(8004, "de wit, jan") + Regel(8005, "Bos, Jan") + Regel(8006, "De Wid, Jan")
             << u"De Wit, Jan"_qs
-            << Kandidatenlijst{{K(4, 8004, u"de wit, jan"_qs, Soort::Gelijk),
-                                K(3, 8003, u"Wit, Jan de"_qs, Soort::Woorden),
-                                K(2, 8002, u"De Wit, Jans"_qs, Soort::Afstand1),
-                                K(6, 8006, u"De Wid, Jan"_qs, Soort::Afstand1),
-                                K(1, 8001, u"De Witte, Jan"_qs, Soort::Afstand2)},
-                               0};
+            << Kandidatenlijst{
+                   {K(4, 8004, u"de wit, jan"_qs, Soort::Gelijk), K(3, 8003, u"Wit, Jan de"_qs, Soort::Woorden),
+                    K(2, 8002, u"De Wit, Jans"_qs, Soort::Afstand1), K(6, 8006, u"De Wid, Jan"_qs, Soort::Afstand1),
+                    K(1, 8001, u"De Witte, Jan"_qs, Soort::Afstand2)},
+                   0};
 
         // Eleven lines one edit away, then the equal one: it still comes in, the last one-edit line goes.
         QByteArray elfEnEen;

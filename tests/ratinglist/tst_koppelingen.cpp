@@ -30,13 +30,14 @@ private Q_SLOTS:
             << QByteArray("Zo\xC3\xAB; de tweede, Ans;7000001\n")
             << Nummers{{u"Zo\u00eb; de tweede, Ans"_qs, u"7000001"_qs}} << QStringList();
         QTest::newRow("a later line for the same name counts")
-            << QByteArray("Wit, Jan;7000001\nWit, Jan;7000002\n")
-            << Nummers{{u"Wit, Jan"_qs, u"7000002"_qs}} << QStringList();
+            << QByteArray("Wit, Jan;7000001\nWit, Jan;7000002\n") << Nummers{{u"Wit, Jan"_qs, u"7000002"_qs}}
+            << QStringList();
         QTest::newRow("bad lines named, good ones used")
             << QByteArray("Wit, Jan;7000001\ngeen koppeling\nBos, Els;abc\nM\xFCller, Ren\xE9;7000003\n;7000004\n")
             << Nummers{{u"Wit, Jan"_qs, u"7000001"_qs}}
-            << QStringList{u"regel 2: geen naam, \";\" en relatienummer"_qs, u"regel 3: \"abc\" is geen relatienummer"_qs,
-                           u"regel 4: geen UTF-8-tekst"_qs, u"regel 5: geen naam, \";\" en relatienummer"_qs};
+            << QStringList{u"regel 2: geen naam, \";\" en relatienummer"_qs,
+                           u"regel 3: \"abc\" is geen relatienummer"_qs, u"regel 4: geen UTF-8-tekst"_qs,
+                           u"regel 5: geen naam, \";\" en relatienummer"_qs};
     }
     void lezen()
     {
@@ -72,8 +73,8 @@ private Q_SLOTS:
         QTemporaryDir map;
         if (!voor.isEmpty())
             HULP(Maak(map.path(), {{u"KOPPELINGEN.csv"_qs, voor}}));
-        const Resultaat<void> bewaard = BewaarKoppelingen(map.filePath(u"KOPPELINGEN.csv"_qs),
-                                                          {{u"Wit, Jan"_qs, u"7000009"_qs}, {u"Bos, Els"_qs, u"8000002"_qs}});
+        const Resultaat<void> bewaard = BewaarKoppelingen(
+            map.filePath(u"KOPPELINGEN.csv"_qs), {{u"Wit, Jan"_qs, u"7000009"_qs}, {u"Bos, Els"_qs, u"8000002"_qs}});
         QVERIFY2(bewaard, qPrintable(bewaard.reden()));
         QCOMPARE(InhoudVanBestand(map.filePath(u"KOPPELINGEN.csv"_qs)), na);
     }

@@ -32,9 +32,9 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("regel");
         QTest::addColumn<QStringList>("velden");
-        QTest::newRow("eight fields")
-            << u"8001234;Wit, Jan;M;NED;1850;0;1975;x"_qs
-            << QStringList{u"8001234"_qs, u"Wit, Jan"_qs, u"M"_qs, u"NED"_qs, u"1850"_qs, u"0"_qs, u"1975"_qs, u"x"_qs};
+        QTest::newRow("eight fields") << u"8001234;Wit, Jan;M;NED;1850;0;1975;x"_qs
+                                      << QStringList{u"8001234"_qs, u"Wit, Jan"_qs, u"M"_qs,    u"NED"_qs,
+                                                     u"1850"_qs,    u"0"_qs,        u"1975"_qs, u"x"_qs};
         QTest::newRow("ninth and later dropped")
             << u"1;2;3;4;5;6;7;8;9;10"_qs
             << QStringList{u"1"_qs, u"2"_qs, u"3"_qs, u"4"_qs, u"5"_qs, u"6"_qs, u"7"_qs, u"8"_qs};
@@ -68,32 +68,32 @@ private Q_SLOTS:
             << kop + "8001;Wit, Jan;;NED;1850;12;1975;M\r\n8002;Wit, Jan;;NED;1900;3;1980;M\r\n"
             << u"Wit, Jan"_qs << true << u"8001"_qs << u"1850"_qs << u"1975"_qs;
         QTest::newRow("three-digit rating gets a blank")
-            << QByteArray("8003;Bos, Els;;NED;950;0;2010;V\n") << u"Bos, Els"_qs << true << u"8003"_qs
-            << u" 950"_qs << u"2010"_qs;
+            << QByteArray("8003;Bos, Els;;NED;950;0;2010;V\n") << u"Bos, Els"_qs << true << u"8003"_qs << u" 950"_qs
+            << u"2010"_qs;
         QTest::newRow("five-character rating stays whole")
-            << QByteArray("8003;Bos, Els;;NED;12345;0;2010;V\n") << u"Bos, Els"_qs << true << u"8003"_qs
-            << u"12345"_qs << u"2010"_qs;
+            << QByteArray("8003;Bos, Els;;NED;12345;0;2010;V\n") << u"Bos, Els"_qs << true << u"8003"_qs << u"12345"_qs
+            << u"2010"_qs;
         QTest::newRow("only number and name")
             << QByteArray("8004;Bos, Els") << u"Bos, Els"_qs << true << u"8004"_qs << u"    "_qs << QString();
-        QTest::newRow("values as they stand")
-            << QByteArray(" 8005 ;Bos, Els;;; 1700;; 1990 \n") << u"Bos, Els"_qs << true << u" 8005 "_qs
-            << u" 1700"_qs << u" 1990 "_qs;
+        QTest::newRow("values as they stand") << QByteArray(" 8005 ;Bos, Els;;; 1700;; 1990 \n") << u"Bos, Els"_qs
+                                              << true << u" 8005 "_qs << u" 1700"_qs << u" 1990 "_qs;
         QTest::newRow("Windows-1252 name")
             << QByteArray("8006;M\xFCller, Ren\xE9;;NED;2001;1;1960;M\n") << u"M\u00fcller, Ren\u00e9"_qs << true
             << u"8006"_qs << u"2001"_qs << u"1960"_qs;
-        QTest::newRow("letter case differs") << QByteArray("8001;wit, Jan;;;1850;;1975\n") << u"Wit, Jan"_qs
-                                             << false << QString() << QString() << QString();
+        QTest::newRow("letter case differs") << QByteArray("8001;wit, Jan;;;1850;;1975\n") << u"Wit, Jan"_qs << false
+                                             << QString() << QString() << QString();
         QTest::newRow("blank differs") << QByteArray("8001;Wit,  Jan;;;1850;;1975\n") << u"Wit, Jan"_qs << false
                                        << QString() << QString() << QString();
         QTest::newRow("accent differs") << QByteArray("8001;M\xFCller, Jan;;;1850;;1975\n") << u"Muller, Jan"_qs
                                         << false << QString() << QString() << QString();
-        QTest::newRow("name in quotes") << QByteArray("8001;\"Wit, Jan\";;;1850;;1975\n") << u"Wit, Jan"_qs
-                                        << false << QString() << QString() << QString();
+        QTest::newRow("name in quotes") << QByteArray("8001;\"Wit, Jan\";;;1850;;1975\n") << u"Wit, Jan"_qs << false
+                                        << QString() << QString() << QString();
         QTest::newRow("line without separator has an empty name field")
             << QByteArray("kop\n8001;;;;1850;;1975\n") << QString() << true << u"kop"_qs << u"    "_qs << QString();
         QTest::newRow("byte-order mark is part of the first field")
-            << QByteArray("\xEF\xBB\xBF" "8001;Wit, Jan;;;1850;;1975\n") << u"Wit, Jan"_qs << true
-            << u"\u00ef\u00bb\u00bf8001"_qs << u"1850"_qs << u"1975"_qs;
+            << QByteArray("\xEF\xBB\xBF"
+                          "8001;Wit, Jan;;;1850;;1975\n")
+            << u"Wit, Jan"_qs << true << u"\u00ef\u00bb\u00bf8001"_qs << u"1850"_qs << u"1975"_qs;
     }
     void zoeken()
     {

@@ -8,8 +8,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QJsonObject>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,12 +34,10 @@ class TstRatinglijstdownload : public QObject
     // Every kind's archive and list as an earlier download left them.
     static Mapinhoud oudeLijsten()
     {
-        return {{u"LIJSTEN/KLASSIEK.zip"_qs, "oud klassiek archief"},
-                {u"LIJSTEN/KLASSIEK.csv"_qs, "oude klassieke lijst"},
-                {u"LIJSTEN/RAPID.zip"_qs, "oud rapid archief"},
-                {u"LIJSTEN/RAPID.csv"_qs, "oude rapid lijst"},
-                {u"LIJSTEN/SNEL.zip"_qs, "oud snel archief"},
-                {u"LIJSTEN/SNEL.csv"_qs, "oude snel lijst"}};
+        return {
+            {u"LIJSTEN/KLASSIEK.zip"_qs, "oud klassiek archief"}, {u"LIJSTEN/KLASSIEK.csv"_qs, "oude klassieke lijst"},
+            {u"LIJSTEN/RAPID.zip"_qs, "oud rapid archief"},       {u"LIJSTEN/RAPID.csv"_qs, "oude rapid lijst"},
+            {u"LIJSTEN/SNEL.zip"_qs, "oud snel archief"},         {u"LIJSTEN/SNEL.csv"_qs, "oude snel lijst"}};
     }
 
     inline static const QString KlassiekPad = u"/wp-content/uploads/2024/12/KLASSIEK.zip"_qs;
@@ -90,8 +88,8 @@ private Q_SLOTS:
             ontvangen = n;
             return true;
         };
-        const Resultaat<void> download = DownloadLedenlijst(soort, programma.filePath(u"LIJSTEN"_qs),
-                                                            instellingen(m_server.basis() + omweg + servermap), voortgang);
+        const Resultaat<void> download = DownloadLedenlijst(
+            soort, programma.filePath(u"LIJSTEN"_qs), instellingen(m_server.basis() + omweg + servermap), voortgang);
         QVERIFY2(download, qPrintable(download ? QString() : download.reden()));
 
         QCOMPARE(InhoudVan(programma.path()), verwacht);
@@ -127,18 +125,21 @@ private Q_SLOTS:
                                          << u"de server antwoordde 404 (niet gevonden) voor %1"_qs;
         QTest::newRow("server error (500)") << b + u"/status/500"_qs << geldig << true << false << qint64(0)
                                             << u"de server antwoordde 500 (fout in de server) voor %1"_qs;
-        QTest::newRow("host unknown") << u"https://bestaat-niet.invalid"_qs << geldig << true << false << qint64(0)
-                                      << u"de server bestaat-niet.invalid is niet gevonden: is er een internetverbinding?"_qs;
+        QTest::newRow("host unknown")
+            << u"https://bestaat-niet.invalid"_qs << geldig << true << false << qint64(0)
+            << u"de server bestaat-niet.invalid is niet gevonden: is er een internetverbinding?"_qs;
         QTest::newRow("time-out") << b + u"/stil"_qs << geldig << true << false << qint64(0)
                                   << u"de server 127.0.0.1 antwoordt niet op tijd"_qs;
         QTest::newRow("untrusted certificate") << b << geldig << false << false << qint64(0)
                                                << u"het certificaat van de server 127.0.0.1 wordt niet vertrouwd"_qs;
-        QTest::newRow("plain http address") << m_server.httpBasis() << geldig << true << false << qint64(0)
-                                            << u"het adres of een doorverwijzing van de server begint niet met https://"_qs;
-        QTest::newRow("redirect to plain http") << b + u"/naar-http"_qs << geldig << true << false << qint64(0)
-                                                << u"het adres of een doorverwijzing van de server begint niet met https://"_qs;
-        QTest::newRow("stopped through the progress callback") << b << geldig << true << true << qint64(0)
-                                                               << u"het downloaden is afgebroken"_qs;
+        QTest::newRow("plain http address")
+            << m_server.httpBasis() << geldig << true << false << qint64(0)
+            << u"het adres of een doorverwijzing van de server begint niet met https://"_qs;
+        QTest::newRow("redirect to plain http")
+            << b + u"/naar-http"_qs << geldig << true << false << qint64(0)
+            << u"het adres of een doorverwijzing van de server begint niet met https://"_qs;
+        QTest::newRow("stopped through the progress callback")
+            << b << geldig << true << true << qint64(0) << u"het downloaden is afgebroken"_qs;
         QTest::newRow("HTML page instead of an archive")
             << b << QByteArray("<html><body>Pagina niet gevonden</body></html>") << true << false << qint64(0)
             << u"het bestand is geen ZIP-archief"_qs;

@@ -67,22 +67,23 @@ private Q_SLOTS:
             << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/sub/"_qs, {}}, {u"doel/sub/b.txt"_qs, "b"}} << QString();
         QTest::newRow("existing file replaced, others kept")
             << Zipbytes({{u"a.txt"_qs, "nieuw"}}) << Mapinhoud{{u"doel/a.txt"_qs, "oud"}, {u"doel/c.txt"_qs, "blijft"}}
-            << Websitegrenzen
-            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/a.txt"_qs, "nieuw"}, {u"doel/c.txt"_qs, "blijft"}} << QString();
+            << Websitegrenzen << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/a.txt"_qs, "nieuw"}, {u"doel/c.txt"_qs, "blijft"}}
+            << QString();
 
         // Names are checked before anything is written, so the harmless
         // member in front of the bad one is not written either.
-        const QStringList onveilig{u"../ontsnapt.txt"_qs, u"sub/../../ontsnapt.txt"_qs, u"..\\ontsnapt.txt"_qs,
-                                   u"/ontsnapt.txt"_qs,   u"\\ontsnapt.txt"_qs,         u"C:ontsnapt.txt"_qs,
-                                   u"C:/ontsnapt.txt"_qs, u"."_qs};
+        const QStringList onveilig{
+            u"../ontsnapt.txt"_qs, u"sub/../../ontsnapt.txt"_qs, u"..\\ontsnapt.txt"_qs, u"/ontsnapt.txt"_qs,
+            u"\\ontsnapt.txt"_qs,  u"C:ontsnapt.txt"_qs,         u"C:/ontsnapt.txt"_qs,  u"."_qs};
         for (const QString &naam : onveilig) {
             QTest::addRow("unsafe member %s", qPrintable(naam))
                 << Zipbytes({{u"a.txt"_qs, "a"}, {naam, "x"}}) << leeg << Websitegrenzen << leeg
                 << QStringLiteral("het bestand \"%1\" in het ZIP-bestand heeft een pad buiten de doelmap").arg(naam);
         }
-        QTest::newRow("link member")
-            << Zipbytes({{u"a.txt"_qs, "a"}, {u"link"_qs, "../ontsnapt.txt", Testlid::Koppeling}}) << leeg
-            << Websitegrenzen << leeg << u"het bestand \"link\" in het ZIP-bestand is een koppeling"_qs;
+        QTest::newRow("link member") << Zipbytes(
+            {{u"a.txt"_qs, "a"}, {u"link"_qs, "../ontsnapt.txt", Testlid::Koppeling}})
+                                     << leeg << Websitegrenzen << leeg
+                                     << u"het bestand \"link\" in het ZIP-bestand is een koppeling"_qs;
 
         QTest::newRow("plain text") << QByteArray("gewone tekst\r\n") << leeg << Websitegrenzen << leeg
                                     << u"het bestand is geen ZIP-archief"_qs;
@@ -95,9 +96,10 @@ private Q_SLOTS:
             << oud << u"het bestand \"a.txt\" in het ZIP-bestand is beschadigd (CRC error)"_qs;
         // All or nothing: the good members before a damaged one are not put in place either.
         QTest::newRow("damaged last member: nothing written")
-            << MetFouteCrc(Zipbytes({{u"b.txt"_qs, "bbb"}, {u"sub/c.txt"_qs, "ccc"},
-                                     {u"a.txt"_qs, inhoud, Testlid::Opgeslagen}}),
-                           inhoud)
+            << MetFouteCrc(
+                   Zipbytes(
+                       {{u"b.txt"_qs, "bbb"}, {u"sub/c.txt"_qs, "ccc"}, {u"a.txt"_qs, inhoud, Testlid::Opgeslagen}}),
+                   inhoud)
             << oud << Websitegrenzen << oud << u"het bestand \"a.txt\" in het ZIP-bestand is beschadigd (CRC error)"_qs;
         const Mapinhoud mapInDeWeg{{u"doel/"_qs, {}}, {u"doel/a.txt/"_qs, {}}, {u"doel/a.txt/blijft"_qs, "x"}};
         QTest::newRow("file where a folder stands")
@@ -106,7 +108,8 @@ private Q_SLOTS:
 
         // The bounds, checked from the central directory before anything is written.
         QTest::newRow("more members than allowed")
-            << Zipbytes({{u"1"_qs, "1"}, {u"2"_qs, "2"}, {u"3"_qs, "3"}, {u"4"_qs, "4"}, {u"5"_qs, "5"}, {u"6"_qs, "6"}})
+            << Zipbytes(
+                   {{u"1"_qs, "1"}, {u"2"_qs, "2"}, {u"3"_qs, "3"}, {u"4"_qs, "4"}, {u"5"_qs, "5"}, {u"6"_qs, "6"}})
             << leeg << Klein << leeg << u"het ZIP-bestand bevat meer dan 5 bestanden"_qs;
         QTest::newRow("member larger than allowed")
             << Zipbytes({{u"a.txt"_qs, QByteArray(401, 'a'), Testlid::Opgeslagen}}) << leeg << Klein << leeg
@@ -131,8 +134,8 @@ private Q_SLOTS:
         QList<Testlid> veel;
         for (int k = 0; k <= Websitegrenzen.maxLeden; ++k)
             veel.append({QString::number(k), {}, Testlid::Opgeslagen});
-        QTest::newRow("ten thousand and one tiny members") << Zipbytes(veel) << leeg << Websitegrenzen << leeg
-                                                           << u"het ZIP-bestand bevat meer dan 10000 bestanden"_qs;
+        QTest::newRow("ten thousand and one tiny members")
+            << Zipbytes(veel) << leeg << Websitegrenzen << leeg << u"het ZIP-bestand bevat meer dan 10000 bestanden"_qs;
     }
     void uitpakken()
     {
@@ -160,8 +163,9 @@ private Q_SLOTS:
     {
         QTemporaryDir archiefmap;
         QTemporaryDir werk;
-        HULP(Maak(archiefmap.path(), {{u"test.zip"_qs, Zipbytes({{u"a.txt"_qs, "klein"},
-                                                                  {u"b.txt"_qs, QByteArray(5000, 'b'), Testlid::Opgeslagen}})}}));
+        HULP(Maak(archiefmap.path(),
+                  {{u"test.zip"_qs,
+                    Zipbytes({{u"a.txt"_qs, "klein"}, {u"b.txt"_qs, QByteArray(5000, 'b'), Testlid::Opgeslagen}})}}));
         HULP(Maak(werk.path(), {{u"doel/a.txt"_qs, "oud"}}));
         const Mapinhoud vooraf = InhoudVan(werk.path());
 
@@ -184,15 +188,16 @@ private Q_SLOTS:
         QByteArray herhaald;
         while (herhaald.size() < 200 * 1024)
             herhaald += "001    1      De Wit, Jan                       1843 NED 7012345     1971        0.0    "
-                        + QByteArray::number(herhaald.size()) + "\r\n";
+                + QByteArray::number(herhaald.size()) + "\r\n";
         QByteArray blok(40 * 1024, Qt::Uninitialized); // repeated 50 KiB on: only Deflate64 reaches that far back
         for (qsizetype i = 0; i < blok.size(); ++i)
             blok[i] = char('a' + (i * 7919 + i / 13) % 26);
         QTest::newRow("a few bytes") << QList<Testlid>{{u"a.txt"_qs, "De Wit, Jan;1843"}};
         QTest::newRow("200 KiB of repeated text") << QList<Testlid>{{u"KLASSIEK.csv"_qs, herhaald}};
-        QTest::newRow("text repeated beyond 32 KiB") << QList<Testlid>{{u"ver.txt"_qs, blok + QByteArray(10000, '-') + blok}};
-        QTest::newRow("stored member beside a Deflate64 one")
-            << QList<Testlid>{{u"C1R1Uitslagen.htm"_qs, herhaald.left(70000)}, {u"leesmij.txt"_qs, "opgeslagen", Testlid::Opgeslagen}};
+        QTest::newRow("text repeated beyond 32 KiB")
+            << QList<Testlid>{{u"ver.txt"_qs, blok + QByteArray(10000, '-') + blok}};
+        QTest::newRow("stored member beside a Deflate64 one") << QList<Testlid>{
+            {u"C1R1Uitslagen.htm"_qs, herhaald.left(70000)}, {u"leesmij.txt"_qs, "opgeslagen", Testlid::Opgeslagen}};
     }
     void deflate64()
     {
@@ -228,7 +233,8 @@ private Q_SLOTS:
         QTemporaryDir werk;
         const QString pad = werk.filePath(u"bestaat-niet.zip"_qs);
         const Resultaat<Uitgepakt> uitgepakt = UnzipFile(pad, werk.filePath(u"doel"_qs), Websitegrenzen);
-        QCOMPARE(uitgepakt.reden(), QStringLiteral("het bestand \"%1\" bestaat niet").arg(QDir::toNativeSeparators(pad)));
+        QCOMPARE(uitgepakt.reden(),
+                 QStringLiteral("het bestand \"%1\" bestaat niet").arg(QDir::toNativeSeparators(pad)));
         QCOMPARE(InhoudVan(werk.path()), Mapinhoud{});
     }
 
@@ -236,9 +242,12 @@ private Q_SLOTS:
     void keuze()
     {
         QTemporaryDir werk;
-        HULP(Maak(werk.path(), {{u"test.zip"_qs, Zipbytes({{u"Rapport.txt"_qs, "nieuw"}, {u"C1Index.htm"_qs, "i"}})},
-                                {u"doel/Rapport.txt"_qs, "mijn rapport"}}));
-        const auto nietHetRapport = [](const QStringList &stappen) { return stappen != QStringList{u"Rapport.txt"_qs}; };
+        HULP(Maak(werk.path(),
+                  {{u"test.zip"_qs, Zipbytes({{u"Rapport.txt"_qs, "nieuw"}, {u"C1Index.htm"_qs, "i"}})},
+                   {u"doel/Rapport.txt"_qs, "mijn rapport"}}));
+        const auto nietHetRapport = [](const QStringList &stappen) {
+            return stappen != QStringList{u"Rapport.txt"_qs};
+        };
         const Resultaat<Uitgepakt> uitgepakt =
             UnzipFile(werk.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen, nietHetRapport);
         QVERIFY(uitgepakt);
@@ -252,7 +261,8 @@ private Q_SLOTS:
         // An even second: the archive keeps times in two-second steps.
         const QDateTime tijd(QDate(2023, 11, 5), QTime(14, 30, 12));
         QTemporaryDir werk;
-        HULP(Maak(werk.path(), {{u"test.zip"_qs, Zipbytes({{u"a.txt"_qs, "a", Testlid::Ingepakt, tijd.toSecsSinceEpoch()}})}}));
+        HULP(Maak(werk.path(),
+                  {{u"test.zip"_qs, Zipbytes({{u"a.txt"_qs, "a", Testlid::Ingepakt, tijd.toSecsSinceEpoch()}})}}));
 
         QVERIFY(UnzipFile(werk.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen));
         QCOMPARE(QFileInfo(werk.filePath(u"doel/a.txt"_qs)).lastModified(), tijd);
@@ -284,7 +294,8 @@ private Q_SLOTS:
         const Resultaat<Uitgepakt> uitgepakt =
             UnzipFile(archiefmap.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen);
         QCOMPARE(uitgepakt.reden(),
-                 QStringLiteral("het bestand \"%1\" in het ZIP-bestand zou via een koppeling buiten de doelmap komen").arg(lid));
+                 QStringLiteral("het bestand \"%1\" in het ZIP-bestand zou via een koppeling buiten de doelmap komen")
+                     .arg(lid));
         QCOMPARE(InhoudVan(werk.path()), vooraf);
     }
 };

@@ -7,9 +7,12 @@ Q_DECLARE_METATYPE(std::optional<Kolomfout>)
 namespace {
 
 // Player lines as the report writer makes them, with three rounds.
-const QString Wit = u"001    1      De Wit, Jan                       1843 NED 7012345     1971        0.0          2 w 1     6 b =     3 w 0  "_qs;
-const QString Smit = u"001    4      Maria Smit, Anna                       NED                         0.0          3 b =                      "_qs;
-const QString Lang = u"001    5      Van den Heuvel-Groot Schipperen, Anna-Marie1502 NED 8345678     1988        0.0          6 w 0               2 b 0  "_qs;
+const QString Wit =
+    u"001    1      De Wit, Jan                       1843 NED 7012345     1971        0.0          2 w 1     6 b =     3 w 0  "_qs;
+const QString Smit =
+    u"001    4      Maria Smit, Anna                       NED                         0.0          3 b =                      "_qs;
+const QString Lang =
+    u"001    5      Van den Heuvel-Groot Schipperen, Anna-Marie1502 NED 8345678     1988        0.0          6 w 0               2 b 0  "_qs;
 const QStringList Gemaakt{Wit, Smit, Lang};
 
 QString Rapport(const QStringList &spelers)
@@ -57,7 +60,8 @@ private Q_SLOTS:
         QString rondeVerschoven = Wit;
         rondeVerschoven.remove(105, 1);
         QTest::newRow("a round entry one column to the left")
-            << QStringList{rondeVerschoven} << std::optional<Kolomfout>(Kolomfout{3, 102, u"de uitslag van ronde 2"_qs});
+            << QStringList{rondeVerschoven}
+            << std::optional<Kolomfout>(Kolomfout{3, 102, u"de uitslag van ronde 2"_qs});
         QString nummerLinks = Wit;
         nummerLinks.replace(3, 5, u" 1   "_qs);
         QTest::newRow("player number not right-aligned")

@@ -51,9 +51,19 @@ private Q_SLOTS:
         Programmatoestand t = Toestand(3, 2);
         t.Toernooi.Indeling.clear();
         const QStringList verwacht{
-            u"012 Voorjaarstoernooi"_qs, u"022 Utrecht"_qs, u"032 NED"_qs, u"042 2024/03/01"_qs, u"052 2024/03/15"_qs,
-            u"062 0"_qs, u"072 "_qs, u"082 "_qs, u"092 "_qs, u"102 P. Scheids"_qs, u"112 "_qs,
-            u"122 90 min + 30 s"_qs, t.Regel132,
+            u"012 Voorjaarstoernooi"_qs,
+            u"022 Utrecht"_qs,
+            u"032 NED"_qs,
+            u"042 2024/03/01"_qs,
+            u"052 2024/03/15"_qs,
+            u"062 0"_qs,
+            u"072 "_qs,
+            u"082 "_qs,
+            u"092 "_qs,
+            u"102 P. Scheids"_qs,
+            u"112 "_qs,
+            u"122 90 min + 30 s"_qs,
+            t.Regel132,
         };
         QCOMPARE(Vul(t), verwacht);
         QCOMPARE(Rapporttekst({u"a"_qs, u"b"_qs}), u"a\nb\n"_qs);
@@ -75,11 +85,16 @@ private Q_SLOTS:
         QCOMPARE(regels.size(), 15);
         QCOMPARE(regels[5], u"062 2"_qs);
         //                  1234567890123456789012345678901234567890123456789012345678901234567890123456789012345678901234567890
-        QCOMPARE(regels[13], u"001    1      De Wit, Jan                       1850 NED 8001234     1975        0.0          2 w 1              12 b =  "_qs);
-        QCOMPARE(regels[14], u"001    2      Bos, Els                               NED                         0.0          1 b 0                      "_qs);
+        QCOMPARE(
+            regels[13],
+            u"001    1      De Wit, Jan                       1850 NED 8001234     1975        0.0          2 w 1              12 b =  "_qs);
+        QCOMPARE(
+            regels[14],
+            u"001    2      Bos, Els                               NED                         0.0          1 b 0                      "_qs);
         for (const QString &regel : regels.mid(13))
             QCOMPARE(regel.size(), 121);
-        // Columns counted from 1: rating 49-52, federation 54-56, number 58-64, year 70-73, points 81-84, rounds from 92.
+        // Columns counted from 1: rating 49-52, federation 54-56, number 58-64, year 70-73, points 81-84, rounds
+        // from 92.
         const QString &r = regels[13];
         QCOMPARE(r.mid(48, 4), u"1850"_qs);
         QCOMPARE(r.mid(53, 3), u"NED"_qs);

@@ -30,8 +30,18 @@ void Voorbereid(Programmatoestand &t, const QString &programDir, const QString &
     t.Toernooienlijst[1] = TToernooi{u'2', u"Voorjaarscompetitie 2024"_qs, {}, {}, {}, {}, {}, {}, {}, 1, 3, 0};
     t.Toernooienlijst[2] = TToernooi{u'3', u"Snelschaak Open"_qs, {}, {}, {}, {}, {}, {}, {}, 1, 3, 0};
     t.Toernooinr = 2;
-    t.Toernooi = TToernooi{u'2',      u"Snelschaak Open"_qs, u"Utrecht"_qs,      u"NED"_qs, u"2024/03/12"_qs,
-                           u"2024/03/26"_qs, u"Zwitsers"_qs,   u"P. Scheids"_qs, u"15 min + 5 s"_qs, 1, 3, 0};
+    t.Toernooi = TToernooi{u'2',
+                           u"Snelschaak Open"_qs,
+                           u"Utrecht"_qs,
+                           u"NED"_qs,
+                           u"2024/03/12"_qs,
+                           u"2024/03/26"_qs,
+                           u"Zwitsers"_qs,
+                           u"P. Scheids"_qs,
+                           u"15 min + 5 s"_qs,
+                           1,
+                           3,
+                           0};
     t.VoorbereidingenOK = true;
 }
 
@@ -46,9 +56,9 @@ class TstRapportagestap : public QObject
 private Q_SLOTS:
     void initTestCase()
     {
-        HULP(Maak(m_programDir.path(), {{u"DATA/"_qs, {}},
-                                        {u"LIJSTEN/KLASSIEK.csv"_qs,
-                                         InhoudVanBestand(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs)}}));
+        HULP(Maak(m_programDir.path(),
+                  {{u"DATA/"_qs, {}},
+                   {u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs)}}));
     }
 
     void controles_data()
@@ -64,19 +74,18 @@ private Q_SLOTS:
         QTest::newRow("no tournament") << 0 << false << QChar(u'F') << 1 << 3 << false << QString() << QString();
         QTest::newRow("details not confirmed") << 2 << false << QChar(u'K') << 1 << 3 << false
                                                << u"Onvoldoende gegevens om een rapportage te maken"_qs << QString();
-        QTest::newRow("FIDE") << 2 << true << QChar(u'F') << 1 << 3 << false
-                              << u"Geen bruikbare Ratinglijst gekozen"_qs << QString();
+        QTest::newRow("FIDE") << 2 << true << QChar(u'F') << 1 << 3 << false << u"Geen bruikbare Ratinglijst gekozen"_qs
+                              << QString();
         QTest::newRow("no kind chosen") << 2 << true << QChar() << 1 << 3 << false
                                         << u"Geen bruikbare Ratinglijst gekozen"_qs << QString();
         QTest::newRow("no round chosen")
             << 2 << true << QChar(u'R') << 0 << 0 << false << u"FOUT in Ronde 0"_qs
             << u"Ronde 0 bestaat niet: de rondenummers lopen van 1 tot en met 50. Kies eerst een begin- en eindronde."_qs;
-        QTest::newRow("round without page")
-            << 2 << true << QChar(u'S') << 2 << 5 << false << u"FOUT in Ronde 4"_qs
-            << QStringLiteral("De pagina C3R4Uitslagen.htm ontbreekt in de map %1.")
-                   .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs));
-        QTest::newRow("first round after the last") << 2 << true << QChar(u'K') << 3 << 1 << true << QString()
-                                                    << QString();
+        QTest::newRow("round without page") << 2 << true << QChar(u'S') << 2 << 5 << false << u"FOUT in Ronde 4"_qs
+                                            << QStringLiteral("De pagina C3R4Uitslagen.htm ontbreekt in de map %1.")
+                                                   .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs));
+        QTest::newRow("first round after the last")
+            << 2 << true << QChar(u'K') << 3 << 1 << true << QString() << QString();
     }
     void controles()
     {
@@ -119,9 +128,9 @@ private Q_SLOTS:
         QByteArray honderd;
         for (int k = 1; k <= 100; ++k)
             honderd += Pagina::Spelregel("W " + QByteArray::number(k), "Z " + QByteArray::number(k), "1-0");
-        HULP(Maak(paginas.path(), {{Uitslagenbestandsnaam(u'3', 7), Pagina::Uitslagen(honderd)},
-                                   {Uitslagenbestandsnaam(u'3', 6),
-                                    InhoudVanBestand(Fixture + u"/webpaginas/C3R1Uitslagen.htm"_qs)}}));
+        HULP(Maak(paginas.path(),
+                  {{Uitslagenbestandsnaam(u'3', 7), Pagina::Uitslagen(honderd)},
+                   {Uitslagenbestandsnaam(u'3', 6), InhoudVanBestand(Fixture + u"/webpaginas/C3R1Uitslagen.htm"_qs)}}));
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmin = t.Toernooi.Rmax = 7;
@@ -142,7 +151,8 @@ private Q_SLOTS:
     {
         QTemporaryDir paginas;
         HULP(KopieerMap(Fixture + u"/webpaginas"_qs, paginas.path()));
-        HULP(Maak(paginas.path(), {{u"C3R2Uitslagen.htm"_qs, "<html><body>Deze pagina bestaat niet</body></html>\r\n"}}));
+        HULP(Maak(paginas.path(),
+                  {{u"C3R2Uitslagen.htm"_qs, "<html><body>Deze pagina bestaat niet</body></html>\r\n"}}));
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         const Rapportage r = MaakRapportage(t);
@@ -206,12 +216,14 @@ private Q_SLOTS:
     void koppelingen()
     {
         QTemporaryDir programDir;
-        HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}},
-                                      {u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs)},
-                                      {u"LIJSTEN/KOPPELINGEN.csv"_qs, "Maria Smit, Anna;8789012\nkapotte regel\n"}}));
+        HULP(Maak(programDir.path(),
+                  {{u"DATA/"_qs, {}},
+                   {u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs)},
+                   {u"LIJSTEN/KOPPELINGEN.csv"_qs, "Maria Smit, Anna;8789012\nkapotte regel\n"}}));
         QTemporaryDir paginas;
         HULP(KopieerMap(Fixture + u"/webpaginas"_qs, paginas.path()));
-        HULP(Maak(paginas.path(), {{u"C3R4Uitslagen.htm"_qs, Pagina::Uitslagen(Pagina::Spelregel("Ko Kok", "Jan de Wit", "0-1"))}}));
+        HULP(Maak(paginas.path(),
+                  {{u"C3R4Uitslagen.htm"_qs, Pagina::Uitslagen(Pagina::Spelregel("Ko Kok", "Jan de Wit", "0-1"))}}));
         Programmatoestand t;
         Voorbereid(t, programDir.path(), paginas.path());
         t.Toernooi.Rmax = 4;
@@ -256,8 +268,9 @@ private Q_SLOTS:
             melding = SlaRapportOp(t, QString(5000, u'x'));
         }
         QVERIFY(melding.fout);
-        QCOMPARE(melding.tekst, QStringLiteral("Kan het bestand \"%1\" niet opslaan: het schrijven is mislukt (File too large)")
-                                    .arg(QDir::toNativeSeparators(pad)));
+        QCOMPARE(melding.tekst,
+                 QStringLiteral("Kan het bestand \"%1\" niet opslaan: het schrijven is mislukt (File too large)")
+                     .arg(QDir::toNativeSeparators(pad)));
         QCOMPARE(melding.toelichting,
                  hadRapport ? u"Het eerder opgeslagen rapport is onveranderd gebleven."_qs : QString());
         QCOMPARE(InhoudVan(programDir.path() + u"/DATA"_qs),

@@ -16,7 +16,8 @@ private Q_SLOTS:
     void spelersInToestand()
     {
         QTemporaryDir map;
-        HULP(Maak(map.path(), {{u"RAPID.csv"_qs, "8001;Wit, Jan;;NED;1850;12;1975;M\r\n8003;Bos, Els;;NED;950;0;2010;V\r\n"}}));
+        HULP(Maak(map.path(),
+                  {{u"RAPID.csv"_qs, "8001;Wit, Jan;;NED;1850;12;1975;M\r\n8003;Bos, Els;;NED;950;0;2010;V\r\n"}}));
         Programmatoestand t;
         const QStringList namen{u"Wit, Jan"_qs, u"Onbekend, Piet"_qs, u"Bos, Els"_qs, u"Nieuw, Ko"_qs};
         for (int i = 0; i < namen.size(); ++i) {
@@ -39,7 +40,8 @@ private Q_SLOTS:
         const Opzoekverslag zonderLijst = ZoekBondsnrsEnratings(t.Spelerslijst, 4, map.filePath(u"KLASSIEK.csv"_qs));
         QCOMPARE(zonderLijst.nietGevonden, namen);
         QVERIFY(zonderLijst.lijstreden.endsWith(u" bestaat niet"));
-        QCOMPARE(ZoekBondsnrsEnratings(t.Spelerslijst, 0, map.filePath(u"KLASSIEK.csv"_qs)).nietGevonden, QStringList());
+        QCOMPARE(ZoekBondsnrsEnratings(t.Spelerslijst, 0, map.filePath(u"KLASSIEK.csv"_qs)).nietGevonden,
+                 QStringList());
     }
 
     // A player not found by name but linked to a number gets that number's
@@ -48,9 +50,11 @@ private Q_SLOTS:
     void koppelingen()
     {
         QTemporaryDir map;
-        HULP(Maak(map.path(), {{u"KLASSIEK.csv"_qs, "8789012;Smit, Anna Maria;;NED;1555;30;1990;V\r\n"
-                                                     "8789012;Smit, A.M.;;NED;1400;3;1990;V\r\n"
-                                                     "7012345;De Wit, Jan;;NED;1843;120;1971;M\r\n"}}));
+        HULP(Maak(map.path(),
+                  {{u"KLASSIEK.csv"_qs,
+                    "8789012;Smit, Anna Maria;;NED;1555;30;1990;V\r\n"
+                    "8789012;Smit, A.M.;;NED;1400;3;1990;V\r\n"
+                    "7012345;De Wit, Jan;;NED;1843;120;1971;M\r\n"}}));
         Programmatoestand t;
         const QStringList namen{u"Maria Smit, Anna"_qs, u"Gast, Onbekende"_qs, u"De Wit, Jan"_qs};
         for (int i = 0; i < namen.size(); ++i) {
@@ -62,7 +66,8 @@ private Q_SLOTS:
         const QHash<QString, QString> koppelingen{{u"Maria Smit, Anna"_qs, u"8789012"_qs},
                                                   {u"Gast, Onbekende"_qs, u"9999999"_qs},
                                                   {u"De Wit, Jan"_qs, u"8789012"_qs}};
-        const Opzoekverslag verslag = ZoekBondsnrsEnratings(t.Spelerslijst, 3, map.filePath(u"KLASSIEK.csv"_qs), koppelingen);
+        const Opzoekverslag verslag =
+            ZoekBondsnrsEnratings(t.Spelerslijst, 3, map.filePath(u"KLASSIEK.csv"_qs), koppelingen);
         QCOMPARE(verslag.nietGevonden, QStringList{u"Gast, Onbekende"_qs});
         QCOMPARE(verslag.viaKoppeling, 1);
         QCOMPARE(t.Spelerslijst[1].ID, u"8789012"_qs);

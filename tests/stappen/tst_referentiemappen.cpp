@@ -103,7 +103,8 @@ private Q_SLOTS:
         }
         if (InhoudVanBestand(gemaakt) != InhoudVanBestand(verwacht)) {
             ToonVerschil(verwacht, gemaakt);
-            QFAIL("the report differs from verwacht/Rapport.txt (tools/verwacht-bijwerken.sh accepts a deliberate change)");
+            QFAIL("the report differs from verwacht/Rapport.txt (tools/verwacht-bijwerken.sh accepts a deliberate "
+                  "change)");
         }
     }
 };

@@ -39,8 +39,7 @@ Mapinhoud Opvulling(int aantal)
 
 QT_BEGIN_NAMESPACE
 namespace QTest {
-template<>
-char *toString(const TToernooi &t)
+template<> char *toString(const TToernooi &t)
 {
     QString tekst;
     QDebug(&tekst) << t;
@@ -71,8 +70,11 @@ private Q_SLOTS:
         for (int k = 1; k <= MaxNbestanden; ++k)
             t.Bestandenlijst[k] = u"oud.htm"_qs;
         Websitemapkeuze keuze;
-        HULP(keuze = Kies(t, {{u"C2Index.htm"_qs, {}}, {u"C2Menu.htm"_qs, Pagina::Menu("Snelschaak")},
-                              {u"C2R1Uitslagen.htm"_qs, {}}, {u"stijl.css"_qs, {}}}));
+        HULP(keuze = Kies(t,
+                          {{u"C2Index.htm"_qs, {}},
+                           {u"C2Menu.htm"_qs, Pagina::Menu("Snelschaak")},
+                           {u"C2R1Uitslagen.htm"_qs, {}},
+                           {u"stijl.css"_qs, {}}}));
         QVERIFY(!keuze.melding);
         QCOMPARE(keuze.toernooien, (QList<Toernooikeuze>{{u'2', u"Snelschaak"_qs}}));
         QCOMPARE(t.Ntoernooien, 1);
@@ -100,7 +102,8 @@ private Q_SLOTS:
         t.Toernooi = tweede;
         t.VoorbereidingenOK = true;
 
-        HULP(Kies(t, {{u"C1Index.htm"_qs, {}}, {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")}, {u"C1R1Uitslagen.htm"_qs, {}}}));
+        HULP(Kies(
+            t, {{u"C1Index.htm"_qs, {}}, {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")}, {u"C1R1Uitslagen.htm"_qs, {}}}));
         QCOMPARE(t.Ntoernooien, 1);
         TToernooi verwacht = Toernooi(u'1', u"Open NK"_qs, 1, 1);
         verwacht.Plaats = u"Utrecht"_qs;
@@ -117,13 +120,13 @@ private Q_SLOTS:
     {
         QTest::addColumn<Mapinhoud>("bestanden");
         QTest::addColumn<QString>("reden");
-        QTest::addColumn<bool>("lijstenNieuw");  // the lists and the count take the (empty) outcome
-        QTest::addColumn<QString>("bestand1");   // Bestandenlijst[1] afterwards
-        QTest::addColumn<QString>("toernooi1");  // Toernooienlijst[1].Naam afterwards
+        QTest::addColumn<bool>("lijstenNieuw"); // the lists and the count take the (empty) outcome
+        QTest::addColumn<QString>("bestand1"); // Bestandenlijst[1] afterwards
+        QTest::addColumn<QString>("toernooi1"); // Toernooienlijst[1].Naam afterwards
         QTest::addColumn<QString>("toernooi2");
 
-        QTest::newRow("empty folder") << Mapinhoud{} << u"De map bevat geen bestanden."_qs << true
-                                      << u"C1Index.htm"_qs << u"Oud"_qs << u"Ouder"_qs;
+        QTest::newRow("empty folder") << Mapinhoud{} << u"De map bevat geen bestanden."_qs << true << u"C1Index.htm"_qs
+                                      << u"Oud"_qs << u"Ouder"_qs;
         Mapinhoud teVeel = Opvulling(MaxNbestanden);
         teVeel.insert(u"C7Index.htm"_qs, {});
         QTest::newRow("more than 1000 files") << teVeel << u"De map bevat meer dan 1000 bestanden."_qs << false

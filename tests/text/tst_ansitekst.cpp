@@ -13,14 +13,18 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("regels");
-        QTest::newRow("LF and CR LF") << QByteArray("een\ntwee\r\ndrie") << QStringList{u"een"_qs, u"twee"_qs, u"drie"_qs};
+        QTest::newRow("LF and CR LF") << QByteArray("een\ntwee\r\ndrie")
+                                      << QStringList{u"een"_qs, u"twee"_qs, u"drie"_qs};
         QTest::newRow("final LF adds no line") << QByteArray("een\n") << QStringList{u"een"_qs};
         QTest::newRow("empty lines are lines") << QByteArray("\n\nx\n") << QStringList{QString(), QString(), u"x"_qs};
         QTest::newRow("lone CR left out") << QByteArray("a\rb\r\n") << QStringList{u"ab"_qs};
-        QTest::newRow("0x1A ends the text") << QByteArray("een\ntw\x1A" "ee\ndrie\n") << QStringList{u"een"_qs, u"tw"_qs};
+        QTest::newRow("0x1A ends the text") << QByteArray("een\ntw\x1A"
+                                                          "ee\ndrie\n")
+                                            << QStringList{u"een"_qs, u"tw"_qs};
         QTest::newRow("no byte-order mark recognised")
             << QByteArray("\xEF\xBB\xBFnaam") << QStringList{QStringLiteral("\u00EF\u00BB\u00BFnaam")};
-        QTest::newRow("Windows-1252 bytes") << QByteArray("\x80 Ren\xE9") << QStringList{QStringLiteral("\u20AC Ren\u00E9")};
+        QTest::newRow("Windows-1252 bytes")
+            << QByteArray("\x80 Ren\xE9") << QStringList{QStringLiteral("\u20AC Ren\u00E9")};
         QTest::newRow("empty text") << QByteArray() << QStringList{};
     }
     void regels()
@@ -48,16 +52,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("regels");
         QTest::addColumn<QString>("reden");
         const qint64 ruim = 1 << 20;
-        QTest::newRow("line at the bound") << QByteArray("abcd\r\nx") << ruim << 4
-                                           << QStringList{u"abcd"_qs, u"x"_qs} << QString();
-        QTest::newRow("line past the bound") << QByteArray("ab\nabcde\nx") << ruim << 4
-                                             << QStringList{u"ab"_qs} << u"een regel is langer dan 4 tekens"_qs;
+        QTest::newRow("line at the bound")
+            << QByteArray("abcd\r\nx") << ruim << 4 << QStringList{u"abcd"_qs, u"x"_qs} << QString();
+        QTest::newRow("line past the bound") << QByteArray("ab\nabcde\nx") << ruim << 4 << QStringList{u"ab"_qs}
+                                             << u"een regel is langer dan 4 tekens"_qs;
         QTest::newRow("last line past the bound, no line end")
             << QByteArray("ab\nabcde") << ruim << 4 << QStringList{u"ab"_qs} << u"een regel is langer dan 4 tekens"_qs;
-        QTest::newRow("long line across blocks")
-            << QByteArray(200000, 'x') << ruim << 150000 << QStringList{} << u"een regel is langer dan 150000 tekens"_qs;
-        QTest::newRow("text past the bound") << QByteArray(3000, '\n') << qint64(2048) << 10 << QStringList{}
-                                             << u"het bestand is groter dan 2 kB"_qs;
+        QTest::newRow("long line across blocks") << QByteArray(200000, 'x') << ruim << 150000 << QStringList{}
+                                                 << u"een regel is langer dan 150000 tekens"_qs;
+        QTest::newRow("text past the bound")
+            << QByteArray(3000, '\n') << qint64(2048) << 10 << QStringList{} << u"het bestand is groter dan 2 kB"_qs;
     }
     void grenzen()
     {

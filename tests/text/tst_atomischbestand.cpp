@@ -93,9 +93,10 @@ private Q_SLOTS:
         const QString pad = map.filePath(u"DATA/Rapport.txt"_qs);
         const Resultaat<void> geschreven = SchrijfAtomisch(pad, "x");
         QVERIFY(!geschreven);
-        QVERIFY2(geschreven.reden().startsWith(
-                     QStringLiteral("de map \"%1\" bestaat niet").arg(QDir::toNativeSeparators(map.filePath(u"DATA"_qs)))),
-                 qPrintable(geschreven.reden()));
+        QVERIFY2(
+            geschreven.reden().startsWith(
+                QStringLiteral("de map \"%1\" bestaat niet").arg(QDir::toNativeSeparators(map.filePath(u"DATA"_qs)))),
+            qPrintable(geschreven.reden()));
         QCOMPARE(InhoudVan(map.path()), Mapinhoud{});
     }
 

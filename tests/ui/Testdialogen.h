@@ -18,16 +18,16 @@ public:
     QString KiesMap(const QString &startmap) override;
     int Dialoog(QDialog &dialoog) override;
 
-    QStringList meldingen;          // the first line of every box but the error boxes, questions included
-    QStringList toelichtingen;      // what each of them showed below its first line
-    QList<QStringList> knoppen;     // the buttons of each question
-    QList<int> vraagantwoorden;     // the buttons pressed at the next questions; empty: the default
+    QStringList meldingen; // the first line of every box but the error boxes, questions included
+    QStringList toelichtingen; // what each of them showed below its first line
+    QList<QStringList> knoppen; // the buttons of each question
+    QList<int> vraagantwoorden; // the buttons pressed at the next questions; empty: the default
     QStringList fouten;
-    QStringList foutuitleg;         // what each error box showed below its first line
-    QStringList startmappen;        // where each file or folder dialog started
-    QStringList filters;            // the file types each file dialog offered
+    QStringList foutuitleg; // what each error box showed below its first line
+    QStringList startmappen; // where each file or folder dialog started
+    QStringList filters; // the file types each file dialog offered
     QStringList bestandsantwoorden; // next answers of the file dialog; empty: cancel
-    QStringList mapantwoorden;      // next answers of the folder dialog; empty: cancel
+    QStringList mapantwoorden; // next answers of the folder dialog; empty: cancel
     // What a user does with the next dialogs of the window's own, on their real
     // widgets, and how the dialog ends; none left: it is cancelled.
     QList<std::function<int(QDialog &)>> dialoogantwoorden;

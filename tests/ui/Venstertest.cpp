@@ -3,8 +3,8 @@
 #include "Testbestanden.h"
 
 #include <QAbstractItemView>
-#include <QFileInfo>
 #include <QComboBox>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>

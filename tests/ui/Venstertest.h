@@ -28,8 +28,7 @@ public:
     QString programDir() const { return m_programDir.path(); }
     QString instellingenbestand() const { return m_programDir.filePath(QStringLiteral("ratingrapportage.ini")); }
 
-    template<typename T>
-    T *control(const char *naam) const
+    template<typename T> T *control(const char *naam) const
     {
         return m_venster->findChild<T *>(QLatin1StringView(naam));
     }

@@ -13,8 +13,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
-#include <QStandardPaths>
 #include <QProgressDialog>
+#include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
 
@@ -51,8 +51,8 @@ private Q_SLOTS:
         QTest::newRow("not a ZIP") << QByteArray("<html>geen archief</html>") << fout << false;
         QTest::newRow("member climbing out")
             << Zipbytes(QList<Testlid>(paginas) << Testlid{u"../../buiten.htm"_qs, "x"}) << fout << false;
-        QTest::newRow("absolute member")
-            << Zipbytes(QList<Testlid>(paginas) << Testlid{u"/tmp/buiten.htm"_qs, "x"}) << fout << false;
+        QTest::newRow("absolute member") << Zipbytes(QList<Testlid>(paginas) << Testlid{u"/tmp/buiten.htm"_qs, "x"})
+                                         << fout << false;
     }
     void zipbestand()
     {
@@ -154,8 +154,8 @@ private Q_SLOTS:
                              << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
         QTest::newRow("ZIP with Klassiek.csv") << u"lijst.zip"_qs << Zipbytes({{u"Klassiek.csv"_qs, lijst}})
                                                << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
-        QTest::newRow("ZIP without the list") << u"lijst.zip"_qs << Zipbytes({{u"SNEL.csv"_qs, lijst}}) << mislukt
-                                              << QByteArray("oude lijst");
+        QTest::newRow("ZIP without the list")
+            << u"lijst.zip"_qs << Zipbytes({{u"SNEL.csv"_qs, lijst}}) << mislukt << QByteArray("oude lijst");
         QTest::newRow("CSV") << u"KLASSIEK.csv"_qs << lijst << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
         QTest::newRow("HTML page renamed .csv") << u"lijst.csv"_qs << QByteArray("<html><body>404</body></html>\r\n")
                                                 << mislukt << QByteArray("oude lijst");
@@ -177,11 +177,11 @@ private Q_SLOTS:
         v.dialogen().bestandsantwoorden = {v.programDir() + u"/downloads/"_qs + naam};
 
         v.klik("bDownload");
-        QCOMPARE(v.dialogen().meldingen,
-                 (QStringList{u"Downloaden of unzippen van ratinglijst mislukt"_qs, melding}));
+        QCOMPARE(v.dialogen().meldingen, (QStringList{u"Downloaden of unzippen van ratinglijst mislukt"_qs, melding}));
         QVERIFY2(v.dialogen().toelichtingen[0].startsWith(u"De server antwoordde 404 (niet gevonden) voor "_qs),
                  qPrintable(v.dialogen().toelichtingen[0]));
-        QCOMPARE(v.dialogen().startmappen, QStringList{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)});
+        QCOMPARE(v.dialogen().startmappen,
+                 QStringList{QStandardPaths::writableLocation(QStandardPaths::DownloadLocation)});
         QCOMPARE(v.dialogen().filters, QStringList{u"ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"_qs});
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs), lijstNa);
         QCOMPARE(InhoudVanBestand(v.programDir() + u"/downloads/"_qs + naam), bestand);
@@ -233,8 +233,8 @@ private Q_SLOTS:
         QTest::newRow("no list yet") << u"KNSB Klassiek"_qs << -1 << u"Nog geen lijst"_qs << false;
         QTest::newRow("a recent list") << u"KNSB Klassiek"_qs << 3
                                        << u"Lijst van "_qs + nu.addDays(-3).toString(u"d-M-yyyy") << false;
-        QTest::newRow("a list of two months ago") << u"KNSB Klassiek"_qs << 70
-                                                  << u"Lijst van "_qs + nu.addDays(-70).toString(u"d-M-yyyy") << true;
+        QTest::newRow("a list of two months ago")
+            << u"KNSB Klassiek"_qs << 70 << u"Lijst van "_qs + nu.addDays(-70).toString(u"d-M-yyyy") << true;
     }
     void lijstleeftijd()
     {
@@ -250,7 +250,8 @@ private Q_SLOTS:
             HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "lijst"}}));
             QFile lijst(LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs);
             QVERIFY(lijst.open(QIODevice::ReadWrite));
-            QVERIFY(lijst.setFileTime(QDateTime::currentDateTime().addDays(-dagenOud), QFileDevice::FileModificationTime));
+            QVERIFY(
+                lijst.setFileTime(QDateTime::currentDateTime().addDays(-dagenOud), QFileDevice::FileModificationTime));
         }
         if (!soort.isEmpty())
             v.kies("cbRatingsoort", soort);

@@ -16,13 +16,15 @@
 
 namespace {
 
-const QStringList Details{u"3"_qs,          u"Snelschaak Open"_qs, u"Utrecht"_qs,    u"NED"_qs,         u"2024/03/12"_qs,
-                          u"2024/03/26"_qs, u"Zwitsers"_qs,        u"P. Scheids"_qs, u"15 min + 5 s"_qs};
+const QStringList Details{u"3"_qs,        u"Snelschaak Open"_qs, u"Utrecht"_qs,
+                          u"NED"_qs,      u"2024/03/12"_qs,      u"2024/03/26"_qs,
+                          u"Zwitsers"_qs, u"P. Scheids"_qs,      u"15 min + 5 s"_qs};
 
 // The sample, ready for its report of rounds 1 to 3.
 void KlaarVoorRapport(Venstertest &v)
 {
-    HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(u"" RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"_qs)}}));
+    HULP(Maak(v.programDir(),
+              {{u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(u"" RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"_qs)}}));
     v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
     v.dialogen().mapantwoorden = {v.kopieerVoorbeeld()};
     v.klik("bWebsitebestanden");
@@ -166,7 +168,8 @@ private Q_SLOTS:
         QCOMPARE(QFile::exists(RapportPad(v.programDir())), opgeslagen);
         if (verschuiven) {
             QCOMPARE(v.dialogen().meldingen.first(), u"Regel 15 van het rapport is verschoven"_qs);
-            QVERIFY2(v.dialogen().toelichtingen.first().startsWith(u"Vanaf kolom 14 staat de naam niet meer op zijn plaats"_qs),
+            QVERIFY2(v.dialogen().toelichtingen.first().startsWith(
+                         u"Vanaf kolom 14 staat de naam niet meer op zijn plaats"_qs),
                      qPrintable(v.dialogen().toelichtingen.first()));
             QCOMPARE(v.dialogen().knoppen, (QList<QStringList>{{u"Toch opslaan"_qs, u"Terug"_qs}}));
         } else {

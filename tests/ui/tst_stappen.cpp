@@ -12,8 +12,9 @@
 
 namespace {
 
-const QStringList Details{u"2"_qs,          u"Snelschaak Open"_qs, u"Utrecht"_qs,  u"NED"_qs,         u"2024/03/12"_qs,
-                          u"2024/03/26"_qs, u"Zwitsers"_qs,        u"P. Scheids"_qs, u"15 min + 5 s"_qs};
+const QStringList Details{u"2"_qs,        u"Snelschaak Open"_qs, u"Utrecht"_qs,
+                          u"NED"_qs,      u"2024/03/12"_qs,      u"2024/03/26"_qs,
+                          u"Zwitsers"_qs, u"P. Scheids"_qs,      u"15 min + 5 s"_qs};
 
 // A window with the fixture folder scanned and its second tournament ("3. Snelschaak Open") chosen.
 void KiesToernooi(Venstertest &v)
@@ -32,7 +33,6 @@ void KlaarVoorRapport(Venstertest &v, const QString &eerste, const QString &laat
     v.kies("cbBeginronde", eerste);
     v.kies("cbEindronde", laatste);
 }
-
 
 } // namespace
 
@@ -57,9 +57,9 @@ private Q_SLOTS:
                                     << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
         QTest::newRow("no round chosen") << true << true << u"KNSB Snel"_qs << QStringList()
                                          << QStringList{u"FOUT in Ronde 0"_qs};
-        QTest::newRow("last round chosen first") << true << true << u"KNSB Rapid"_qs
-                                                 << QStringList{u"Ronde 2"_qs, u"Ronde 3"_qs}
-                                                 << QStringList(); // no players, so no one missing
+        QTest::newRow("last round chosen first")
+            << true << true << u"KNSB Rapid"_qs << QStringList{u"Ronde 2"_qs, u"Ronde 3"_qs}
+            << QStringList(); // no players, so no one missing
     }
     void rapportageControles()
     {
@@ -147,8 +147,10 @@ private Q_SLOTS:
         QTest::newRow("empty name") << 2 << QString() << u"Het veld \"Toernooinaam+\" is niet ingevuld"_qs;
         QTest::newRow("empty place") << 3 << QString() << u"Het veld \"Plaats+\" is niet ingevuld"_qs;
         QTest::newRow("empty time control") << 9 << QString() << u"Het veld \"Speeltempo+\" is niet ingevuld"_qs;
-        QTest::newRow("two-letter federation") << 4 << u"NL"_qs << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
-        QTest::newRow("four-letter federation") << 4 << u"NEDR"_qs << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
+        QTest::newRow("two-letter federation")
+            << 4 << u"NL"_qs << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
+        QTest::newRow("four-letter federation")
+            << 4 << u"NEDR"_qs << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
         QTest::newRow("empty federation") << 4 << QString() << u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs;
     }
     void toernooidata()
@@ -195,8 +197,8 @@ private Q_SLOTS:
         Venstertest v;
         KiesToernooi(v);
         QStringList waarden = Details;
-        waarden[2].clear();       // place
-        waarden[3] = u"NL"_qs;    // federation
+        waarden[2].clear(); // place
+        waarden[3] = u"NL"_qs; // federation
         v.vulToernooidata(waarden);
         QCOMPARE(v.dialogen().meldingen.last(), u"Het veld \"Federatie\" moet 3 karakters lang zijn"_qs);
         auto *grid = v.control<QTableWidget>("sgToernooidata");
@@ -234,8 +236,9 @@ private Q_SLOTS:
         QStringList tien;
         for (int t = 0; t <= 9; ++t)
             tien.append(QStringLiteral("C%1Index.htm").arg(t));
-        QTest::newRow("tenth tournament") << tien << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
-                                          << u"De map bevat meer dan 9 toernooien (indexpagina's)."_qs;
+        QTest::newRow("tenth tournament")
+            << tien << vorige << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
+            << u"De map bevat meer dan 9 toernooien (indexpagina's)."_qs;
         QTest::newRow("three-digit round") << QStringList{u"C1Index.htm"_qs, u"C1R100Uitslagen.htm"_qs}
                                            << QStringList{u"1. Toernooi 1"_qs} << QStringList() << QString();
     }
@@ -279,10 +282,9 @@ private Q_SLOTS:
         v.klik("bWebsitebestanden");
         v.dialogen().mapantwoorden = {v.programDir()};
         v.klik("bWebsitebestanden");
-        v.klik("bZipbestand");       // step 3 forgets the folder, even when cancelled
+        v.klik("bZipbestand"); // step 3 forgets the folder, even when cancelled
         v.klik("bWebsitebestanden");
-        QCOMPARE(v.dialogen().startmappen,
-                 (QStringList{data, v.programDir(), data, data, data, data}));
+        QCOMPARE(v.dialogen().startmappen, (QStringList{data, v.programDir(), data, data, data, data}));
         QVERIFY(v.toestand().WebsiteDir.isEmpty());
     }
 
@@ -321,9 +323,11 @@ private Q_SLOTS:
         v.dialogen().meldingen.clear();
         v.klik("bRapportageOpslaan");
         QCOMPARE(v.dialogen().fouten,
-                 QStringList{QStringLiteral("Kan het bestand \"%1\" niet opslaan: de map \"%2\" bestaat niet (No such file or directory)")
-                                 .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
-                                      QDir::toNativeSeparators(DataMap(v.programDir())))});
+                 QStringList{
+                     QStringLiteral(
+                         "Kan het bestand \"%1\" niet opslaan: de map \"%2\" bestaat niet (No such file or directory)")
+                         .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
+                              QDir::toNativeSeparators(DataMap(v.programDir())))});
         QVERIFY(v.dialogen().meldingen.isEmpty());
 
         // Two rounds of 100 games between new players each: 400 players.
@@ -331,8 +335,11 @@ private Q_SLOTS:
         for (int ronde = 1; ronde <= 2; ++ronde) {
             QByteArray regels = pagina;
             for (int k = 1; k <= 100; ++k)
-                regels += QStringLiteral("<a href=\"a.htm\">W%1 %2</a><a href=\"b.htm\">Z%1 %2</a><td align=\"center\">1-0\n")
-                              .arg(ronde).arg(k).toLatin1();
+                regels +=
+                    QStringLiteral("<a href=\"a.htm\">W%1 %2</a><a href=\"b.htm\">Z%1 %2</a><td align=\"center\">1-0\n")
+                        .arg(ronde)
+                        .arg(k)
+                        .toLatin1();
             HULP(Maak(v.programDir(), {{QStringLiteral("webpaginas/C3R%1Uitslagen.htm").arg(ronde), regels}}));
         }
         v.kies("cbEindronde", u"Ronde 2"_qs);
@@ -349,8 +356,9 @@ private Q_SLOTS:
         auto dialogen = std::make_unique<Testdialogen>();
         Testdialogen *gezien = dialogen.get();
         TForm1 venster(programDir.path(), programDir.filePath(u"ratingrapportage.ini"_qs), std::move(dialogen));
-        QCOMPARE(gezien->fouten, QStringList{QStringLiteral("Kan de map \"%1\" niet aanmaken: er staat een bestand met die naam")
-                                                 .arg(QDir::toNativeSeparators(LijstenMap(programDir.path())))});
+        QCOMPARE(gezien->fouten,
+                 QStringList{QStringLiteral("Kan de map \"%1\" niet aanmaken: er staat een bestand met die naam")
+                                 .arg(QDir::toNativeSeparators(LijstenMap(programDir.path())))});
         QVERIFY(!QFileInfo::exists(programDir.filePath(u"DATA"_qs))); // the rest of the start is skipped
         QCOMPARE(venster.Toestand().ProgramDir, programDir.path());
     }

@@ -1,7 +1,7 @@
 #include "Testbestanden.h"
 #include "Venstertest.h"
-#include "ui/stappen/Werkmappen.h"
 #include "ui/Handleiding.h"
+#include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
 #include <QFile>
@@ -13,10 +13,7 @@
 #include <QTableWidget>
 #include <QTest>
 
-namespace {
-
-
-} // namespace
+namespace { } // namespace
 
 class TstVenster : public QObject
 {
@@ -31,21 +28,27 @@ private Q_SLOTS:
         QTest::newRow("bHelp") << u"bHelp"_qs << QRect(32, 50, 169, 25) << u"0. Toon een korte handleiding"_qs;
         QTest::newRow("cbRatingsoort") << u"cbRatingsoort"_qs << QRect(32, 125, 169, 23) << u"1. Kies Ratinglijst"_qs;
         QTest::newRow("bDownload") << u"bDownload"_qs << QRect(32, 200, 169, 25) << u"2. Download de Ratinglijst"_qs;
-        QTest::newRow("bZipbestand") << u"bZipbestand"_qs << QRect(32, 275, 169, 25) << u"3. Kies Websitebestanden-ZIP"_qs;
+        QTest::newRow("bZipbestand") << u"bZipbestand"_qs << QRect(32, 275, 169, 25)
+                                     << u"3. Kies Websitebestanden-ZIP"_qs;
         QTest::newRow("lOptioneel") << u"lOptioneel"_qs << QRect(80, 306, 58, 15) << u"(optioneel)"_qs;
-        QTest::newRow("bWebsitebestanden") << u"bWebsitebestanden"_qs << QRect(32, 375, 169, 25) << u"4. Kies Websitebestanden-map"_qs;
-        QTest::newRow("cbToernooinaam") << u"cbToernooinaam"_qs << QRect(32, 450, 169, 23) << u"5. Kies Toernooinaam"_qs;
+        QTest::newRow("bWebsitebestanden")
+            << u"bWebsitebestanden"_qs << QRect(32, 375, 169, 25) << u"4. Kies Websitebestanden-map"_qs;
+        QTest::newRow("cbToernooinaam") << u"cbToernooinaam"_qs << QRect(32, 450, 169, 23)
+                                        << u"5. Kies Toernooinaam"_qs;
         QTest::newRow("cbBeginronde") << u"cbBeginronde"_qs << QRect(32, 525, 169, 23) << u"6. Kies Beginronde"_qs;
         QTest::newRow("cbEindronde") << u"cbEindronde"_qs << QRect(32, 600, 169, 23) << u"7. Kies Eindronde"_qs;
-        QTest::newRow("bToernooidata") << u"bToernooidata"_qs << QRect(32, 675, 169, 25) << u"8. Geef extra Toernooi-info"_qs;
+        QTest::newRow("bToernooidata") << u"bToernooidata"_qs << QRect(32, 675, 169, 25)
+                                       << u"8. Geef extra Toernooi-info"_qs;
         QTest::newRow("bRapportage") << u"bRapportage"_qs << QRect(32, 750, 169, 25) << u"9. Maak Ratingrapportage"_qs;
         QTest::newRow("pKnoppen") << u"pKnoppen"_qs << QRect(0, 0, 241, 801) << QString();
         QTest::newRow("pRapportage") << u"pRapportage"_qs << QRect(240, 0, 850, 801) << QString();
-        QTest::newRow("bRapportageOpslaan") << u"bRapportageOpslaan"_qs << QRect(402, 9, 120, 25) << u"Rapport ops;laan"_qs;
+        QTest::newRow("bRapportageOpslaan")
+            << u"bRapportageOpslaan"_qs << QRect(402, 9, 120, 25) << u"Rapport ops;laan"_qs;
         QTest::newRow("bRapportageOK") << u"bRapportageOK"_qs << QRect(751, 9, 75, 25) << u"OK"_qs;
         QTest::newRow("mRapportage") << u"mRapportage"_qs << QRect(7, 40, 822, 753) << QString();
         QTest::newRow("pToernooidata") << u"pToernooidata"_qs << QRect(240, -5, 300, 801) << QString();
-        QTest::newRow("bToernooidataAnnuleren") << u"bToernooidataAnnuleren"_qs << QRect(15, 9, 75, 25) << u"Annuleren"_qs;
+        QTest::newRow("bToernooidataAnnuleren")
+            << u"bToernooidataAnnuleren"_qs << QRect(15, 9, 75, 25) << u"Annuleren"_qs;
         QTest::newRow("bToernooidataOK") << u"bToernooidataOK"_qs << QRect(215, 9, 75, 25) << u"OK"_qs;
         QTest::newRow("sgToernooidata") << u"sgToernooidata"_qs << QRect(15, 40, 275, 257) << QString();
         QTest::newRow("pHelp") << u"pHelp"_qs << QRect(240, 0, 300, 801) << QString();
@@ -97,9 +100,10 @@ private Q_SLOTS:
                 control = control->nextInFocusChain();
             tabvolgorde.append(control->objectName());
         }
-        QCOMPARE(tabvolgorde, (QStringList{u"cbRatingsoort"_qs, u"bDownload"_qs, u"bZipbestand"_qs,
-                                           u"bWebsitebestanden"_qs, u"cbToernooinaam"_qs, u"cbBeginronde"_qs,
-                                           u"cbEindronde"_qs, u"bToernooidata"_qs, u"bRapportage"_qs, u"bHelp"_qs}));
+        QCOMPARE(tabvolgorde,
+                 (QStringList{u"cbRatingsoort"_qs, u"bDownload"_qs, u"bZipbestand"_qs, u"bWebsitebestanden"_qs,
+                              u"cbToernooinaam"_qs, u"cbBeginronde"_qs, u"cbEindronde"_qs, u"bToernooidata"_qs,
+                              u"bRapportage"_qs, u"bHelp"_qs}));
 
         w.show();
         w.activateWindow();
@@ -156,8 +160,8 @@ private Q_SLOTS:
         Venstertest v;
         v.venster().show();
         QVERIFY(QTest::qWaitForWindowExposed(&v.venster()));
-        QVERIFY(QFile::copy(u"" RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"_qs,
-                            LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs));
+        QVERIFY(
+            QFile::copy(u"" RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"_qs, LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs));
         const QString paginas = v.kopieerVoorbeeld();
 
         v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
@@ -180,8 +184,8 @@ private Q_SLOTS:
         QCOMPARE(grid->item(1, 1)->text(), u"3"_qs); // the tournament's own number, second in the list
         QCOMPARE(grid->item(2, 1)->text(), u"Snelschaak Open"_qs);
         QCOMPARE(grid->item(4, 1)->text(), u"NED"_qs);
-        const QStringList waarden{u"2"_qs, u"Snelschaak Open"_qs, u"Utrecht"_qs, u"NED"_qs, u"2024/03/12"_qs,
-                                  u"2024/03/26"_qs, u"Zwitsers"_qs, u"P. Scheids"_qs};
+        const QStringList waarden{u"2"_qs,          u"Snelschaak Open"_qs, u"Utrecht"_qs,  u"NED"_qs,
+                                  u"2024/03/12"_qs, u"2024/03/26"_qs,      u"Zwitsers"_qs, u"P. Scheids"_qs};
         for (int rij = 1; rij <= waarden.size(); ++rij)
             grid->item(rij, 1)->setText(waarden[rij - 1]);
         // The last value is typed into the cell and still open when "OK" is pressed.

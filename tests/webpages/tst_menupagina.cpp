@@ -35,22 +35,17 @@ private Q_SLOTS:
             << QByteArray("<html><body>\r\n<b>Open NK 2024</b> ronde-overzicht\r\n</body></html>\r\n")
             << u"Open NK 2024"_qs;
         QTest::newRow("cell tag before the bold text stays")
-            << QByteArray("<table>\n<tr><td><b>Zomertoernooi</b></td></tr>\n</table>\n")
-            << u"<tr><td>Zomertoernooi"_qs;
+            << QByteArray("<table>\n<tr><td><b>Zomertoernooi</b></td></tr>\n</table>\n") << u"<tr><td>Zomertoernooi"_qs;
         QTest::newRow("blanks kept") << QByteArray("<b> Open NK </b>\nx\n") << u" Open NK "_qs;
         QTest::newRow("first bold line only") << QByteArray("<b>Eerste</b>\n<b>Tweede</b>\n") << u"Eerste"_qs;
-        QTest::newRow("upper-case tag found but not removed")
-            << QByteArray("<B>Open NK</b>\nx\n") << u"<B>Open NK"_qs;
+        QTest::newRow("upper-case tag found but not removed") << QByteArray("<B>Open NK</b>\nx\n") << u"<B>Open NK"_qs;
         QTest::newRow("upper-case end tag is no end") << QByteArray("<b>Open NK</B>\nx\n") << QString();
-        QTest::newRow("end tag before the bold text")
-            << QByteArray("x</b><b>Open NK</b>\nx\n") << u"x"_qs;
+        QTest::newRow("end tag before the bold text") << QByteArray("x</b><b>Open NK</b>\nx\n") << u"x"_qs;
         QTest::newRow("no end tag") << QByteArray("<b>Open NK\n</b>\nx\n") << QString();
         QTest::newRow("empty bold text") << QByteArray("<b></b>\nx\n") << QString();
         QTest::newRow("no bold line") << QByteArray("<html>\n<p>Open NK</p>\n</html>\n") << QString();
-        QTest::newRow("bold line is the last, with line end")
-            << QByteArray("<html>\n<b>Open NK</b>\n") << QString();
-        QTest::newRow("bold line is the last, without line end")
-            << QByteArray("<html>\n<b>Open NK</b>") << QString();
+        QTest::newRow("bold line is the last, with line end") << QByteArray("<html>\n<b>Open NK</b>\n") << QString();
+        QTest::newRow("bold line is the last, without line end") << QByteArray("<html>\n<b>Open NK</b>") << QString();
         QTest::newRow("bold line followed by an empty line") << QByteArray("<b>Open NK</b>\n\n") << u"Open NK"_qs;
         QTest::newRow("end-of-text byte right after the bold line")
             << QByteArray("<b>Open NK</b>\n\x1A<p>rest</p>\n") << QString();

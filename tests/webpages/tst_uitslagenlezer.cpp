@@ -43,12 +43,13 @@ private Q_SLOTS:
         const QString d = u"24/03/12"_qs;
 
         QTest::newRow("games with names normalised")
-            << Pagina::Uitslagen(Pagina::Spelregel("Jan de Wit", "Els Bos", "1-0") + Pagina::Spelregel("Kees van der Berg", "Anna Smit", "rem"))
+            << Pagina::Uitslagen(Pagina::Spelregel("Jan de Wit", "Els Bos", "1-0")
+                                 + Pagina::Spelregel("Kees van der Berg", "Anna Smit", "rem"))
             << QList<Partij>{{d, u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs},
-                           {d, u"Van der Berg, Kees"_qs, u"Smit, Anna"_qs, u"rem"_qs}};
-        QTest::newRow("skip line in any case")
-            << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Piet EXTERN", "0-1") + Pagina::Spelregel("Jan Wit", "Els Bos", "0-1"))
-            << QList<Partij>{{d, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"0-1"_qs}};
+                             {d, u"Van der Berg, Kees"_qs, u"Smit, Anna"_qs, u"rem"_qs}};
+        QTest::newRow("skip line in any case") << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Piet EXTERN", "0-1")
+                                                                    + Pagina::Spelregel("Jan Wit", "Els Bos", "0-1"))
+                                               << QList<Partij>{{d, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"0-1"_qs}};
         QTest::newRow("one link plays against itself")
             << Pagina::Uitslagen("<td><a href=\"x.htm\">Jan Wit</a></td><td align=\"center\">1-0</td>\r\n")
             << QList<Partij>{{d, u"Wit, Jan"_qs, u"Wit, Jan"_qs, u"1-0"_qs}};
@@ -59,7 +60,8 @@ private Q_SLOTS:
             << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1"))
             << QList<Partij>{{d, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"1</"_qs}};
         QTest::newRow("nothing after the end line")
-            << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0") + Pagina::Eindregel() + Pagina::Spelregel("Piet Hein", "Els Bos", "1-0"))
+            << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0") + Pagina::Eindregel()
+                                 + Pagina::Spelregel("Piet Hein", "Els Bos", "1-0"))
             << QList<Partij>{{d, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs}};
         QTest::newRow("one-digit date parts")
             << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "0-1"), "1-3-2024")
@@ -68,14 +70,18 @@ private Q_SLOTS:
             << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "0-1"), "12 maart 2024")
             << QList<Partij>{{u"??/??/??"_qs, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"0-1"_qs}};
         QTest::newRow("date marker with capital G: date from the 12th character")
-            << QByteArray("Gespeeld op 12-03-2024</b>\n") + Pagina::Kopregel() + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
+            << QByteArray("Gespeeld op 12-03-2024</b>\n") + Pagina::Kopregel()
+                + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
             << QList<Partij>{{d, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs}};
-        QTest::newRow("no date line") << QByteArray("<html>\n") + Pagina::Kopregel() + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
+        QTest::newRow("no date line") << QByteArray("<html>\n") + Pagina::Kopregel()
+                + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
                                       << QList<Partij>{};
-        QTest::newRow("no header line") << Pagina::Datumregel("12-03-2024") + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
+        QTest::newRow("no header line") << Pagina::Datumregel("12-03-2024")
+                + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
                                         << QList<Partij>{};
         QTest::newRow("no end line: game on the last line, without line end")
-            << Pagina::Datumregel("12-03-2024") + Pagina::Kopregel() + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0").chopped(2)
+            << Pagina::Datumregel("12-03-2024") + Pagina::Kopregel()
+                + Pagina::Spelregel("Jan Wit", "Els Bos", "1-0").chopped(2)
             << QList<Partij>{{d, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs}};
         QTest::newRow("Windows-1252 name")
             << Pagina::Uitslagen(Pagina::Spelregel("Ren\xE9 M\xFCller", "Els Bos", "1-0"))
@@ -98,12 +104,12 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reden");
         QTest::newRow("101st game") << Pagina::Uitslagen(Honderd() + Pagina::Spelregel("Piet Hein", "Els Bos", "1-0"))
                                     << 100 << u"de pagina heeft meer dan 100 partijen"_qs;
-        QTest::newRow("name without surname")
-            << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0") + Pagina::Spelregel("Bos ", "Jan Wit", "1-0"))
-            << 1 << u"de naam \"Bos \" heeft geen achternaam"_qs;
-        QTest::newRow("a line beyond the bound")
-            << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0") + QByteArray(1024 * 1024 + 1, 'x') + "\r\n")
-            << 1 << u"een regel is langer dan 1048576 tekens"_qs;
+        QTest::newRow("name without surname") << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
+                                                                   + Pagina::Spelregel("Bos ", "Jan Wit", "1-0"))
+                                              << 1 << u"de naam \"Bos \" heeft geen achternaam"_qs;
+        QTest::newRow("a line beyond the bound") << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0")
+                                                                      + QByteArray(1024 * 1024 + 1, 'x') + "\r\n")
+                                                 << 1 << u"een regel is langer dan 1048576 tekens"_qs;
     }
     void mislukt()
     {
@@ -143,7 +149,8 @@ private Q_SLOTS:
     void bestandInMap()
     {
         QTemporaryDir map;
-        HULP(Maak(map.path(), {{u"c2r11uitslagen.HTM"_qs, Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0"))}}));
+        HULP(Maak(map.path(),
+                  {{u"c2r11uitslagen.HTM"_qs, Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Els Bos", "1-0"))}}));
         const Rondelezing lezing = LeesUitslagenbestand(map.path(), u'2', 11);
         QVERIFY(!lezing.fout);
         QCOMPARE(lezing.partijen.size(), 1);
@@ -152,7 +159,7 @@ private Q_SLOTS:
     void bestandMislukt_data()
     {
         QTest::addColumn<QString>("bestand"); // what stands at the page's name: nothing, a FIFO, a large file
-        QTest::addColumn<QString>("reden");   // %1: the folder
+        QTest::addColumn<QString>("reden"); // %1: the folder
         QTest::newRow("page missing") << QString() << u"de pagina C3R12Uitslagen.htm ontbreekt in de map %1"_qs;
         QTest::newRow("page is a FIFO") << u"fifo"_qs << u"\"%1/C3R12Uitslagen.htm\" is geen gewoon bestand"_qs;
         QTest::newRow("page larger than a page can be")

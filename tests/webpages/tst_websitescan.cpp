@@ -39,8 +39,7 @@ Q_DECLARE_METATYPE(TToernooi)
 
 QT_BEGIN_NAMESPACE
 namespace QTest {
-template<>
-char *toString(const TToernooi &t)
+template<> char *toString(const TToernooi &t)
 {
     QString tekst;
     QDebug(&tekst) << t;
@@ -69,36 +68,49 @@ private Q_SLOTS:
         QTest::addColumn<Mapinhoud>("bestanden");
         QTest::addColumn<QList<TToernooi>>("toernooien");
 
-        Mapinhoud open{{u"C1Index.htm"_qs, {}}, {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")},
-                       {u"C1Spelers.htm"_qs, {}}, {u"stijl.css"_qs, {}}};
+        Mapinhoud open{{u"C1Index.htm"_qs, {}},
+                       {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")},
+                       {u"C1Spelers.htm"_qs, {}},
+                       {u"stijl.css"_qs, {}}};
         for (int r = 1; r <= 12; ++r)
             open.insert(Uitslagen(1, r), {});
         QTest::newRow("rounds 1 to 12") << open << QList{Toernooi(u'1', u"Open NK"_qs, 1, 12)};
 
-        QTest::newRow("no index page")
-            << Mapinhoud{{u"C1Menu.htm"_qs, Pagina::Menu("Open NK")}, {u"C1R1Uitslagen.htm"_qs, {}}, {u"foto.jpg"_qs, {}}}
-            << QList<TToernooi>{};
+        QTest::newRow("no index page") << Mapinhoud{{u"C1Menu.htm"_qs, Pagina::Menu("Open NK")},
+                                                    {u"C1R1Uitslagen.htm"_qs, {}},
+                                                    {u"foto.jpg"_qs, {}}}
+                                       << QList<TToernooi>{};
         QTest::newRow("lower-case index page listed before its menu page")
-            << Mapinhoud{{u"C1index.htm"_qs, {}}, {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")}, {u"C1R2Uitslagen.htm"_qs, {}}}
+            << Mapinhoud{{u"C1index.htm"_qs, {}},
+                         {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")},
+                         {u"C1R2Uitslagen.htm"_qs, {}}}
             << QList{Toernooi(u'1', u"Open NK"_qs, 2, 2)};
-        QTest::newRow("markers in any case, the R exact")
-            << Mapinhoud{{u"C1INDEX.HTM"_qs, {}}, {u"C1MENU.HTM"_qs, Pagina::Menu("Open NK")},
-                         {u"C1R4UITSLAGEN.HTM"_qs, {}}, {u"C1r5Uitslagen.htm"_qs, {}}}
-            << QList{Toernooi(u'1', u"Open NK"_qs, 4, 4)};
-        QTest::newRow("lower-case c is no index page")
-            << Mapinhoud{{u"c1Index.htm"_qs, {}}, {u"c1Menu.htm"_qs, Pagina::Menu("Open NK")}, {u"C1R1Uitslagen.htm"_qs, {}}}
-            << QList<TToernooi>{};
-        QTest::newRow("pages listed before their index page")
-            << Mapinhoud{{u"A1R5Uitslagen.htm"_qs, {}}, {u"B1Menu.htm"_qs, Pagina::Menu("Verkeerd")},
-                         {u"C1Index.htm"_qs, {}}, {u"C1R2Uitslagen.htm"_qs, {}}}
-            << QList{Toernooi(u'1', u"Toernooi 1"_qs, 2, 2)};
+        QTest::newRow("markers in any case, the R exact") << Mapinhoud{{u"C1INDEX.HTM"_qs, {}},
+                                                                       {u"C1MENU.HTM"_qs, Pagina::Menu("Open NK")},
+                                                                       {u"C1R4UITSLAGEN.HTM"_qs, {}},
+                                                                       {u"C1r5Uitslagen.htm"_qs, {}}}
+                                                          << QList{Toernooi(u'1', u"Open NK"_qs, 4, 4)};
+        QTest::newRow("lower-case c is no index page") << Mapinhoud{{u"c1Index.htm"_qs, {}},
+                                                                    {u"c1Menu.htm"_qs, Pagina::Menu("Open NK")},
+                                                                    {u"C1R1Uitslagen.htm"_qs, {}}}
+                                                       << QList<TToernooi>{};
+        QTest::newRow("pages listed before their index page") << Mapinhoud{{u"A1R5Uitslagen.htm"_qs, {}},
+                                                                           {u"B1Menu.htm"_qs, Pagina::Menu("Verkeerd")},
+                                                                           {u"C1Index.htm"_qs, {}},
+                                                                           {u"C1R2Uitslagen.htm"_qs, {}}}
+                                                              << QList{Toernooi(u'1', u"Toernooi 1"_qs, 2, 2)};
         QTest::newRow("pages listed after the next index page")
-            << Mapinhoud{{u"C1Index.htm"_qs, {}}, {u"C1R1Uitslagen.htm"_qs, {}}, {u"C2Index.htm"_qs, {}},
-                         {u"C2R3Uitslagen.htm"_qs, {}}, {u"D1Menu.htm"_qs, Pagina::Menu("Verkeerd")},
+            << Mapinhoud{{u"C1Index.htm"_qs, {}},
+                         {u"C1R1Uitslagen.htm"_qs, {}},
+                         {u"C2Index.htm"_qs, {}},
+                         {u"C2R3Uitslagen.htm"_qs, {}},
+                         {u"D1Menu.htm"_qs, Pagina::Menu("Verkeerd")},
                          {u"D1R9Uitslagen.htm"_qs, {}}}
             << QList{Toernooi(u'1', u"Toernooi 1"_qs, 1, 1), Toernooi(u'2', u"Toernooi 2"_qs, 3, 3)};
         QTest::newRow("only another tournament's pages: no rounds")
-            << Mapinhoud{{u"C1Index.htm"_qs, {}}, {u"C2Menu.htm"_qs, Pagina::Menu("Verkeerd")}, {u"C2R1Uitslagen.htm"_qs, {}}}
+            << Mapinhoud{{u"C1Index.htm"_qs, {}},
+                         {u"C2Menu.htm"_qs, Pagina::Menu("Verkeerd")},
+                         {u"C2R1Uitslagen.htm"_qs, {}}}
             << QList{Toernooi(u'1', u"Toernooi 1"_qs, 100, 0)};
         QTest::newRow("three-digit round counts as its first two digits")
             << Mapinhoud{{u"C1Index.htm"_qs, {}}, {u"C1R100Uitslagen.htm"_qs, {}}, {u"C1R3Uitslagen.htm"_qs, {}}}
@@ -107,15 +119,19 @@ private Q_SLOTS:
             << Mapinhoud{{u"C1Index.htm"_qs, {}}, {u"C1RxUitslagen.htm"_qs, {}}, {u"C1R2Uitslagen.htm"_qs, {}}}
             << QList{Toernooi(u'1', u"Toernooi 1"_qs, 0, 2)};
         QTest::newRow("copied index page with the same character")
-            << Mapinhoud{{u"C1Index.htm"_qs, {}}, {u"C1Index.htm.bak"_qs, {}},
-                         {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")}, {u"C1R1Uitslagen.htm"_qs, {}}}
+            << Mapinhoud{{u"C1Index.htm"_qs, {}},
+                         {u"C1Index.htm.bak"_qs, {}},
+                         {u"C1Menu.htm"_qs, Pagina::Menu("Open NK")},
+                         {u"C1R1Uitslagen.htm"_qs, {}}}
             << QList{Toernooi(u'1', u"Toernooi 1"_qs, 100, 0), Toernooi(u'1', u"Open NK"_qs, 1, 1)};
         QTest::newRow("cell tag before the bold name")
-            << Mapinhoud{{u"C1Index.htm"_qs, {}}, {u"C1Menu.htm"_qs, "<table>\r\n<td><b>Open NK</b></td>\r\n</table>\r\n"}}
+            << Mapinhoud{{u"C1Index.htm"_qs, {}},
+                         {u"C1Menu.htm"_qs, "<table>\r\n<td><b>Open NK</b></td>\r\n</table>\r\n"}}
             << QList{Toernooi(u'1', u"<td>Open NK"_qs, 100, 0)};
 
         // The fallback name carries the position in the list, not the tournament character.
-        const Mapinhoud eerste{{u"C3Index.htm"_qs, {}}, {u"C3Menu.htm"_qs, Pagina::Menu("Eerste")}, {u"C5Index.htm"_qs, {}}};
+        const Mapinhoud eerste{
+            {u"C3Index.htm"_qs, {}}, {u"C3Menu.htm"_qs, Pagina::Menu("Eerste")}, {u"C5Index.htm"_qs, {}}};
         const QList zonderNaam{Toernooi(u'3', u"Eerste"_qs, 100, 0), Toernooi(u'5', u"Toernooi 2"_qs, 100, 0)};
         const auto metMenu = [&](const QByteArray &menu) {
             Mapinhoud b = eerste;
@@ -160,10 +176,10 @@ private Q_SLOTS:
         QTest::addColumn<QString>("submap");
         QTest::addColumn<QString>("reden");
         QTest::newRow("empty folder") << Mapinhoud{} << QString() << u"de map bevat geen bestanden"_qs;
-        QTest::newRow("only sub-folders") << Mapinhoud{{u"C1Index.htm/"_qs, {}}, {u"sub/"_qs, {}}} << QString()
-                                          << u"de map bevat geen bestanden"_qs;
-        QTest::newRow("only hidden files") << Mapinhoud{{u".C1Index.htm"_qs, {}}} << QString()
-                                           << u"de map bevat geen bestanden"_qs;
+        QTest::newRow("only sub-folders")
+            << Mapinhoud{{u"C1Index.htm/"_qs, {}}, {u"sub/"_qs, {}}} << QString() << u"de map bevat geen bestanden"_qs;
+        QTest::newRow("only hidden files")
+            << Mapinhoud{{u".C1Index.htm"_qs, {}}} << QString() << u"de map bevat geen bestanden"_qs;
         QTest::newRow("folder that does not exist") << Mapinhoud{} << u"weg"_qs << u"de map kan niet worden gelezen"_qs;
     }
     void legeListing()

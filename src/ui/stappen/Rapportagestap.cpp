@@ -3,8 +3,8 @@
 #include "Keuzestappen.h"
 #include "Ratingopzoeking.h"
 #include "Werkmappen.h"
-#include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Koppelingen.h"
+#include "ratinglist/Ratinglijst.h"
 #include "report/Kolomcontrole.h"
 #include "report/Rapportage.h"
 #include "report/Rapportbestand.h"
@@ -25,9 +25,11 @@ std::optional<Melding> LeesRonde(Programmatoestand &toestand, int R, QList<int> 
 {
     const QString kop = QStringLiteral("FOUT in Ronde ") + QString::number(R);
     if (R < 1 || R > MaxNronden)
-        return Melding{kop, QStringLiteral("Ronde %1 bestaat niet: de rondenummers lopen van 1 tot en met %2. "
-                                           "Kies eerst een begin- en eindronde.")
-                                .arg(R).arg(MaxNronden)};
+        return Melding{kop,
+                       QStringLiteral("Ronde %1 bestaat niet: de rondenummers lopen van 1 tot en met %2. "
+                                      "Kies eerst een begin- en eindronde.")
+                           .arg(R)
+                           .arg(MaxNronden)};
     for (int vlak = VlakDatum; vlak <= VlakUitslag; ++vlak)
         for (int spel = 1; spel <= MaxNuitslagenPerRonde; ++spel)
             toestand.Uitslagenlijst(R, vlak, spel).clear();
@@ -143,8 +145,8 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     if (!zonderDatum.isEmpty())
         rapportage.zonderDatum = Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr);
     if (!koppelingen)
-        rapportage.koppelingen = Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"),
-                                         Zin(koppelingen.reden())};
+        rapportage.koppelingen =
+            Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen.reden())};
     else if (!koppelingen->slecht.isEmpty())
         rapportage.koppelingen =
             Melding{QStringLiteral("Niet alle regels van KOPPELINGEN.csv zijn gebruikt"),

@@ -13,7 +13,7 @@ struct Programmatoestand;
 // What the report step ended with, for the window to show.
 struct Rapportage
 {
-    bool gemaakt = false;           // the report was made: show regels
+    bool gemaakt = false; // the report was made: show regels
     std::optional<Melding> melding; // without a report: why not (nothing when no tournament is chosen)
     QStringList regels;
     // With a report, shown in this order: rounds whose page has no date line,

@@ -30,9 +30,9 @@ Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)
 // The text below the rating-kind list: the date of the chosen kind's list.
 struct Lijstleeftijd
 {
-    QString tekst;    // "Lijst van 1-12-2024", "Nog geen lijst", or nothing without a federation kind
+    QString tekst; // "Lijst van 1-12-2024", "Nog geen lijst", or nothing without a federation kind
     bool verouderd = false;
-    QString uitleg;   // why an old list matters, for the tooltip
+    QString uitleg; // why an old list matters, for the tooltip
 
     bool operator==(const Lijstleeftijd &) const = default;
 };

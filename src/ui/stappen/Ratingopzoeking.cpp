@@ -38,8 +38,8 @@ Opzoekverslag ZoekBondsnrsEnratings(Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst
             continue;
         }
         const auto koppeling = koppelingen.constFind(speler.Naam);
-        const auto gekoppeld = koppeling == koppelingen.cend() ? opzoeking.perNummer.cend()
-                                                                : opzoeking.perNummer.constFind(*koppeling);
+        const auto gekoppeld =
+            koppeling == koppelingen.cend() ? opzoeking.perNummer.cend() : opzoeking.perNummer.constFind(*koppeling);
         if (gekoppeld != opzoeking.perNummer.cend()) {
             Vul(speler, *gekoppeld);
             ++verslag.viaKoppeling;

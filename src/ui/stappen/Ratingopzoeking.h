@@ -13,8 +13,8 @@
 struct Opzoekverslag
 {
     QStringList nietGevonden; // names, in player order
-    int viaKoppeling = 0;     // players found through a remembered link
-    QString lijstreden;       // empty when the whole list was read
+    int viaKoppeling = 0; // players found through a remembered link
+    QString lijstreden; // empty when the whole list was read
 };
 
 // Looks players 1..Nsp up by name in the rating list at lijstpad and fills ID,

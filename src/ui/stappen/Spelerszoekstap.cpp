@@ -40,7 +40,7 @@ Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, const QList<S
     if (onthouden.isEmpty())
         return verwerking;
     if (const Resultaat<void> bewaard = BewaarKoppelingen(KoppelingenPad(toestand.ProgramDir), onthouden); !bewaard)
-        verwerking.melding = Melding{QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"),
-                                     Zin(bewaard.reden())};
+        verwerking.melding =
+            Melding{QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())};
     return verwerking;
 }

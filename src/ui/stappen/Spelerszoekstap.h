@@ -15,9 +15,9 @@ struct Programmatoestand;
 // One player the lookup did not find, with the list lines that may be that player.
 struct Zoekrij
 {
-    QString naam;                // as the report writes it
+    QString naam; // as the report writes it
     QList<Kandidaat> kandidaten; // closest first
-    int voorgekozen = -1;        // the only line equal after folding, if there is one
+    int voorgekozen = -1; // the only line equal after folding, if there is one
 };
 
 // The candidates for the players named, from the list file the lookup read.
@@ -33,7 +33,7 @@ struct Spelerskeuze
 
 struct Keuzeverwerking
 {
-    QStringList regels;             // the report written anew
+    QStringList regels; // the report written anew
     std::optional<Melding> melding; // when the links could not be remembered
 };
 

@@ -25,9 +25,9 @@ QString &Veld(TToernooi &t, int rij)
 
 QStringList ToernooidataLabels()
 {
-    return {QStringLiteral("Toernooinr"), QStringLiteral("Toernooinaam"), QStringLiteral("Plaats"),
-            QStringLiteral("Federatie"),  QStringLiteral("Begindatum"),   QStringLiteral("Einddatum"),
-            QStringLiteral("Indelingssysteem"), QStringLiteral("Arbiter"), QStringLiteral("Speeltempo")};
+    return {QStringLiteral("Toernooinr"),       QStringLiteral("Toernooinaam"), QStringLiteral("Plaats"),
+            QStringLiteral("Federatie"),        QStringLiteral("Begindatum"),   QStringLiteral("Einddatum"),
+            QStringLiteral("Indelingssysteem"), QStringLiteral("Arbiter"),      QStringLiteral("Speeltempo")};
 }
 
 QStringList ToernooidataBeginwaarden(const Programmatoestand &toestand)

@@ -26,9 +26,10 @@ std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const
     if (!uitgepakt)
         return Melding{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())};
     if (!uitgepakt->overgeslagen.isEmpty())
-        return Melding{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(uitgepakt->overgeslagen.front()),
-                       QStringLiteral("Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; "
-                                      "dat rapport is onveranderd gebleven.")};
+        return Melding{
+            QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(uitgepakt->overgeslagen.front()),
+            QStringLiteral("Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; "
+                           "dat rapport is onveranderd gebleven.")};
     return std::nullopt;
 }
 

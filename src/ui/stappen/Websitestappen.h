@@ -24,7 +24,7 @@ QString Websitemapstart(const Programmatoestand &toestand);
 // One entry of the tournament list: the position's name as the scan found it.
 struct Toernooikeuze
 {
-    QChar nr;     // the tournament's own character, as its pages carry it
+    QChar nr; // the tournament's own character, as its pages carry it
     QString naam;
 
     bool operator==(const Toernooikeuze &) const = default;
