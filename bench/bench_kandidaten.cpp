@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The candidate search on the largest input the tables allow: 200 names not found,
 // looked up in a rating list of 100,000 lines.
 // Run by hand: build/bench/bench_kandidaten --benchmark_repetitions=5

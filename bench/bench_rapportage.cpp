@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The report step on the largest input the tables allow: 50 rounds of 100 games
 // among 200 players, looked up in a rating list of 100,000 lines. Beside it,
 // on the same input: the floor (reading the same bytes and decoding them,

@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The outside libraries the core builds on.
 
 # Debian 12's libzip-config.cmake also imports libzip's command-line tools and

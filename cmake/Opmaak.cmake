@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # `cmake --build <map> --target format` puts every C++ file in the layout of .clang-format.
 find_program(RR_CLANG_FORMAT clang-format)
 if(RR_CLANG_FORMAT)

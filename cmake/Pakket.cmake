@@ -1,3 +1,6 @@
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Desktop integration (menu entry, icon, AppStream description) and the Debian
 # package: `cpack -G DEB` in a Release build folder.
 include(GNUInstallDirs)

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The Deflate64 decoder on raw streams: any input must end in a result or a
 // reason, never in a crash, a sanitizer report or a hang. There is no second
 // decoder to compare with; what is checked is how the output is handed over.

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The line reader within bounds: the first byte of the input sets the longest
 // line allowed, the second the most bytes; the rest is the text.
 

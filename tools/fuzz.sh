@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets under fuzz/ with the fuzz preset ("build"), or
 # runs one of them on its seed corpus for a number of seconds ("run").
 # New inputs go to build-fuzz/corpus/<target>, findings to build-fuzz/artifacts/<target>/.

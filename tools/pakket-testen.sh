@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package and tries it on a fresh Debian 12: debootstrap into
 # a folder under /tmp, install the package there with apt-get, and start the
 # program headless (offscreen, and on the xcb plugin under Xvfb). Run by hand,

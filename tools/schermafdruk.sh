@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes docs/venster.png: the window under Xvfb, with the fixture tournament's
 # report on the report panel (the whole road of tst_venster, on a real X server).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing on Debian 12, builds with the presets of
 # CMakePresets.json, and then starts the program ("run") or runs every test,
 # plain and under AddressSanitizer/UBSan ("test").

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "Rapportpaneel.h"
 
 #include "Bouwstenen.h"

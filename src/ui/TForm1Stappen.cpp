@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The step handlers: each hands its step to the step functions and shows the outcome.
 
 #include "Dialogen.h"

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Local web server for the rating-list download tests.
 
 Serves the files below --map over HTTPS on 127.0.0.1 and, only so that a test

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // A list the director already has: a ZIP goes through the download's checks,
 // a CSV must look like a rating list; a failure keeps the previous list.
 

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Step 9 and the save through the step functions: its checks, its failures
 // with their reasons, and what it leaves in the program state.
 

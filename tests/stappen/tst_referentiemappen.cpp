@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The whole road of a report through the step functions, one row per case
 // folder: its web pages, its rating list, the choices and details in
 // keuze.ini, and the expected report in verwacht/Rapport.txt, compared byte

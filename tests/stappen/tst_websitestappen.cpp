@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Step 4 takes what the scan found into the program state, as far as the scan got.
 
 #include "Hulp.h"

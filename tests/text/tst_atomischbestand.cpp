@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Writing whole or not at all, where writing fails for real: a file size limit
 // the kernel enforces (any user), and a small RAM disk that fills up (root).
 

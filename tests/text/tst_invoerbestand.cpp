@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Pages and lists are opened only as regular files within their bounds: a FIFO
 // would block the window for good, a device never ends.
 

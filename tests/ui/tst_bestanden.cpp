@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Steps 2 and 3 through the window: the rating list download and the ZIP of web pages.
 
 #include "Hulp.h"

@@ -1,3 +1,6 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Players not found: the search dialog from the not-found box, remembered
 // links at the next report, and the column check before saving.
 
