@@ -3,13 +3,12 @@
 
 #include "Bestandsdownload.h"
 
+#include "Curlbibliotheek.h"
 #include "Downloadreden.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 
 #include <QFile>
-
-#include <curl/curl.h>
 
 #include <memory>
 
@@ -17,14 +16,6 @@ namespace {
 
 using Curlsessie = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using Kopregels = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
-
-// curl_global_init is not thread-safe itself; a function-local static makes
-// sure it runs exactly once.
-bool CurlGereed()
-{
-    static const bool gereed = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
-    return gereed;
-}
 
 // Where the body goes, and why writing it stopped, if it did.
 struct Ontvangst
@@ -73,13 +64,15 @@ int MeldVoortgang(void *voortgang, curl_off_t totaal, curl_off_t ontvangen, curl
 Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileName,
                              const Downloadinstellingen &instellingen, const Voortgang &voortgang)
 {
-    if (!CurlGereed())
-        return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden gestart"));
-    const Curlsessie sessie(curl_easy_init(), &curl_easy_cleanup);
+    const Resultaat<const Curlbibliotheek *> bibliotheek = Curl();
+    if (!bibliotheek)
+        return bibliotheek.fout();
+    const Curlbibliotheek &curl = **bibliotheek;
+    const Curlsessie sessie(curl.easy_init(), curl.easy_cleanup);
     // We keep no copy of our own; these ask proxies and the server's own
     // caches for the current file as well.
-    Kopregels kopregels(curl_slist_append(nullptr, "Cache-Control: no-cache"), &curl_slist_free_all);
-    if (!sessie || !kopregels || !curl_slist_append(kopregels.get(), "Pragma: no-cache"))
+    Kopregels kopregels(curl.slist_append(nullptr, "Cache-Control: no-cache"), curl.slist_free_all);
+    if (!sessie || !kopregels || !curl.slist_append(kopregels.get(), "Pragma: no-cache"))
         return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden gestart"));
 
     AtomischBestand uit(LocalFileName);
@@ -93,41 +86,43 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
     const auto verbindingstijd = static_cast<long>(instellingen.Verbindingstijd.count());
     const auto stiltetijd = static_cast<long>(instellingen.Stiltetijd.count());
     const QByteArray caBestand = QFile::encodeName(instellingen.CaBestand);
-    const bool ingesteld = curl_easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_ERRORBUFFER, foutbuffer) == CURLE_OK
+    const bool ingesteld = curl.easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_ERRORBUFFER, foutbuffer) == CURLE_OK
         // Only HTTPS, also after a redirect: a plain-HTTP hop could hand us anything.
-        && curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_PROTOCOLS_STR, "https") == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "https") == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_MAXREDIRS, 10L) == CURLE_OK
         // An error page must not end up as the archive.
-        && curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_HTTPHEADER, kopregels.get()) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_FAILONERROR, 1L) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_HTTPHEADER, kopregels.get()) == CURLE_OK
         // Some web servers turn away requests that carry no client name.
-        && curl_easy_setopt(h, CURLOPT_USERAGENT, "DORVAK-RATINGRAPPORTAGE") == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_USERAGENT, "DORVAK-RATINGRAPPORTAGE") == CURLE_OK
         // The window waits for us, so a dead network has to end in a failure, not a hang.
-        && curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, verbindingstijd) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stiltetijd) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_CONNECTTIMEOUT, verbindingstijd) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_LOW_SPEED_TIME, stiltetijd) == CURLE_OK
         // No SIGALRM for the resolver's time-out in a program with a window.
-        && curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
-        && (caBestand.isEmpty() || curl_easy_setopt(h, CURLOPT_CAINFO, caBestand.constData()) == CURLE_OK)
-        && curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Schrijf) == CURLE_OK
-        && curl_easy_setopt(h, CURLOPT_WRITEDATA, static_cast<void *>(&ontvangst)) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_NOSIGNAL, 1L) == CURLE_OK
+        && (caBestand.isEmpty() || curl.easy_setopt(h, CURLOPT_CAINFO, caBestand.constData()) == CURLE_OK)
+        && curl.easy_setopt(h, CURLOPT_WRITEFUNCTION, &Schrijf) == CURLE_OK
+        && curl.easy_setopt(h, CURLOPT_WRITEDATA, static_cast<void *>(&ontvangst)) == CURLE_OK
         && (!voortgang
-            || (curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &MeldVoortgang) == CURLE_OK
-                && curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<Voortgang *>(&voortgang)) == CURLE_OK
-                && curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK));
+            || (curl.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &MeldVoortgang) == CURLE_OK
+                && curl.easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<Voortgang *>(&voortgang)) == CURLE_OK
+                && curl.easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK));
     if (!ingesteld)
         return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden ingesteld"));
 
-    const CURLcode code = curl_easy_perform(h);
+    const CURLcode code = curl.easy_perform(h);
     if (ontvangst.fout)
         return *ontvangst.fout;
     if (code != CURLE_OK) {
         long status = 0;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-        return Mislukt(Downloadreden(code, status, URLFile, QString::fromUtf8(foutbuffer)));
+        curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        const QString curltekst = foutbuffer[0] != 0 ? QString::fromUtf8(foutbuffer)
+                                                     : QString::fromUtf8(curl.easy_strerror(code));
+        return Mislukt(Downloadreden(code, status, URLFile, curltekst));
     }
     // Without a successful commit the old file stays.
     if (!uit.voltooi())
