@@ -6,6 +6,7 @@
 #include "Hulp.h"
 #include "Paginabouwer.h"
 #include "Testbestanden.h"
+#include "Testtoernooien.h"
 #include "state/Programmatoestand.h"
 #include "ui/stappen/Websitestappen.h"
 
@@ -14,42 +15,13 @@
 
 namespace {
 
-TToernooi Toernooi(char16_t nr, const QString &naam, int rmin, int rmax)
-{
-    TToernooi t;
-    t.Nr = nr;
-    t.Naam = naam;
-    t.Rmin = rmin;
-    t.Rmax = rmax;
-    return t;
-}
-
 const Mapinhoud TweeOudeToernooien{{u"C1Index.htm"_qs, {}},
                                    {u"C1Menu.htm"_qs, Pagina::Menu("Oud")},
                                    {u"C1R1Uitslagen.htm"_qs, {}},
                                    {u"C2Index.htm"_qs, {}},
                                    {u"C2Menu.htm"_qs, Pagina::Menu("Ouder")}};
 
-Mapinhoud Opvulling(int aantal)
-{
-    Mapinhoud bestanden;
-    for (int k = 1; k <= aantal; ++k)
-        bestanden.insert(QStringLiteral("p%1.htm").arg(k, 4, 10, QLatin1Char('0')), {});
-    return bestanden;
-}
-
 } // namespace
-
-QT_BEGIN_NAMESPACE
-namespace QTest {
-template<> char *toString(const TToernooi &t)
-{
-    QString tekst;
-    QDebug(&tekst) << t;
-    return qstrdup(tekst.toUtf8().constData());
-}
-} // namespace QTest
-QT_END_NAMESPACE
 
 class TstWebsitestappen : public QObject
 {

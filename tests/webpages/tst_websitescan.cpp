@@ -4,6 +4,7 @@
 #include "Hulp.h"
 #include "Paginabouwer.h"
 #include "Testbestanden.h"
+#include "Testtoernooien.h"
 #include "state/Grenzen.h"
 #include "webpages/Websitescan.h"
 
@@ -17,39 +18,7 @@ QString Uitslagen(int toernooi, int ronde)
     return QStringLiteral("C%1R%2Uitslagen.htm").arg(toernooi).arg(ronde);
 }
 
-TToernooi Toernooi(char16_t nr, const QString &naam, int rmin, int rmax)
-{
-    TToernooi t;
-    t.Nr = nr;
-    t.Naam = naam;
-    t.Rmin = rmin;
-    t.Rmax = rmax;
-    return t;
-}
-
-// Names that sort after "C7Index.htm": p0001.htm, p0002.htm, ...
-Mapinhoud Opvulling(int aantal)
-{
-    Mapinhoud bestanden;
-    for (int k = 1; k <= aantal; ++k)
-        bestanden.insert(QStringLiteral("p%1.htm").arg(k, 4, 10, QLatin1Char('0')), {});
-    return bestanden;
-}
-
 } // namespace
-
-Q_DECLARE_METATYPE(TToernooi)
-
-QT_BEGIN_NAMESPACE
-namespace QTest {
-template<> char *toString(const TToernooi &t)
-{
-    QString tekst;
-    QDebug(&tekst) << t;
-    return qstrdup(tekst.toUtf8().constData());
-}
-} // namespace QTest
-QT_END_NAMESPACE
 
 class TstWebsitescan : public QObject
 {
