@@ -10,6 +10,7 @@
 #include <QDebug>
 #include <QIODevice>
 #include <QMultiHash>
+#include <QSet>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -281,50 +282,103 @@ QDebug operator<<(QDebug debug, const Kandidatenlijst &lijst)
     return debug;
 }
 
+namespace {
+
+// Everything about the sought names, worked out once: a list line is folded
+// once and then meets them through hashes and cheap bounds.
+class Zoekindex
+{
+public:
+    Zoekindex(const QStringList &namen, const Vouwtabel &tabel)
+    {
+        m_gezochten.reserve(std::size_t(namen.size()));
+        QSet<QString> gezien;
+        for (const QString &naam : namen) {
+            if (gezien.contains(naam))
+                continue;
+            gezien.insert(naam);
+            Gezocht &gezocht = m_gezochten.emplace_back();
+            gezocht.naam = naam;
+            gezocht.gevouwen.Vouw(naam, tabel);
+            for (const QStringView woord : gezocht.gevouwen.GesorteerdeWoorden())
+                gezocht.woorden.append(woord.toString());
+            gezocht.woordsleutel = gezocht.gevouwen.Woordsleutel();
+        }
+        for (int i = 0; i < int(m_gezochten.size()); ++i) {
+            const Gezocht &gezocht = m_gezochten[std::size_t(i)];
+            const Gevouwen &g = gezocht.gevouwen;
+            if (g.tekens.empty())
+                continue; // a name without letters resembles nothing
+            m_opTekens.insert(qHash(QStringView(g.tekens)), i);
+            m_opWoorden.insert(gezocht.woordsleutel, i);
+            if (m_opLengte.size() <= g.tekens.size())
+                m_opLengte.resize(g.tekens.size() + 1);
+            m_opLengte[g.tekens.size()].push_back(i);
+        }
+    }
+
+    bool leeg() const { return m_opLengte.empty(); }
+    std::vector<Gezocht> &gezochten() { return m_gezochten; }
+
+    // The sought names a list line's folded name may be, and how closely.
+    void Treffers(const Gevouwen &regelnaam, QVarLengthArray<std::pair<int, Soort>, 8> &treffers) const
+    {
+        const auto alGetroffen = [&treffers](int i) {
+            return std::any_of(treffers.cbegin(), treffers.cend(), [i](const auto &t) { return t.first == i; });
+        };
+        treffers.clear();
+        const std::u16string &tekens = regelnaam.tekens;
+        const QStringView tekensView(tekens);
+        const auto gelijken = m_opTekens.equal_range(qHash(tekensView));
+        for (auto it = gelijken.first; it != gelijken.second; ++it)
+            if (m_gezochten[std::size_t(*it)].gevouwen.tekens == tekens)
+                treffers.append({*it, Soort::Gelijk});
+
+        const auto woordtreffers = m_opWoorden.equal_range(regelnaam.Woordsleutel());
+        if (woordtreffers.first != woordtreffers.second) {
+            const QVarLengthArray<QStringView, 8> woorden = regelnaam.GesorteerdeWoorden();
+            for (auto it = woordtreffers.first; it != woordtreffers.second; ++it)
+                if (!alGetroffen(*it) && std::ranges::equal(m_gezochten[std::size_t(*it)].woorden, woorden))
+                    treffers.append({*it, Soort::Woorden});
+        }
+
+        const std::size_t lengte = tekens.size();
+        const std::size_t vanLengte = lengte > MaxAfstand ? lengte - MaxAfstand : 0;
+        const std::size_t totLengte = std::min(lengte + MaxAfstand + 1, m_opLengte.size());
+        for (std::size_t l = vanLengte; l < totLengte; ++l) {
+            // Each length difference is an insertion or deletion, which moves one bin only.
+            const int ruimte = 2 * MaxAfstand - int(l > lengte ? l - lengte : lengte - l);
+            for (const int i : m_opLengte[l]) {
+                const Gevouwen &g = m_gezochten[std::size_t(i)].gevouwen;
+                if (std::popcount(g.aanwezig ^ regelnaam.aanwezig) > ruimte
+                    || Verschil(g.histogram, regelnaam.histogram) > ruimte)
+                    continue;
+                const int afstand = Afstand(QStringView(g.tekens), tekensView);
+                if (afstand > 0 && afstand <= MaxAfstand && !alGetroffen(i))
+                    treffers.append({i, afstand == 1 ? Soort::Afstand1 : Soort::Afstand2});
+            }
+        }
+    }
+
+private:
+    std::vector<Gezocht> m_gezochten;
+    QMultiHash<size_t, int> m_opTekens;
+    QMultiHash<quint64, int> m_opWoorden;
+    std::vector<std::vector<int>> m_opLengte;
+};
+
+} // namespace
+
 QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringList &namen)
 {
     static const Vouwtabel tabel;
-
-    // Everything about the sought names is worked out once; a list line is folded
-    // once and then meets them through hashes and cheap bounds.
-    std::vector<Gezocht> gezochten;
-    gezochten.reserve(std::size_t(namen.size()));
-    QHash<QString, Kandidatenlijst> uitkomst;
-    for (const QString &naam : namen) {
-        if (uitkomst.contains(naam))
-            continue;
-        uitkomst.insert(naam, {});
-        Gezocht &gezocht = gezochten.emplace_back();
-        gezocht.naam = naam;
-        gezocht.gevouwen.Vouw(naam, tabel);
-        for (const QStringView woord : gezocht.gevouwen.GesorteerdeWoorden())
-            gezocht.woorden.append(woord.toString());
-        gezocht.woordsleutel = gezocht.gevouwen.Woordsleutel();
-    }
-
-    QMultiHash<size_t, int> opTekens;
-    QMultiHash<quint64, int> opWoorden;
-    std::vector<std::vector<int>> opLengte;
-    for (int i = 0; i < int(gezochten.size()); ++i) {
-        const Gezocht &gezocht = gezochten[std::size_t(i)];
-        const Gevouwen &g = gezocht.gevouwen;
-        if (g.tekens.empty())
-            continue; // a name without letters resembles nothing
-        opTekens.insert(qHash(QStringView(g.tekens)), i);
-        opWoorden.insert(gezocht.woordsleutel, i);
-        if (opLengte.size() <= g.tekens.size())
-            opLengte.resize(g.tekens.size() + 1);
-        opLengte[g.tekens.size()].push_back(i);
-    }
+    Zoekindex index(namen, tabel);
 
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
     Gevouwen regelnaam;
     QVarLengthArray<std::pair<int, Soort>, 8> treffers;
-    const auto alGetroffen = [&treffers](int i) {
-        return std::any_of(treffers.cbegin(), treffers.cend(), [i](const auto &t) { return t.first == i; });
-    };
     qsizetype regelnummer = 0;
-    while (!opLengte.empty() && !lezer.Eof()) {
+    while (!index.leeg() && !lezer.Eof()) {
         const QString regel = lezer.LeesRegel();
         if (lezer.Mislukt())
             break;
@@ -336,48 +390,17 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
         if (naamEinde < 0)
             naamEinde = regel.size();
         regelnaam.Vouw(QStringView(regel).sliced(naamBegin, naamEinde - naamBegin), tabel);
-        const std::u16string &tekens = regelnaam.tekens;
-        if (tekens.empty())
+        if (regelnaam.tekens.empty())
             continue;
-
-        treffers.clear();
-        const QStringView tekensView(tekens);
-        const auto gelijken = opTekens.equal_range(qHash(tekensView));
-        for (auto it = gelijken.first; it != gelijken.second; ++it)
-            if (gezochten[std::size_t(*it)].gevouwen.tekens == tekens)
-                treffers.append({*it, Soort::Gelijk});
-
-        const quint64 woordsleutel = regelnaam.Woordsleutel();
-        const auto woordtreffers = opWoorden.equal_range(woordsleutel);
-        if (woordtreffers.first != woordtreffers.second) {
-            const QVarLengthArray<QStringView, 8> woorden = regelnaam.GesorteerdeWoorden();
-            for (auto it = woordtreffers.first; it != woordtreffers.second; ++it)
-                if (!alGetroffen(*it) && std::ranges::equal(gezochten[std::size_t(*it)].woorden, woorden))
-                    treffers.append({*it, Soort::Woorden});
-        }
-
-        const std::size_t lengte = tekens.size();
-        const std::size_t vanLengte = lengte > MaxAfstand ? lengte - MaxAfstand : 0;
-        const std::size_t totLengte = std::min(lengte + MaxAfstand + 1, opLengte.size());
-        for (std::size_t l = vanLengte; l < totLengte; ++l) {
-            // Each length difference is an insertion or deletion, which moves one bin only.
-            const int ruimte = 2 * MaxAfstand - int(l > lengte ? l - lengte : lengte - l);
-            for (const int i : opLengte[l]) {
-                const Gevouwen &g = gezochten[std::size_t(i)].gevouwen;
-                if (std::popcount(g.aanwezig ^ regelnaam.aanwezig) > ruimte
-                    || Verschil(g.histogram, regelnaam.histogram) > ruimte)
-                    continue;
-                const int afstand = Afstand(QStringView(g.tekens), tekensView);
-                if (afstand > 0 && afstand <= MaxAfstand && !alGetroffen(i))
-                    treffers.append({i, afstand == 1 ? Soort::Afstand1 : Soort::Afstand2});
-            }
-        }
-
+        index.Treffers(regelnaam, treffers);
         for (const auto &[i, soort] : treffers)
-            VoegToe(gezochten[std::size_t(i)], soort, regelnummer, regel);
+            VoegToe(index.gezochten()[std::size_t(i)], soort, regelnummer, regel);
     }
 
-    for (Gezocht &gezocht : gezochten) {
+    QHash<QString, Kandidatenlijst> uitkomst;
+    for (const QString &naam : namen)
+        uitkomst.insert(naam, {});
+    for (Gezocht &gezocht : index.gezochten()) {
         if (gezocht.gelijk == 1)
             gezocht.uitkomst.voorgekozen = 0; // Gelijk lines stand first
         uitkomst[gezocht.naam] = std::move(gezocht.uitkomst);
