@@ -33,8 +33,9 @@ QByteArray GrootstePagina()
 {
     QByteArray pagina = "<p><b>Ronde 1 gespeeld op 1-3-2024</b></p>\r\n<tr><th>Witspeler</th></tr>\r\n";
     for (int bord = 1; bord <= MaxNuitslagenPerRonde; ++bord)
-        pagina += "<tr><td><a href=\"a.htm\">Wit " + QByteArray::number(bord) + " Speler</a></td><td><a href=\"b.htm\">Zwart "
-                  + QByteArray::number(bord) + " Speler</a></td><td align=\"center\">1-0</td></tr>\r\n";
+        pagina += "<tr><td><a href=\"a.htm\">Wit " + QByteArray::number(bord)
+            + " Speler</a></td><td><a href=\"b.htm\">Zwart " + QByteArray::number(bord)
+            + " Speler</a></td><td align=\"center\">1-0</td></tr>\r\n";
     const QByteArray lang = QByteArray(Paginagrenzen.maxRegel, 'x') + "\r\n";
     while (pagina.size() + lang.size() <= Paginagrenzen.maxBytes)
         pagina += lang;

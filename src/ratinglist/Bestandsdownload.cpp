@@ -120,8 +120,8 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
     if (code != CURLE_OK) {
         long status = 0;
         curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
-        const QString curltekst = foutbuffer[0] != 0 ? QString::fromUtf8(foutbuffer)
-                                                     : QString::fromUtf8(curl.easy_strerror(code));
+        const QString curltekst =
+            foutbuffer[0] != 0 ? QString::fromUtf8(foutbuffer) : QString::fromUtf8(curl.easy_strerror(code));
         return Mislukt(Downloadreden(code, status, URLFile, curltekst));
     }
     // Without a successful commit the old file stays.

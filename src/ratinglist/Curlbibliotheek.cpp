@@ -7,8 +7,7 @@
 
 namespace {
 
-template<typename F>
-bool Zoek(QLibrary &bibliotheek, const char *naam, F &functie)
+template<typename F> bool Zoek(QLibrary &bibliotheek, const char *naam, F &functie)
 {
     functie = reinterpret_cast<F>(bibliotheek.resolve(naam));
     return functie != nullptr;
@@ -23,8 +22,8 @@ Resultaat<const Curlbibliotheek *> Laad()
                            .arg(bibliotheek->errorString()));
     static Curlbibliotheek curl;
     decltype(&curl_global_init) global_init = nullptr;
-    const bool compleet =
-        Zoek(*bibliotheek, "curl_global_init", global_init) && Zoek(*bibliotheek, "curl_easy_init", curl.easy_init)
+    const bool compleet = Zoek(*bibliotheek, "curl_global_init", global_init)
+        && Zoek(*bibliotheek, "curl_easy_init", curl.easy_init)
         && Zoek(*bibliotheek, "curl_easy_cleanup", curl.easy_cleanup)
         && Zoek(*bibliotheek, "curl_easy_setopt", curl.easy_setopt)
         && Zoek(*bibliotheek, "curl_easy_perform", curl.easy_perform)
@@ -33,7 +32,8 @@ Resultaat<const Curlbibliotheek *> Laad()
         && Zoek(*bibliotheek, "curl_slist_append", curl.slist_append)
         && Zoek(*bibliotheek, "curl_slist_free_all", curl.slist_free_all);
     if (!compleet)
-        return Mislukt(QStringLiteral("de internetbibliotheek libcurl is onvolledig (%1)").arg(bibliotheek->errorString()));
+        return Mislukt(
+            QStringLiteral("de internetbibliotheek libcurl is onvolledig (%1)").arg(bibliotheek->errorString()));
     if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return Mislukt(QStringLiteral("de internetbibliotheek libcurl kan niet worden gestart"));
     return &curl;

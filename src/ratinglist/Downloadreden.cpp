@@ -72,7 +72,6 @@ QString Downloadreden(CURLcode code, long status, const QString &adres, const QS
     case CURLE_GOT_NOTHING:
     case CURLE_PARTIAL_FILE:
         return MetCurltekst(QStringLiteral("de verbinding met de server %1 werd verbroken").arg(server), curltekst);
-    default:
-        return MetCurltekst(QStringLiteral("het downloaden is mislukt"), curltekst);
+    default: return MetCurltekst(QStringLiteral("het downloaden is mislukt"), curltekst);
     }
 }
