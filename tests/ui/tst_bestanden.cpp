@@ -11,6 +11,7 @@
 #include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
@@ -45,31 +46,44 @@ private Q_SLOTS:
     {
         QTest::addColumn<QByteArray>("bestand");
         QTest::addColumn<QStringList>("meldingen");
+        QTest::addColumn<QString>("reden");
         QTest::addColumn<bool>("uitgepakt");
         QList<Testlid> paginas;
         for (auto [pad, inhoud] : Paginas().asKeyValueRange())
             paginas.append({pad, inhoud});
         const QStringList fout{u"FOUT: geen geldig ZIP-bestand"_qs};
-        QTest::newRow("web pages") << Zipbytes(paginas) << QStringList() << true;
-        QTest::newRow("not a ZIP") << QByteArray("<html>geen archief</html>") << fout << false;
+        QTest::newRow("web pages") << Zipbytes(paginas) << QStringList() << QString() << true;
+        QTest::newRow("not a ZIP") << QByteArray("<html>geen archief</html>") << fout
+                                   << u"Het bestand is geen ZIP-archief."_qs << false;
         QTest::newRow("member climbing out")
-            << Zipbytes(QList<Testlid>(paginas) << Testlid{u"../../buiten.htm"_qs, "x"}) << fout << false;
-        QTest::newRow("absolute member") << Zipbytes(QList<Testlid>(paginas) << Testlid{u"/tmp/buiten.htm"_qs, "x"})
-                                         << fout << false;
+            << Zipbytes(QList<Testlid>(paginas) << Testlid{u"../../buiten.htm"_qs, "x"}) << fout
+            << u"Het bestand \"../../buiten.htm\" in het ZIP-bestand heeft een pad buiten de doelmap."_qs << false;
+        QTest::newRow("absolute member")
+            << Zipbytes(QList<Testlid>(paginas) << Testlid{u"/tmp/buiten.htm"_qs, "x"}) << fout
+            << u"Het bestand \"/tmp/buiten.htm\" in het ZIP-bestand heeft een pad buiten de doelmap."_qs << false;
+        // The saved report stays: a member of that name at the top is left out, and the message says so.
+        QTest::newRow("a member named like the saved report")
+            << Zipbytes(QList<Testlid>(paginas) << Testlid{u"RAPPORT.TXT"_qs, "een ander rapport"})
+            << QStringList{u"De websitebestanden zijn uitgepakt, behalve RAPPORT.TXT"_qs}
+            << u"Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; dat rapport is "
+               "onveranderd gebleven."_qs
+            << true;
     }
     void zipbestand()
     {
         QFETCH(QByteArray, bestand);
         QFETCH(QStringList, meldingen);
+        QFETCH(QString, reden);
         QFETCH(bool, uitgepakt);
         Venstertest v;
         const QString zip = v.programDir() + u"/paginas.zip"_qs;
-        HULP(Maak(v.programDir(), {{u"paginas.zip"_qs, bestand}}));
+        HULP(Maak(v.programDir(), {{u"paginas.zip"_qs, bestand}, {u"DATA/Rapport.txt"_qs, "mijn rapport"}}));
         const Mapinhoud vooraf = InhoudVan(v.programDir());
 
         v.dialogen().bestandsantwoorden = {zip};
         v.klik("bZipbestand");
         QCOMPARE(v.dialogen().meldingen, meldingen);
+        QCOMPARE(v.dialogen().toelichtingen, reden.isEmpty() ? QStringList() : QStringList{reden});
         QCOMPARE(v.toestand().ZIPnaam, zip);
         Mapinhoud verwacht = vooraf;
         if (uitgepakt) {
@@ -85,6 +99,22 @@ private Q_SLOTS:
             QCOMPARE(v.dialogen().startmappen.last(), DataMap(v.programDir()));
             QCOMPARE(v.lijst("cbToernooinaam")->itemText(0), u"1. Zomeropen"_qs);
         }
+    }
+
+    // A file where the DATA folder should be: the message says so.
+    void dataIsEenBestand()
+    {
+        Venstertest v;
+        QVERIFY(QDir(DataMap(v.programDir())).removeRecursively());
+        HULP(Maak(v.programDir(),
+                  {{u"DATA"_qs, "geen map"}, {u"paginas.zip"_qs, Zipbytes({{u"C1Index.htm"_qs, "i"}})}}));
+        v.dialogen().bestandsantwoorden = {v.programDir() + u"/paginas.zip"_qs};
+        v.klik("bZipbestand");
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"FOUT: geen geldig ZIP-bestand"_qs});
+        QCOMPARE(v.dialogen().toelichtingen,
+                 QStringList{QStringLiteral("Op de plaats van de map \"%1\" staat een bestand.")
+                                 .arg(QDir::toNativeSeparators(DataMap(v.programDir())))});
+        QCOMPARE(InhoudVanBestand(DataMap(v.programDir())), QByteArray("geen map"));
     }
 
     void download_data()
