@@ -19,7 +19,7 @@ pakket=$(ls "$bouwmap"/ratingrapportage_*.deb)
 
 desktop-file-validate packaging/org.example.ratingrapportage.desktop
 if command -v appstreamcli >/dev/null; then
-  appstreamcli validate --no-net packaging/org.example.ratingrapportage.metainfo.xml
+  appstreamcli validate --no-net "$bouwmap"/org.example.ratingrapportage.metainfo.xml
 fi
 
 stam=$(mktemp -d /tmp/rr-debian.XXXXXX)
@@ -55,6 +55,9 @@ ls -l ratingrapportage_*.deb
 dpkg -L ratingrapportage
 
 fout() { echo "FOUT: $*" >&2; exit 1; }
+# Not linked: the program loads libcurl.so.4 at the first download, so only
+# the Depends of the package bring it.
+ldconfig -p | grep "libcurl\.so\.4 " >/dev/null || fout "libcurl.so.4 ontbreekt: de download van stap 2 kan niet"
 # The program must keep running until timeout stops it (124), and must have
 # made its working folders in the folder it was started from.
 controleer() { # rc, map
