@@ -8,6 +8,43 @@
 
 #include <QFileInfo>
 
+#include <bitset>
+
+namespace {
+
+// Lets through the numbers sought and few others, at the cost of a few
+// instructions a line: a list of 100,000 lines is met with two hundred numbers,
+// and hashing every line's number field as text would cost more than the rest
+// of the line's handling.
+class Nummerzeef
+{
+public:
+    explicit Nummerzeef(const QSet<QString> &nummers)
+    {
+        for (const QString &nummer : nummers)
+            m_bits.set(Vak(nummer));
+    }
+
+    bool misschien(QStringView nummer) const { return m_bits.test(Vak(nummer)); }
+
+private:
+    static constexpr int Vakbits = 16; // 8 kB; two hundred numbers leave most lines out at once
+
+    static std::size_t Vak(QStringView nummer)
+    {
+        quint64 som = quint64(nummer.size());
+        for (const QChar teken : nummer)
+            som = som * 31 + teken.unicode();
+        return std::size_t((som * 0x9E3779B97F4A7C15u) >> (64 - Vakbits));
+    }
+
+    static constexpr std::size_t Vakken = std::size_t(1) << Vakbits;
+
+    std::bitset<Vakken> m_bits;
+};
+
+} // namespace
+
 QString RatinglijstBestandsnaam(QChar ratingsoort)
 {
     switch (ratingsoort.unicode()) {
@@ -41,9 +78,7 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
     QSet<QStringView> gezocht;
     for (const QString &naam : namen)
         gezocht.insert(naam);
-    QSet<QStringView> gezochteNummers;
-    for (const QString &nummer : nummers)
-        gezochteNummers.insert(nummer);
+    Nummerzeef gezochteNummers(nummers);
     const auto neem = [](QHash<QString, Ratinggegevens> &in, const QString &sleutel, const QString &regel) {
         const std::array<QString, 8> velden = RatingregelVelden(regel);
         in.insert(sleutel, {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
@@ -63,9 +98,10 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
         const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
         if (gezocht.contains(naam) && !opzoeking.gevonden.contains(naam.toString()))
             neem(opzoeking.gevonden, naam.toString(), regel);
-        if (!gezochteNummers.isEmpty()) {
+        if (!nummers.isEmpty()) {
             const QStringView nummer = QStringView(regel).left(eerstePuntkomma < 0 ? regel.size() : eerstePuntkomma);
-            if (gezochteNummers.contains(nummer) && !opzoeking.perNummer.contains(nummer.toString()))
+            if (gezochteNummers.misschien(nummer) && nummers.contains(nummer.toString())
+                && !opzoeking.perNummer.contains(nummer.toString()))
                 neem(opzoeking.perNummer, nummer.toString(), regel);
         }
     }
