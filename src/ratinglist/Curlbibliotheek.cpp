@@ -15,25 +15,26 @@ template<typename F> bool Zoek(QLibrary &bibliotheek, const char *naam, F &funct
 
 Resultaat<const Curlbibliotheek *> Laad()
 {
-    // Leaked on purpose: the functions are used until the program ends.
-    auto *bibliotheek = new QLibrary(QStringLiteral("curl"), 4);
-    if (!bibliotheek->load())
+    // Static: the functions are used until the program ends, and QLibrary's
+    // destructor leaves the library loaded.
+    static QLibrary bibliotheek(QStringLiteral("curl"), 4);
+    if (!bibliotheek.load())
         return Mislukt(QStringLiteral("de internetbibliotheek libcurl kan niet worden geladen (%1)")
-                           .arg(bibliotheek->errorString()));
+                           .arg(bibliotheek.errorString()));
     static Curlbibliotheek curl;
     decltype(&curl_global_init) global_init = nullptr;
-    const bool compleet = Zoek(*bibliotheek, "curl_global_init", global_init)
-        && Zoek(*bibliotheek, "curl_easy_init", curl.easy_init)
-        && Zoek(*bibliotheek, "curl_easy_cleanup", curl.easy_cleanup)
-        && Zoek(*bibliotheek, "curl_easy_setopt", curl.easy_setopt)
-        && Zoek(*bibliotheek, "curl_easy_perform", curl.easy_perform)
-        && Zoek(*bibliotheek, "curl_easy_getinfo", curl.easy_getinfo)
-        && Zoek(*bibliotheek, "curl_easy_strerror", curl.easy_strerror)
-        && Zoek(*bibliotheek, "curl_slist_append", curl.slist_append)
-        && Zoek(*bibliotheek, "curl_slist_free_all", curl.slist_free_all);
+    const bool compleet = Zoek(bibliotheek, "curl_global_init", global_init)
+        && Zoek(bibliotheek, "curl_easy_init", curl.easy_init)
+        && Zoek(bibliotheek, "curl_easy_cleanup", curl.easy_cleanup)
+        && Zoek(bibliotheek, "curl_easy_setopt", curl.easy_setopt)
+        && Zoek(bibliotheek, "curl_easy_perform", curl.easy_perform)
+        && Zoek(bibliotheek, "curl_easy_getinfo", curl.easy_getinfo)
+        && Zoek(bibliotheek, "curl_easy_strerror", curl.easy_strerror)
+        && Zoek(bibliotheek, "curl_slist_append", curl.slist_append)
+        && Zoek(bibliotheek, "curl_slist_free_all", curl.slist_free_all);
     if (!compleet)
         return Mislukt(
-            QStringLiteral("de internetbibliotheek libcurl is onvolledig (%1)").arg(bibliotheek->errorString()));
+            QStringLiteral("de internetbibliotheek libcurl is onvolledig (%1)").arg(bibliotheek.errorString()));
     if (global_init(CURL_GLOBAL_DEFAULT) != CURLE_OK)
         return Mislukt(QStringLiteral("de internetbibliotheek libcurl kan niet worden gestart"));
     return &curl;
