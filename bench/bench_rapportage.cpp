@@ -110,9 +110,10 @@ struct Invoer
     QString lijst() const { return LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"); }
 };
 
-void BM_Rapportage(benchmark::State &state)
+// gekoppeld: the list writes every player's name otherwise, and remembered links place them all.
+void BM_Rapportage(benchmark::State &state, bool gekoppeld)
 {
-    Invoer invoer(false);
+    Invoer invoer(gekoppeld);
     for (auto _ : state) {
         const Rapportage uitkomst = MaakRapportage(invoer.toestand);
         if (uitkomst.regels.size() != 13 + MaxNspelers || uitkomst.nietGevonden)
@@ -120,19 +121,8 @@ void BM_Rapportage(benchmark::State &state)
         benchmark::DoNotOptimize(uitkomst);
     }
 }
-BENCHMARK(BM_Rapportage)->Unit(benchmark::kMillisecond);
-
-void BM_RapportageMetKoppelingen(benchmark::State &state)
-{
-    Invoer invoer(true);
-    for (auto _ : state) {
-        const Rapportage uitkomst = MaakRapportage(invoer.toestand);
-        if (uitkomst.regels.size() != 13 + MaxNspelers || uitkomst.nietGevonden)
-            state.SkipWithError("unexpected report");
-        benchmark::DoNotOptimize(uitkomst);
-    }
-}
-BENCHMARK(BM_RapportageMetKoppelingen)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Rapportage, zonder_koppelingen, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Rapportage, met_koppelingen, true)->Unit(benchmark::kMillisecond);
 
 // The floor: the same page and list bytes read and decoded from Windows-1252, line by line.
 void BM_Vloer(benchmark::State &state)

@@ -39,8 +39,7 @@ size_t Schrijf(char *data, size_t grootte, size_t aantal, void *doel)
             return 0;
         }
         if (!ontvangst.bestand.schrijf(QByteArrayView(data, lengte))) {
-            ontvangst.fout = Mislukt(QStringLiteral("kan %1 niet schrijven: %2")
-                                         .arg(Padtekst(ontvangst.bestand.pad()), ontvangst.bestand.reden()));
+            ontvangst.fout = Mislukt(ontvangst.bestand.melding());
             return 0;
         }
         // Any count other than the one handed in makes curl stop with a write error.
@@ -77,7 +76,7 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
 
     AtomischBestand uit(LocalFileName);
     if (!uit.open())
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(LocalFileName), uit.reden()));
+        return Mislukt(uit.melding());
     Ontvangst ontvangst{uit, instellingen.MaxBytes, 0, std::nullopt};
     char foutbuffer[CURL_ERROR_SIZE] = {};
 
@@ -126,6 +125,6 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
     }
     // Without a successful commit the old file stays.
     if (!uit.voltooi())
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(LocalFileName), uit.reden()));
+        return Mislukt(uit.melding());
     return {};
 }

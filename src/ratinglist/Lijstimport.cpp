@@ -74,7 +74,7 @@ Resultaat<QString> NeemCsvOver(QChar soort, QFile &bron, const QString &lijstenM
     // The list's date is the date of the file the director has, not of the copy.
     if (!doel.open() || !doel.schrijf(bytes) || !doel.zetWijzigingstijd(QFileInfo(bron).lastModified())
         || !doel.voltooi())
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(doel.pad()), doel.reden()));
+        return Mislukt(doel.melding());
     return naam;
 }
 

@@ -62,11 +62,6 @@ bool MethodeBekend(zip_uint16_t methode)
     return methode == ZIP_CM_STORE || methode == ZIP_CM_DEFLATE || methode == ZIP_CM_DEFLATE64;
 }
 
-Fout Lidfout(const QString &naam, const QString &wat)
-{
-    return Mislukt(QStringLiteral("het bestand \"%1\" in het ZIP-bestand %2").arg(Ingekort(naam), wat));
-}
-
 // The bounds a member to be written must keep; the running total included.
 std::optional<Fout> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegevens, const Uitpakgrenzen &grenzen,
                                       qint64 &totaal)
@@ -86,6 +81,11 @@ std::optional<Fout> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegev
 }
 
 } // namespace
+
+Fout Lidfout(const QString &naam, const QString &wat)
+{
+    return Mislukt(QStringLiteral("het bestand \"%1\" in het ZIP-bestand %2").arg(Ingekort(naam), wat));
+}
 
 Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Uitpakgrenzen &grenzen,
                                    const Ledenkeuze &uitpakken)

@@ -37,6 +37,9 @@ struct Zipinhoud
     QStringList overgeslagen; // names the choice left out
 };
 
+// What is wrong with the member named naam: "het bestand "x" in het ZIP-bestand <wat>".
+Fout Lidfout(const QString &naam, const QString &wat);
+
 // Reads and checks the central directory before the first byte is written: a
 // member whose name could land outside doelmap (absolute, "..", a drive, a link
 // member, a path through a link standing below doelmap), one that is encrypted

@@ -7,7 +7,6 @@
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 #include "text/Bestandsvervanging.h"
-#include "text/Tekst.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -26,11 +25,6 @@ namespace {
 
 using Archief = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Lidbestand = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
-
-Fout Lidfout(const Zipled &lid, const QString &wat)
-{
-    return Mislukt(QStringLiteral("het bestand \"%1\" in het ZIP-bestand %2").arg(Ingekort(lid.naam), wat));
-}
 
 Resultaat<Archief> OpenArchief(const QString &pad)
 {
@@ -67,10 +61,11 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     Lidbestand bron(zip_fopen_index(archief, lid.index, deflate64 ? ZIP_FL_COMPRESSED : 0), &zip_fclose);
     if (!bron)
         return Lidfout(
-            lid, QStringLiteral("kan niet worden gelezen (%1)").arg(QString::fromLocal8Bit(zip_strerror(archief))));
+            lid.naam,
+            QStringLiteral("kan niet worden gelezen (%1)").arg(QString::fromLocal8Bit(zip_strerror(archief))));
     AtomischBestand uit(pad);
     if (!uit.open())
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+        return Mislukt(uit.melding());
 
     qint64 geschreven = 0;
     uLong crc = crc32(0, nullptr, 0);
@@ -78,12 +73,13 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     const auto schrijf = [&](const char *data, qint64 lengte) {
         geschreven += lengte;
         if (geschreven > lid.grootte) {
-            fout = Lidfout(lid, QStringLiteral("bevat meer dan de %1 bytes die het archief opgeeft").arg(lid.grootte));
+            fout = Lidfout(lid.naam,
+                           QStringLiteral("bevat meer dan de %1 bytes die het archief opgeeft").arg(lid.grootte));
             return false;
         }
         crc = crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(lengte));
         if (!uit.schrijf(QByteArrayView(data, lengte))) {
-            fout = Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+            fout = Mislukt(uit.melding());
             return false;
         }
         return true;
@@ -97,16 +93,16 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         if (fout)
             return *fout;
         if (!reden.isEmpty())
-            return Lidfout(lid, QStringLiteral("is beschadigd (%1)").arg(reden));
+            return Lidfout(lid.naam, QStringLiteral("is beschadigd (%1)").arg(reden));
         if (crc != lid.crc)
-            return Lidfout(lid, QStringLiteral("is beschadigd (CRC error)"));
+            return Lidfout(lid.naam, QStringLiteral("is beschadigd (CRC error)"));
     } else {
         QByteArray blok(64 * 1024, Qt::Uninitialized);
         for (;;) {
             const qint64 gelezen = lees(blok.data(), blok.size());
             if (gelezen < 0)
                 return Lidfout(
-                    lid,
+                    lid.naam,
                     QStringLiteral("is beschadigd (%1)").arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
             if (gelezen == 0)
                 break;
@@ -115,11 +111,11 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         }
     }
     if (geschreven != lid.grootte)
-        return Lidfout(lid, QStringLiteral("is onvolledig"));
+        return Lidfout(lid.naam, QStringLiteral("is onvolledig"));
     if (lid.tijd >= 0 && !uit.zetWijzigingstijd(QDateTime::fromSecsSinceEpoch(lid.tijd)))
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+        return Mislukt(uit.melding());
     if (!uit.voltooi())
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), uit.reden()));
+        return Mislukt(uit.melding());
     return {};
 }
 

@@ -12,17 +12,19 @@ struct Veld
 {
     int kolom; // first column, from 1
     int breedte;
-    const char *patroon;
-    const char16_t *naam;
+    QRegularExpression patroon;
+    QString naam;
 };
 
-// The fields whose columns the federation's processing relies on. Blanks
-// between fields belong to the field after them, so a shifted line shows at
-// the first field it moves.
-constexpr Veld Velden[] = {
-    {4, 5, R"(^ +\d+$)", u"het spelernummer"},     {14, 2, R"(^ \S$)", u"de naam"},
-    {48, 6, R"(^ [ \d]{3}[ \d] $)", u"de rating"}, {53, 5, R"(^ \S\S\S $)", u"de federatie"},
-    {81, 4, R"(^[ \d]\d\.\d$)", u"de punten"},
+// The fields whose columns the report's layout fixes. Blanks between fields
+// belong to the field after them, so a shifted line shows at the first field
+// it moves. Made once: a report is checked line by line.
+const Veld Velden[] = {
+    {4, 5, QRegularExpression(QStringLiteral(R"(^ +\d+$)")), QStringLiteral("het spelernummer")},
+    {14, 2, QRegularExpression(QStringLiteral(R"(^ \S$)")), QStringLiteral("de naam")},
+    {48, 6, QRegularExpression(QStringLiteral(R"(^ +\d* $)")), QStringLiteral("de rating")},
+    {53, 5, QRegularExpression(QStringLiteral(R"(^ \S\S\S $)")), QStringLiteral("de federatie")},
+    {81, 4, QRegularExpression(QStringLiteral(R"(^[ \d]\d\.\d$)")), QStringLiteral("de punten")},
 };
 
 // One round's entry: opponent right-aligned or blank, colour, result.
@@ -32,9 +34,8 @@ const QRegularExpression Rondepatroon(QStringLiteral(R"(^( {10}|[ \d]{3}\d [wb\-
 std::optional<std::pair<int, QString>> EersteFout(const QString &regel)
 {
     for (const Veld &veld : Velden) {
-        const QRegularExpression patroon(QString::fromLatin1(veld.patroon));
-        if (!patroon.match(regel.mid(veld.kolom - 1, veld.breedte)).hasMatch())
-            return std::pair{veld.kolom, QString::fromUtf16(veld.naam)};
+        if (!veld.patroon.match(regel.mid(veld.kolom - 1, veld.breedte)).hasMatch())
+            return std::pair{veld.kolom, veld.naam};
     }
     // An edit may have taken the blanks off the end of the last entry.
     const qsizetype rondes = (regel.size() - 91 + 9) / 10;

@@ -18,8 +18,6 @@ struct Kruistabel
     // cross-table entry for every chosen round.
     QList<TSpeler> spelers;
     QString regel132;
-
-    bool operator==(const Kruistabel &) const = default;
 };
 
 // Numbers the players of rounds rmin..rmax in order of first appearance, gives

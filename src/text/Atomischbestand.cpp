@@ -31,6 +31,11 @@ bool AtomischBestand::faal()
     return false;
 }
 
+QString AtomischBestand::melding() const
+{
+    return QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(m_pad), m_reden);
+}
+
 bool AtomischBestand::open()
 {
     // Unbuffered: a buffered QSaveFile loses a write error that only shows when

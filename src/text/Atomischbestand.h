@@ -36,6 +36,8 @@ public:
 
     // After a false from any of the above: why, in Dutch.
     const QString &reden() const { return m_reden; }
+    // The same with the file named: "kan "…" niet schrijven: de schijf is vol".
+    QString melding() const;
     const QString &pad() const { return m_pad; }
 
 private:

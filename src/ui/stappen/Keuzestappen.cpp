@@ -5,6 +5,19 @@
 
 #include "state/Programmatoestand.h"
 
+namespace {
+
+// The rounds a tournament of the list offers: Rmin..Rmax; none for an empty range.
+QList<int> Rondekeuzes(int rmin, int rmax)
+{
+    QList<int> rondes;
+    for (int r = rmin; r <= rmax; ++r)
+        rondes.append(r);
+    return rondes;
+}
+
+} // namespace
+
 void KiesRatingsoort(Programmatoestand &toestand, int positie)
 {
     static const QString soorten = QStringLiteral("KRSF");
@@ -14,14 +27,6 @@ void KiesRatingsoort(Programmatoestand &toestand, int positie)
 bool IsBondsratingsoort(QChar ratingsoort)
 {
     return ratingsoort == u'K' || ratingsoort == u'R' || ratingsoort == u'S';
-}
-
-QList<int> Rondekeuzes(int rmin, int rmax)
-{
-    QList<int> rondes;
-    for (int r = rmin; r <= rmax; ++r)
-        rondes.append(r);
-    return rondes;
 }
 
 QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam)

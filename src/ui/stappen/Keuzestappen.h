@@ -28,9 +28,6 @@ bool IsBondsratingsoort(QChar ratingsoort);
 // confirmed details stay.
 QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam);
 
-// The rounds a tournament of the list offers: Rmin..Rmax; none for an empty range.
-QList<int> Rondekeuzes(int rmin, int rmax);
-
 // Steps 6 and 7: the round of the chosen entry; typed text counts as round 1.
 void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde);
 // The last round may not lie below the first: Rmax stays, and the message says so.

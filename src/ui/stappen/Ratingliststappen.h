@@ -36,8 +36,6 @@ struct Lijstleeftijd
     QString tekst; // "Lijst van 1-12-2024", "Nog geen lijst", or nothing without a federation kind
     bool verouderd = false;
     QString uitleg; // why an old list matters, for the tooltip
-
-    bool operator==(const Lijstleeftijd &) const = default;
 };
 
 // The federation publishes a list every month; one older than this is out of date.
