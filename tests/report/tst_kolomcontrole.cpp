@@ -65,6 +65,10 @@ private Q_SLOTS:
         QTest::newRow("a round entry one column to the left")
             << QStringList{rondeVerschoven}
             << std::optional<Kolomfout>(Kolomfout{3, 102, u"de uitslag van ronde 2"_qs});
+        QString ratingMetBlank = Wit;
+        ratingMetBlank.replace(48, 4, u"1 84"_qs);
+        QTest::newRow("a rating with a blank inside")
+            << QStringList{ratingMetBlank} << std::optional<Kolomfout>(Kolomfout{3, 48, u"de rating"_qs});
         QString nummerLinks = Wit;
         nummerLinks.replace(3, 5, u" 1   "_qs);
         QTest::newRow("player number not right-aligned")
