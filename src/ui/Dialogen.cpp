@@ -3,69 +3,80 @@
 
 #include "Dialogen.h"
 
+#include "Berichtvenster.h"
+
 #include <QDialog>
 #include <QFileDialog>
-#include <QGuiApplication>
-#include <QMessageBox>
-#include <QPushButton>
-#include <QScreen>
+#include <QToolButton>
 
 namespace {
 
-const QString Titel = QStringLiteral("DORVAK-RATINGRAPPORTAGE");
-
-void ToonGecentreerd(QMessageBox &box)
+int Toon(Berichtvenster &box)
 {
-    box.adjustSize();
-    if (const QScreen *scherm = QGuiApplication::primaryScreen())
-        box.move(scherm->availableGeometry().center() - box.rect().center());
+    box.plaatsOpScherm();
     box.exec();
+    return box.gekozen();
+}
+
+QString Gekozen(QFileDialog &dialoog)
+{
+    if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
+        return {};
+    return dialoog.selectedFiles().constFirst();
 }
 
 } // namespace
 
 void Schermdialogen::Melding(const QString &tekst, const QString &toelichting)
 {
-    QMessageBox box(QMessageBox::NoIcon, Titel, tekst, QMessageBox::Ok);
-    box.setInformativeText(toelichting);
-    ToonGecentreerd(box);
+    Berichtvenster box(Berichtvenster::Soort::Bericht, tekst, toelichting, {QStringLiteral("OK")}, 0, m_ouder);
+    Toon(box);
 }
 
 void Schermdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
 {
-    QMessageBox box(QMessageBox::Critical, Titel, tekst, QMessageBox::Ok);
-    box.setInformativeText(toelichting);
-    ToonGecentreerd(box);
+    Berichtvenster box(Berichtvenster::Soort::Fout, tekst, toelichting, {QStringLiteral("OK")}, 0, m_ouder);
+    Toon(box);
 }
 
 int Schermdialogen::Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard)
 {
-    QMessageBox box(QMessageBox::NoIcon, Titel, tekst);
-    box.setInformativeText(toelichting);
-    QList<QPushButton *> geplaatst;
-    for (const QString &knop : knoppen)
-        geplaatst.append(box.addButton(knop, QMessageBox::AcceptRole));
-    if (standaard >= 0 && standaard < geplaatst.size()) {
-        box.setDefaultButton(geplaatst[standaard]);
-        box.setEscapeButton(geplaatst[standaard]);
-    }
-    ToonGecentreerd(box);
-    const auto gekozen = geplaatst.indexOf(qobject_cast<QPushButton *>(box.clickedButton()));
-    return gekozen >= 0 ? int(gekozen) : standaard;
+    Berichtvenster box(Berichtvenster::Soort::Bericht, tekst, toelichting, knoppen, standaard, m_ouder);
+    return Toon(box);
 }
 
 QString Schermdialogen::KiesBestand(const QString &titel, const QString &startmap, const QString &filter)
 {
-    return QFileDialog::getOpenFileName(nullptr, titel, startmap, filter);
+    return Gekozen(*MaakBestandskiezer(titel, startmap, filter, m_ouder));
 }
 
 QString Schermdialogen::KiesMap(const QString &startmap)
 {
-    return QFileDialog::getExistingDirectory(nullptr, QStringLiteral("Kies Websitebestanden-map"), startmap,
-                                             QFileDialog::ShowDirsOnly);
+    return Gekozen(*MaakMapkiezer(startmap, m_ouder));
 }
 
 int Schermdialogen::Dialoog(QDialog &dialoog)
 {
     return dialoog.exec();
+}
+
+std::unique_ptr<QFileDialog> MaakBestandskiezer(const QString &titel, const QString &startmap, const QString &filter,
+                                                QWidget *ouder)
+{
+    auto dialoog = std::make_unique<QFileDialog>(ouder, titel, startmap, filter);
+    dialoog->setOption(QFileDialog::DontUseNativeDialog);
+    dialoog->setFileMode(QFileDialog::ExistingFile);
+    dialoog->setAcceptMode(QFileDialog::AcceptOpen);
+    return dialoog;
+}
+
+std::unique_ptr<QFileDialog> MaakMapkiezer(const QString &startmap, QWidget *ouder)
+{
+    auto dialoog = std::make_unique<QFileDialog>(ouder, QStringLiteral("Kies Websitebestanden-map"), startmap);
+    dialoog->setOptions(QFileDialog::DontUseNativeDialog | QFileDialog::ShowDirsOnly | QFileDialog::ReadOnly);
+    dialoog->setFileMode(QFileDialog::Directory);
+    // Read-only greys the button out; a button that can never be used is better not shown.
+    if (auto *nieuweMap = dialoog->findChild<QToolButton *>(QStringLiteral("newFolderButton")))
+        nieuweMap->hide();
+    return dialoog;
 }

@@ -6,7 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class QDialog;
+class QFileDialog;
+class QWidget;
 
 // Every modal box and file dialog of the window goes through here, so tests can
 // answer them in advance instead of blocking on exec().
@@ -31,14 +35,28 @@ public:
     virtual int Dialoog(QDialog &dialoog) = 0;
 };
 
-// The real boxes and dialogs, centred on the screen.
+// The real boxes and dialogs, centred on the screen, above ouder.
 class Schermdialogen : public Dialogen
 {
 public:
+    explicit Schermdialogen(QWidget *ouder = nullptr)
+        : m_ouder(ouder)
+    { }
+
     void Melding(const QString &tekst, const QString &toelichting = {}) override;
     void Foutmelding(const QString &tekst, const QString &toelichting = {}) override;
     int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
     QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
     QString KiesMap(const QString &startmap) override;
     int Dialoog(QDialog &dialoog) override;
+
+private:
+    QWidget *m_ouder;
 };
+
+// The file dialogs are Qt's own, in Dutch with the program's other texts,
+// whatever the desktop offers. Choosing the web-pages folder offers no new
+// folder: the pages are there already.
+std::unique_ptr<QFileDialog> MaakBestandskiezer(const QString &titel, const QString &startmap, const QString &filter,
+                                                QWidget *ouder);
+std::unique_ptr<QFileDialog> MaakMapkiezer(const QString &startmap, QWidget *ouder);

@@ -14,10 +14,12 @@ Helppaneel::Helppaneel(QWidget *ouder)
 {
     setObjectName(QStringLiteral("pHelp"));
     setGeometry(240, 0, 300, 801);
+    setAccessibleName(QStringLiteral("Korte handleiding"));
     Kleur(this, Paneelkleur());
     bHelpOK = Knop(this, "bHelpOK", QStringLiteral("OK"), 216, 9, 75);
     mHelp = Maak<QPlainTextEdit>(this, "mHelp", 15, 40, 274, 753);
     mHelp->setReadOnly(true);
+    mHelp->setAccessibleName(QStringLiteral("Tekst van de korte handleiding"));
     mHelp->setFont(Venstertype(13));
     mHelp->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     mHelp->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);

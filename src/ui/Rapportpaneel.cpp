@@ -14,18 +14,25 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
 {
     setObjectName(QStringLiteral("pRapportage"));
     setGeometry(240, 0, 850, 801);
+    setAccessibleName(QStringLiteral("Ratingrapportage"));
     Kleur(this, Paneelkleur());
     // "ops;laan" is the caption directors know this button by.
     bRapportageOpslaan = Knop(this, "bRapportageOpslaan", QStringLiteral("Rapport ops;laan"), 402, 9, 120);
     bRapportageOK = Knop(this, "bRapportageOK", QStringLiteral("OK"), 751, 9, 75);
     mRapportage = Maak<QPlainTextEdit>(this, "mRapportage", 7, 40, 822, 753);
     mRapportage->setFont(Rapporttype(12));
+    mRapportage->setAccessibleName(QStringLiteral("Tekst van de ratingrapportage"));
     mRapportage->setLineWrapMode(QPlainTextEdit::NoWrap);
     mRapportage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mRapportage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     connect(bRapportageOpslaan, &QPushButton::clicked, this, &Rapportpaneel::opslaanGeklikt);
     connect(bRapportageOK, &QPushButton::clicked, this, &Rapportpaneel::okGeklikt);
     hide();
+}
+
+void Rapportpaneel::klikOpslaan()
+{
+    bRapportageOpslaan->animateClick();
 }
 
 void Rapportpaneel::zetTekst(const QString &tekst)

@@ -19,6 +19,8 @@ public:
     explicit Rapportpaneel(QWidget *ouder);
 
     void zetTekst(const QString &tekst);
+    // Presses "Rapport ops;laan" as a click would, visibly.
+    void klikOpslaan();
     QString tekst() const;
 
 Q_SIGNALS:

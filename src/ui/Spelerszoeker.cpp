@@ -3,6 +3,9 @@
 
 #include "Spelerszoeker.h"
 
+#include "Bouwstenen.h"
+#include "Focuslijst.h"
+
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -21,6 +24,15 @@ QString Kandidaattekst(const Kandidaat &k)
         .arg(k.relatienummer, k.naam, ofStreep(k.rating), ofStreep(k.geboortejaar));
 }
 
+QLabel *Kop(const QString &tekst)
+{
+    QLabel *kop = Tekstlabel(tekst);
+    QFont vet = kop->font();
+    vet.setBold(true);
+    kop->setFont(vet);
+    return kop;
+}
+
 } // namespace
 
 Spelerszoeker::Spelerszoeker(const QList<Zoekrij> &rijen, QWidget *ouder)
@@ -28,18 +40,19 @@ Spelerszoeker::Spelerszoeker(const QList<Zoekrij> &rijen, QWidget *ouder)
 {
     setObjectName(QStringLiteral("dlgSpelerszoeken"));
     setWindowTitle(QStringLiteral("Spelers zoeken in de ratinglijst"));
-    resize(720, 480);
+    setSizeGripEnabled(true);
 
     auto *inhoud = new QWidget;
     auto *raster = new QGridLayout(inhoud);
-    raster->addWidget(new QLabel(QStringLiteral("<b>Speler in het rapport</b>")), 0, 0);
-    raster->addWidget(new QLabel(QStringLiteral("<b>Regel van de ratinglijst</b>")), 0, 1);
+    raster->addWidget(Kop(QStringLiteral("Speler in het rapport")), 0, 0);
+    raster->addWidget(Kop(QStringLiteral("Regel van de ratinglijst")), 0, 1);
     for (int i = 0; i < rijen.size(); ++i) {
         const Zoekrij &zoekrij = rijen[i];
         const QByteArray nr = QByteArray::number(i + 1);
-        auto *naam = new QLabel(zoekrij.naam);
+        QLabel *naam = Tekstlabel(zoekrij.naam);
         naam->setObjectName(QLatin1StringView("lSpeler" + nr));
-        auto *keuze = new QComboBox;
+        auto *keuze = new Focuslijst;
+        keuze->setAccessibleName(QStringLiteral("Regel van de ratinglijst voor ") + zoekrij.naam);
         keuze->setObjectName(QLatin1StringView("cbKandidaat" + nr));
         keuze->addItem(QStringLiteral("(niet koppelen)"));
         for (const Kandidaat &kandidaat : zoekrij.kandidaten)
@@ -74,6 +87,9 @@ Spelerszoeker::Spelerszoeker(const QList<Zoekrij> &rijen, QWidget *ouder)
     auto *opbouw = new QVBoxLayout(this);
     opbouw->addWidget(rol);
     opbouw->addLayout(knoppen);
+    // The rows scroll, never squeeze: a cut "Onthouden" hides what it asks.
+    inhoud->setMinimumWidth(inhoud->sizeHint().width());
+    PasInScherm(this, {720, 480});
 }
 
 QList<Spelerskeuze> Spelerszoeker::keuzes() const

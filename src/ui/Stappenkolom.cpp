@@ -37,27 +37,30 @@ Stappenkolom::Stappenkolom(QWidget *ouder)
 {
     setObjectName(QStringLiteral("pKnoppen"));
     setGeometry(0, 0, 241, 801);
+    setAccessibleName(QStringLiteral("Stappen"));
     Kleur(this, palette().color(QPalette::ToolTipBase));
 
     bHelp = Knop(this, "bHelp", QStringLiteral("0. Toon een korte handleiding"), 32, 50, 169);
-    cbRatingsoort = Keuzelijst(this, "cbRatingsoort", 125);
+    cbRatingsoort = Keuzelijst(this, "cbRatingsoort", 125, QStringLiteral("1. Kies Ratinglijst"));
     ZetKeuzelijst(cbRatingsoort, QStringLiteral("1. Kies Ratinglijst"),
                   {QStringLiteral("KNSB Klassiek"), QStringLiteral("KNSB Rapid"), QStringLiteral("KNSB Snel"),
                    QStringLiteral("FIDE")},
                   {});
     // Below the list as "(optioneel)" stands below step 3, in the gap before step 2.
-    lLijstdatum = Maak<QLabel>(this, "lLijstdatum", 32, 156, 169, 15);
+    lLijstdatum = Label(this, "lLijstdatum", 32, 156, 169, 15);
     lLijstdatum->setAlignment(Qt::AlignCenter);
+    lLijstdatum->setAccessibleName(QStringLiteral("Datum van de ratinglijst"));
     bDownload = Knop(this, "bDownload", QStringLiteral("2. Download de Ratinglijst"), 32, 200, 169);
     bZipbestand = Knop(this, "bZipbestand", QStringLiteral("3. Kies Websitebestanden-ZIP"), 32, 275, 169);
-    lOptioneel = Maak<QLabel>(this, "lOptioneel", 80, 306, 58, 15);
+    lOptioneel = Label(this, "lOptioneel", 80, 306, 58, 15);
     lOptioneel->setText(QStringLiteral("(optioneel)"));
+    lOptioneel->setAccessibleName(QStringLiteral("Stap 3 is optioneel"));
     bWebsitebestanden = Knop(this, "bWebsitebestanden", QStringLiteral("4. Kies Websitebestanden-map"), 32, 375, 169);
-    cbToernooinaam = Keuzelijst(this, "cbToernooinaam", 450);
+    cbToernooinaam = Keuzelijst(this, "cbToernooinaam", 450, QStringLiteral("5. Kies Toernooinaam"));
     ZetKeuzelijst(cbToernooinaam, QStringLiteral("5. Kies Toernooinaam"), {}, {});
-    cbBeginronde = Keuzelijst(this, "cbBeginronde", 525);
+    cbBeginronde = Keuzelijst(this, "cbBeginronde", 525, QStringLiteral("6. Kies Beginronde"));
     ZetKeuzelijst(cbBeginronde, QStringLiteral("6. Kies Beginronde"), {}, {});
-    cbEindronde = Keuzelijst(this, "cbEindronde", 600);
+    cbEindronde = Keuzelijst(this, "cbEindronde", 600, QStringLiteral("7. Kies Eindronde"));
     ZetKeuzelijst(cbEindronde, QStringLiteral("7. Kies Eindronde"), {}, {});
     bToernooidata = Knop(this, "bToernooidata", QStringLiteral("8. Geef extra Toernooi-info"), 32, 675, 169);
     bRapportage = Knop(this, "bRapportage", QStringLiteral("9. Maak Ratingrapportage"), 32, 750, 169);

@@ -9,12 +9,19 @@
 #include "Rapportpaneel.h"
 #include "Stappenkolom.h"
 #include "Toernooidatapaneel.h"
+#include "Vensterplaats.h"
 #include "ratinglist/Instellingenbestand.h"
 #include "stappen/Melding.h"
 #include "stappen/Startstap.h"
 
 #include <QDir>
 #include <QEvent>
+#include <QScreen>
+#include <QScrollArea>
+#include <QShortcut>
+#include <QStyle>
+#include <QVBoxLayout>
+#include <QWindow>
 
 #include <new>
 
@@ -24,19 +31,37 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
                   | Qt::WindowCloseButtonHint)
     , m_toestand(std::make_unique<Programmatoestand>())
-    , m_dialogen(dialogen ? std::move(dialogen) : std::make_unique<Schermdialogen>())
+    , m_dialogen(dialogen ? std::move(dialogen) : std::make_unique<Schermdialogen>(this))
 {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("DORVAK-RATINGRAPPORTAGE"));
-    setFixedSize(1085, 804);
     setFont(Venstertype(12));
 
-    pKnoppen = new Stappenkolom(this);
-    pRapportage = new Rapportpaneel(this);
-    pToernooidata = new Toernooidatapaneel(this);
-    pHelp = new Helppaneel(this); // made last: it lies above the other two panels
+    // The design's controls keep their pixel places on a surface of the
+    // design's size; on a screen too small for it, that surface scrolls.
+    auto *vlak = new QWidget;
+    vlak->setObjectName(QStringLiteral("pOntwerp"));
+    vlak->setAccessibleName(QStringLiteral("Stappen en panelen"));
+    vlak->setFixedSize(Ontwerpmaat);
+    pKnoppen = new Stappenkolom(vlak);
+    pRapportage = new Rapportpaneel(vlak);
+    pToernooidata = new Toernooidatapaneel(vlak);
+    pHelp = new Helppaneel(vlak); // made last: it lies above the other two panels
+    m_rol = new QScrollArea;
+    m_rol->setObjectName(QStringLiteral("saVenster"));
+    m_rol->setFrameShape(QFrame::NoFrame);
+    m_rol->setWidget(vlak);
+    auto *opbouw = new QVBoxLayout(this);
+    opbouw->setContentsMargins(0, 0, 0, 0);
+    opbouw->addWidget(m_rol);
+    const int schuifbalk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    setMinimumSize(Minimummaat);
+    setMaximumSize(Ontwerpmaat.grownBy({0, 0, schuifbalk, schuifbalk}));
+    resize(Ontwerpmaat);
+
     pKnoppen->zetTabvolgorde();
     Verbind();
+    MaakSneltoetsen();
     // A rating list can be dropped on the window, as well as chosen after a failed download.
     setAcceptDrops(true);
 
@@ -92,9 +117,50 @@ void TForm1::Toon(const Melding &melding)
 
 bool TForm1::event(QEvent *gebeurtenis)
 {
-    if (gebeurtenis->type() == QEvent::WindowActivate)
+    if (gebeurtenis->type() == QEvent::WindowActivate) {
         pKnoppen->focusOpDownload();
+        // Only now does the window manager's frame have its size: where it is
+        // larger than guessed, the window is placed again so it all shows.
+        if (!m_kaderGemeten && windowHandle() && screen()) {
+            m_kaderGemeten = true;
+            if (!screen()->availableGeometry().contains(frameGeometry()))
+                PasInScherm(screen()->availableGeometry());
+        }
+    }
     return QWidget::event(gebeurtenis);
+}
+
+void TForm1::showEvent(QShowEvent *gebeurtenis)
+{
+    if (!m_geplaatst && screen()) {
+        m_geplaatst = true;
+        PasInScherm(screen()->availableGeometry());
+    }
+    QWidget::showEvent(gebeurtenis);
+}
+
+void TForm1::PasInScherm(const QRect &beschikbaar)
+{
+    // Before the window manager has framed the window its frame is unknown;
+    // a title bar and thin borders are a safe guess until then.
+    const QWindow *raam = windowHandle();
+    const QMargins kader = raam && raam->isVisible() ? raam->frameMargins() : QMargins(4, 32, 4, 4);
+    setGeometry(
+        Vensterplaats(Ontwerpmaat, Minimummaat, beschikbaar, kader, style()->pixelMetric(QStyle::PM_ScrollBarExtent)));
+}
+
+void TForm1::MaakSneltoetsen()
+{
+    // Captions stay as directors know them: no underlined letters, only keys.
+    const auto toets = [this](const QKeySequence &toetsen, auto actie) {
+        connect(new QShortcut(toetsen, this), &QShortcut::activated, this, actie);
+    };
+    toets(QKeySequence(Qt::CTRL | Qt::Key_S), [this] {
+        if (pRapportage->isVisible())
+            pRapportage->klikOpslaan();
+    });
+    toets(QKeySequence(Qt::Key_F1), [this] { VoerUit([this] { bHelpClick(); }); });
+    toets(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
 }
 
 void TForm1::FormCreate(const QString &programDir, const QString &instellingen)

@@ -15,6 +15,7 @@
 class Helppaneel;
 class QDragEnterEvent;
 class QDropEvent;
+class QScrollArea;
 class Rapportpaneel;
 class Stappenkolom;
 class Toernooidatapaneel;
@@ -36,16 +37,26 @@ public:
     ~TForm1() override;
 
     Programmatoestand &Toestand() { return *m_toestand; }
+    // Sizes and places the window within the screen's free area beschikbaar:
+    // the design's size where it fits, else smaller with its content scrolling.
+    void PasInScherm(const QRect &beschikbaar);
+
+    // The size the window was drawn at; every control keeps its place in it.
+    static constexpr QSize Ontwerpmaat{1085, 804};
+    // Below this the window is of no use: the step column and a panel's top.
+    static constexpr QSize Minimummaat{480, 360};
     // Where the rating lists are fetched from; the program keeps the defaults.
     void ZetDownloadinstellingen(const Downloadinstellingen &instellingen) { m_downloadinstellingen = instellingen; }
 
 protected:
     bool event(QEvent *gebeurtenis) override;
+    void showEvent(QShowEvent *gebeurtenis) override;
     void dragEnterEvent(QDragEnterEvent *gebeurtenis) override;
     void dropEvent(QDropEvent *gebeurtenis) override;
 
 private:
     void Verbind();
+    void MaakSneltoetsen();
     // Runs a handler; an error it does not catch ends it and is shown, and the program goes on.
     void VoerUit(const std::function<void()> &handler);
     void Toon(const Melding &melding);
@@ -79,6 +90,10 @@ private:
     std::unique_ptr<Dialogen> m_dialogen;
     Downloadinstellingen m_downloadinstellingen;
     QStringList m_gemeld; // explanations that are shown once in a run
+
+    QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it
+    bool m_geplaatst = false; // placed on its screen at the first show
+    bool m_kaderGemeten = false; // placed again once the window manager's frame is known
 
     Stappenkolom *pKnoppen = nullptr;
     Rapportpaneel *pRapportage = nullptr;

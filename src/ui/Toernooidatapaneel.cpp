@@ -27,10 +27,12 @@ Toernooidatapaneel::Toernooidatapaneel(QWidget *ouder)
 {
     setObjectName(QStringLiteral("pToernooidata"));
     setGeometry(240, -5, 300, 801);
+    setAccessibleName(QStringLiteral("Toernooigegevens"));
     Kleur(this, Paneelkleur());
     bToernooidataAnnuleren = Knop(this, "bToernooidataAnnuleren", QStringLiteral("Annuleren"), 15, 9, 75);
     bToernooidataOK = Knop(this, "bToernooidataOK", QStringLiteral("OK"), 215, 9, 75);
     sgToernooidata = Maak<QTableWidget>(this, "sgToernooidata", 15, 40, 275, 257);
+    sgToernooidata->setAccessibleName(QStringLiteral("Toernooigegevens die de webpagina's niet geven"));
     sgToernooidata->setRowCount(10);
     sgToernooidata->setColumnCount(2);
     sgToernooidata->horizontalHeader()->hide();

@@ -1,16 +1,48 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Opdrachtregel.h"
 #include "TForm1.h"
+#include "Vertaling.h"
 #include "ratinglist/Instellingenbestand.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
 
+#include <cstdio>
+
+namespace {
+
+QStringList Argumenten(int argc, char *argv[])
+{
+    QStringList argumenten;
+    for (int i = 0; i < argc; ++i)
+        argumenten.append(QString::fromLocal8Bit(argv[i]));
+    return argumenten;
+}
+
+// Prints what the command line asked for; true when the program ends there.
+bool BeantwoordOpdrachtregel(const Opdrachtregel &opdracht)
+{
+    if (!opdracht.stoppen)
+        return false;
+    std::fputs(opdracht.uitvoer.toLocal8Bit().constData(), opdracht.afsluitcode == 0 ? stdout : stderr);
+    return true;
+}
+
+} // namespace
+
 int main(int argc, char *argv[])
 {
+    // --help and --version answer without a screen, e.g. over ssh.
+    if (const Opdrachtregel vooraf = LeesOpdrachtregel(Argumenten(argc, argv), true); BeantwoordOpdrachtregel(vooraf))
+        return vooraf.afsluitcode;
     QApplication app(argc, argv);
+    if (const Opdrachtregel rest = LeesOpdrachtregel(QCoreApplication::arguments(), false);
+        BeantwoordOpdrachtregel(rest))
+        return rest.afsluitcode;
+    LaadQtVertaling(app);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));

@@ -3,6 +3,7 @@
 
 #include "Venstertest.h"
 
+#include "Hulp.h"
 #include "Testbestanden.h"
 
 #include <QAbstractItemView>
@@ -61,6 +62,22 @@ void Venstertest::vulToernooidata(const QStringList &waarden)
     for (int rij = 1; rij <= waarden.size(); ++rij)
         grid->item(rij, 1)->setText(waarden[rij - 1]);
     klik("bToernooidataOK");
+}
+
+void Venstertest::klaarVoorVoorbeeldrapport()
+{
+    HULP(Maak(programDir(),
+              {{QStringLiteral("LIJSTEN/KLASSIEK.csv"),
+                InhoudVanBestand(QStringLiteral(RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"))}}));
+    kies("cbRatingsoort", QStringLiteral("KNSB Klassiek"));
+    dialogen().mapantwoorden = {kopieerVoorbeeld()};
+    klik("bWebsitebestanden");
+    kies("cbToernooinaam", QStringLiteral("3. Snelschaak Open"));
+    kies("cbBeginronde", QStringLiteral("Ronde 1"));
+    kies("cbEindronde", QStringLiteral("Ronde 3"));
+    vulToernooidata({QStringLiteral("3"), QStringLiteral("Snelschaak Open"), QStringLiteral("Utrecht"),
+                     QStringLiteral("NED"), QStringLiteral("2024/03/12"), QStringLiteral("2024/03/26"),
+                     QStringLiteral("Zwitsers"), QStringLiteral("P. Scheids"), QStringLiteral("15 min + 5 s")});
 }
 
 QString Venstertest::kopieerVoorbeeld()

@@ -46,6 +46,10 @@ public:
     // Fills rows 1..9 of the details grid with waarden and presses its "OK".
     void vulToernooidata(const QStringList &waarden);
 
+    // The sample with its list, "3. Snelschaak Open", rounds 1 to 3 and the
+    // details confirmed: ready for step 9. A failure is the test's (see HULP).
+    void klaarVoorVoorbeeldrapport();
+
     // Copies the sample tournament's web pages below the program folder; returns
     // the copy's path. A failure is the test's (see HULP).
     QString kopieerVoorbeeld();

@@ -19,24 +19,6 @@
 
 namespace {
 
-const QStringList Details{u"3"_qs,        u"Snelschaak Open"_qs, u"Utrecht"_qs,
-                          u"NED"_qs,      u"2024/03/12"_qs,      u"2024/03/26"_qs,
-                          u"Zwitsers"_qs, u"P. Scheids"_qs,      u"15 min + 5 s"_qs};
-
-// The sample, ready for its report of rounds 1 to 3.
-void KlaarVoorRapport(Venstertest &v)
-{
-    HULP(Maak(v.programDir(),
-              {{u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(u"" RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"_qs)}}));
-    v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
-    v.dialogen().mapantwoorden = {v.kopieerVoorbeeld()};
-    v.klik("bWebsitebestanden");
-    v.kies("cbToernooinaam", u"3. Snelschaak Open"_qs);
-    v.kies("cbBeginronde", u"Ronde 1"_qs);
-    v.kies("cbEindronde", u"Ronde 3"_qs);
-    v.vulToernooidata(Details);
-}
-
 QString Spelerregel(Venstertest &v, int nr)
 {
     return v.control<QPlainTextEdit>("mRapportage")->toPlainText().split(u'\n').value(12 + nr);
@@ -66,7 +48,7 @@ private Q_SLOTS:
     void dialoogVanuitNietGevonden()
     {
         Venstertest v;
-        HULP(KlaarVoorRapport(v));
+        HULP(v.klaarVoorVoorbeeldrapport());
         QString titel, rij, eerste;
         QStringList kandidaten;
         bool onthoudenAan = false;
@@ -111,7 +93,7 @@ private Q_SLOTS:
     void annuleren()
     {
         Venstertest v;
-        HULP(KlaarVoorRapport(v));
+        HULP(v.klaarVoorVoorbeeldrapport());
         v.dialogen().vraagantwoorden = {1};
         v.dialogen().dialoogantwoorden = {[](QDialog &dialoog) {
             auto *keuze = dialoog.findChild<QComboBox *>(u"cbKandidaat1"_qs);
@@ -129,7 +111,7 @@ private Q_SLOTS:
     void nietOnthouden()
     {
         Venstertest v;
-        HULP(KlaarVoorRapport(v));
+        HULP(v.klaarVoorVoorbeeldrapport());
         v.dialogen().vraagantwoorden = {1, 0};
         v.dialogen().dialoogantwoorden = {[](QDialog &d) { return KiesKandidaat(d, u"8789012"_qs, false); }};
         v.klik("bRapportage");
@@ -155,7 +137,7 @@ private Q_SLOTS:
         QFETCH(QList<int>, antwoorden);
         QFETCH(bool, opgeslagen);
         Venstertest v;
-        HULP(KlaarVoorRapport(v));
+        HULP(v.klaarVoorVoorbeeldrapport());
         v.klik("bRapportage");
         auto *rapport = v.control<QPlainTextEdit>("mRapportage");
         if (verschuiven) {

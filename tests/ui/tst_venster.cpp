@@ -91,7 +91,7 @@ private Q_SLOTS:
             QVERIFY(v.paneel(paneel)->isHidden());
 
         // The guide lies above the details panel, which lies above the report panel.
-        const QObjectList volgorde = w.children();
+        const QObjectList volgorde = v.paneel("pHelp")->parent()->children();
         QVERIFY(volgorde.indexOf(v.paneel("pHelp")) > volgorde.indexOf(v.paneel("pToernooidata")));
         QVERIFY(volgorde.indexOf(v.paneel("pToernooidata")) > volgorde.indexOf(v.paneel("pRapportage")));
 
