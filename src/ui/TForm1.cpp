@@ -165,6 +165,7 @@ void TForm1::MaakSneltoetsen()
 
 void TForm1::FormCreate(const QString &programDir, const QString &instellingen)
 {
+    m_instellingenbestand = instellingen;
     if (const std::optional<Melding> fout = Start(*m_toestand, programDir)) {
         Toon(*fout);
         return;

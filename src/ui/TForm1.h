@@ -89,6 +89,7 @@ private:
     std::unique_ptr<Programmatoestand> m_toestand;
     std::unique_ptr<Dialogen> m_dialogen;
     Downloadinstellingen m_downloadinstellingen;
+    QString m_instellingenbestand; // also remembers the folders the file dialogs showed last
     QStringList m_gemeld; // explanations that are shown once in a run
 
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it

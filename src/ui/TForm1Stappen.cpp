@@ -12,6 +12,7 @@
 #include "Toernooidatapaneel.h"
 #include "report/Rapportage.h"
 #include "stappen/Keuzestappen.h"
+#include "stappen/Mapgeheugen.h"
 #include "stappen/Rapportagestap.h"
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Toernooidatastap.h"
@@ -77,11 +78,14 @@ void TForm1::bDownloadClick()
 
 void TForm1::KiesRatinglijst()
 {
-    const QString pad = m_dialogen->KiesBestand(QStringLiteral("Kies een ratinglijst"),
-                                                QStandardPaths::writableLocation(QStandardPaths::DownloadLocation),
+    const QString start = OnthoudenMap(m_instellingenbestand, QStringLiteral("Ratinglijst"),
+                                       QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    const QString pad = m_dialogen->KiesBestand(QStringLiteral("Kies een ratinglijst"), start,
                                                 QStringLiteral("ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"));
-    if (!pad.isEmpty())
-        LeesRatinglijstIn(pad);
+    if (pad.isEmpty())
+        return;
+    OnthoudMap(m_instellingenbestand, QStringLiteral("Ratinglijst"), pad);
+    LeesRatinglijstIn(pad);
 }
 
 void TForm1::LeesRatinglijstIn(const QString &pad)
@@ -97,10 +101,11 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
 
 void TForm1::bZipbestandClick()
 {
-    const QString zip =
-        m_dialogen->KiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), BeginZipkeuze(*m_toestand));
+    const QString start = OnthoudenMap(m_instellingenbestand, QStringLiteral("Websitezip"), BeginZipkeuze(*m_toestand));
+    const QString zip = m_dialogen->KiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), start);
     if (zip.isEmpty())
         return;
+    OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip);
     if (const std::optional<Melding> melding = PakWebsitebestandenUit(*m_toestand, zip))
         Toon(*melding);
 }

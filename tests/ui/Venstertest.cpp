@@ -17,7 +17,7 @@
 Venstertest::Venstertest(const QByteArray &instellingen)
 {
     if (!instellingen.isEmpty())
-        Maak(m_programDir.path(), {{QFileInfo(instellingenbestand()).fileName(), instellingen}});
+        Maak(m_instellingen.path(), {{QFileInfo(instellingenbestand()).fileName(), instellingen}});
     auto dialogen = std::make_unique<Testdialogen>();
     m_dialogen = dialogen.get();
     m_venster = std::make_unique<TForm1>(m_programDir.path(), instellingenbestand(), std::move(dialogen));

@@ -29,7 +29,8 @@ public:
     Testdialogen &dialogen() { return *m_dialogen; }
     Programmatoestand &toestand() { return m_venster->Toestand(); }
     QString programDir() const { return m_programDir.path(); }
-    QString instellingenbestand() const { return m_programDir.filePath(QStringLiteral("ratingrapportage.ini")); }
+    // Beside, not in, the program folder, as the user's configuration folder is.
+    QString instellingenbestand() const { return m_instellingen.filePath(QStringLiteral("ratingrapportage.ini")); }
 
     template<typename T> T *control(const char *naam) const
     {
@@ -56,6 +57,7 @@ public:
 
 private:
     QTemporaryDir m_programDir;
+    QTemporaryDir m_instellingen;
     Testdialogen *m_dialogen = nullptr;
     std::unique_ptr<TForm1> m_venster;
 };

@@ -22,6 +22,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
+
 class TstBestanden : public QObject
 {
     Q_OBJECT
@@ -99,6 +101,34 @@ private Q_SLOTS:
             QCOMPARE(v.dialogen().startmappen.last(), DataMap(v.programDir()));
             QCOMPARE(v.lijst("cbToernooinaam")->itemText(0), u"1. Zomeropen"_qs);
         }
+    }
+
+    // The ZIP and own-list dialogs start where the director chose a file last,
+    // also in a later run; a folder that is gone falls back to the usual start.
+    void mappenOnthouden()
+    {
+        const QByteArray zip = Zipbytes({{u"C1Index.htm"_qs, "i"}});
+        Venstertest v;
+        HULP(Maak(v.programDir(), {{u"elders/paginas.zip"_qs, zip}}));
+        v.dialogen().bestandsantwoorden = {v.programDir() + u"/elders/paginas.zip"_qs};
+        v.klik("bZipbestand");
+        v.klik("bZipbestand");
+        const QString instellingen = QString::fromUtf8(InhoudVanBestand(v.instellingenbestand()));
+        QVERIFY2(instellingen.contains(u"[Mappen]"_qs), qPrintable(instellingen));
+        QCOMPARE(v.dialogen().startmappen, (QStringList{DataMap(v.programDir()), v.programDir() + u"/elders"_qs}));
+
+        QVERIFY(QDir(v.programDir() + u"/elders"_qs).removeRecursively());
+        v.klik("bZipbestand");
+        QCOMPARE(v.dialogen().startmappen.last(), DataMap(v.programDir()));
+    }
+
+    // A settings file that is no plain file is never read for a folder: a FIFO would hang the window.
+    void mappenNietUitFifo()
+    {
+        Venstertest v;
+        QVERIFY(mkfifo(QFile::encodeName(v.instellingenbestand()).constData(), 0600) == 0);
+        v.klik("bZipbestand");
+        QCOMPARE(v.dialogen().startmappen, QStringList{DataMap(v.programDir())});
     }
 
     // A file where the DATA folder should be: the message says so.
@@ -218,6 +248,11 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().filters, QStringList{u"ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"_qs});
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs), lijstNa);
         QCOMPARE(InhoudVanBestand(v.programDir() + u"/downloads/"_qs + naam), bestand);
+
+        // The next time the dialog starts where the list was chosen.
+        v.dialogen().vraagantwoorden = {1};
+        v.klik("bDownload");
+        QCOMPARE(v.dialogen().startmappen.last(), v.programDir() + u"/downloads"_qs);
     }
 
     // A ZIP or CSV file dropped on the window is read in as a chosen one,

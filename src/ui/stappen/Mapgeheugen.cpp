@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Mapgeheugen.h"
+
+#include <QFileInfo>
+#include <QSettings>
+
+namespace {
+
+// QSettings reads the whole file, whatever it is: a FIFO would hang the window.
+bool Bruikbaar(const QString &instellingenbestand)
+{
+    const QFileInfo info(instellingenbestand);
+    constexpr qint64 MaxBytes = 64 * 1024;
+    return !info.exists() || (info.isFile() && info.size() <= MaxBytes);
+}
+
+QString Sleutel(const QString &sleutel)
+{
+    return QStringLiteral("Mappen/") + sleutel;
+}
+
+} // namespace
+
+QString OnthoudenMap(const QString &instellingenbestand, const QString &sleutel, const QString &standaard)
+{
+    if (!Bruikbaar(instellingenbestand))
+        return standaard;
+    const QString map = QSettings(instellingenbestand, QSettings::IniFormat).value(Sleutel(sleutel)).toString();
+    return !map.isEmpty() && QFileInfo(map).isDir() ? map : standaard;
+}
+
+void OnthoudMap(const QString &instellingenbestand, const QString &sleutel, const QString &gekozen)
+{
+    if (gekozen.isEmpty() || !Bruikbaar(instellingenbestand))
+        return;
+    QSettings instellingen(instellingenbestand, QSettings::IniFormat);
+    instellingen.setValue(Sleutel(sleutel), QFileInfo(gekozen).absolutePath());
+}
