@@ -72,9 +72,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # (a narrow sans for the step captions, a fixed-pitch one for the report box),
 # the platform plugin that opens the window, and for the rating list download
 # over HTTPS libcurl, loaded at the first download (7.85 brought
-# CURLOPT_PROTOCOLS_STR), and the certificates.
+# CURLOPT_PROTOCOLS_STR), the certificates, and Qt's own Dutch texts for its
+# dialogs and buttons.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "fonts-liberation2, qt6-qpa-plugins, libcurl4 (>= 7.85.0), ca-certificates")
+    "fonts-liberation2, qt6-qpa-plugins, libcurl4 (>= 7.85.0), ca-certificates, qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian's folder mode, whatever the umask of the one who builds the package.
 set(CPACK_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS

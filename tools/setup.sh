@@ -9,11 +9,12 @@ cd "$(dirname "$0")/.."
 
 pakketten=(
   cmake g++ make pkg-config
-  qt6-base-dev qt6-5compat-dev
+  qt6-base-dev qt6-5compat-dev qt6-translations-l10n
   libzip-dev libcurl4-openssl-dev zlib1g-dev ca-certificates
   fonts-dejavu-core fonts-liberation2
   python3 openssl libbenchmark-dev 7zip
   dpkg-dev file
+  xvfb openbox xdotool libx11-dev
 )
 
 installeer() {

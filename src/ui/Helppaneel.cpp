@@ -31,5 +31,15 @@ Helppaneel::Helppaneel(QWidget *ouder)
 
 void Helppaneel::vul(const QStringList &regels)
 {
-    mHelp->setPlainText(regels.join(u'\n'));
+    m_regels = regels;
+    m_gevuld = false;
+}
+
+void Helppaneel::toon()
+{
+    if (!m_gevuld) {
+        mHelp->setPlainText(m_regels.join(u'\n'));
+        m_gevuld = true;
+    }
+    show();
 }

@@ -17,8 +17,10 @@ class Helppaneel : public QWidget
 public:
     explicit Helppaneel(QWidget *ouder);
 
-    // Replaces the placeholder text by the guide's lines.
+    // The guide's lines, which replace the placeholder text. Laid out only when
+    // the guide is first shown: wrapping them would cost the window's start.
     void vul(const QStringList &regels);
+    void toon();
 
 Q_SIGNALS:
     void okGeklikt();
@@ -26,4 +28,6 @@ Q_SIGNALS:
 private:
     QPushButton *bHelpOK;
     QPlainTextEdit *mHelp;
+    QStringList m_regels;
+    bool m_gevuld = false;
 };

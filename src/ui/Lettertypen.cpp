@@ -3,12 +3,32 @@
 
 #include "Lettertypen.h"
 
+#include <QFontDatabase>
 #include <QStringList>
+
+namespace {
+
+// The first of families that is installed, looked up once. Handing Qt a family
+// that is missing makes it ask fontconfig for fallbacks at every font change,
+// which cost more at start-up than building the whole window.
+QString Geinstalleerd(const QStringList &families)
+{
+    // The list, not hasFamily(): that asks fontconfig for aliases of a name it lacks.
+    const QStringList geinstalleerd = QFontDatabase::families();
+    for (const QString &familie : families) {
+        if (geinstalleerd.contains(familie, Qt::CaseInsensitive))
+            return familie;
+    }
+    return families.constLast();
+}
+
+} // namespace
 
 QFont Venstertype(int pixels)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    static const QString familie =
+        Geinstalleerd({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont font(familie);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
     return font;
@@ -16,9 +36,9 @@ QFont Venstertype(int pixels)
 
 QFont Rapporttype(int pixels)
 {
-    QFont font;
-    font.setFamilies(
+    static const QString familie = Geinstalleerd(
         {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+    QFont font(familie);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPixelSize(pixels);

@@ -5,8 +5,8 @@
 
 #include <QFont>
 
-// The window's fonts by pixel height. The families the window was drawn with come
-// first; behind them stand families that Debian installs, so a missing one
-// never falls back to a font of another kind.
+// The window's fonts by pixel height: the family the window was drawn with,
+// or where that is missing the first installed of families that Debian
+// installs, so a missing one never falls back to a font of another kind.
 QFont Venstertype(int pixels);
 QFont Rapporttype(int pixels); // always fixed pitch: the report's columns must line up

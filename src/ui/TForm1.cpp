@@ -20,10 +20,12 @@
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStyle>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
 #include <new>
+#include <utility>
 
 TForm1::TForm1(const QString &programDir, const QString &instellingen, std::unique_ptr<Dialogen> dialogen,
                QWidget *parent)
@@ -135,6 +137,11 @@ void TForm1::showEvent(QShowEvent *gebeurtenis)
     if (!m_geplaatst && screen()) {
         m_geplaatst = true;
         PasInScherm(screen()->availableGeometry());
+        // What start-up has to say comes once the window is up, above it.
+        QTimer::singleShot(0, this, [this] {
+            for (const Melding &melding : std::exchange(m_startmeldingen, {}))
+                Toon(melding);
+        });
     }
     QWidget::showEvent(gebeurtenis);
 }
@@ -179,10 +186,10 @@ void TForm1::LeesInstellingen(const QString &instellingen)
     const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
     m_downloadinstellingen = gelezen.instellingen;
     if (!gelezen.genegeerd.isEmpty())
-        Toon({gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
-                                            : QStringLiteral("Instellingen zijn genegeerd"),
-              gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ")
-                  + QDir::toNativeSeparators(instellingen)});
+        m_startmeldingen.append({gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
+                                                               : QStringLiteral("Instellingen zijn genegeerd"),
+                                 gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ")
+                                     + QDir::toNativeSeparators(instellingen)});
 }
 
 void TForm1::VulpHelp()
@@ -192,7 +199,7 @@ void TForm1::VulpHelp()
 
 void TForm1::bHelpClick()
 {
-    pHelp->show();
+    pHelp->toon();
 }
 
 void TForm1::bHelpOKClick()

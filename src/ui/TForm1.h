@@ -5,6 +5,7 @@
 
 #include "Dialogen.h"
 #include "ratinglist/Downloadinstellingen.h"
+#include "stappen/Melding.h"
 #include "state/Programmatoestand.h"
 
 #include <QWidget>
@@ -19,7 +20,6 @@ class QScrollArea;
 class Rapportpaneel;
 class Stappenkolom;
 class Toernooidatapaneel;
-struct Melding;
 
 // The one window: the numbered steps down the left, and the guide, details and
 // report panels over the area to their right. Each handler hands its step to
@@ -91,6 +91,7 @@ private:
     Downloadinstellingen m_downloadinstellingen;
     QString m_instellingenbestand; // also remembers the folders the file dialogs showed last
     QStringList m_gemeld; // explanations that are shown once in a run
+    QList<Melding> m_startmeldingen; // shown once the window is up
 
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it
     bool m_geplaatst = false; // placed on its screen at the first show

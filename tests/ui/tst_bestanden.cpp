@@ -332,7 +332,9 @@ private Q_SLOTS:
     void instellingMetHttp()
     {
         Venstertest v("[Ratinglijst]\nBasisadres=http://www.knsb.nl\n");
-        QCOMPARE(v.dialogen().meldingen, QStringList{u"Een instelling is genegeerd"_qs});
+        QVERIFY(v.dialogen().meldingen.isEmpty()); // not before the window is up
+        v.venster().show();
+        QTRY_COMPARE(v.dialogen().meldingen, QStringList{u"Een instelling is genegeerd"_qs});
         QVERIFY2(v.dialogen().toelichtingen[0].startsWith(
                      u"De instelling Ratinglijst/Basisadres (\"http://www.knsb.nl\") is genegeerd"_qs),
                  qPrintable(v.dialogen().toelichtingen[0]));

@@ -1,0 +1,247 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The sample's whole road on a 1366x768 screen with a window manager, as a
+// director takes it with the mouse: every step, the details' OK, the boxes and
+// "Rapport ops;laan" are reached, scrolling with the wheel where needed, and
+// every click lands inside the screen. Run by kleinscherm.sh on Xvfb; the
+// mouse is the X server's own, moved and clicked with xdotool.
+
+#include "Testbestanden.h"
+#include "ui/Berichtvenster.h"
+#include "ui/Dialogen.h"
+#include "ui/TForm1.h"
+#include "ui/stappen/Werkmappen.h"
+
+#include <QAbstractItemView>
+#include <QComboBox>
+#include <QDir>
+#include <QProcess>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+void Xdotool(const QStringList &opdracht)
+{
+    QCOMPARE(QProcess::execute(u"xdotool"_qs, opdracht), 0);
+}
+
+QRect Scherm()
+{
+    return QGuiApplication::primaryScreen()->geometry();
+}
+
+// Clicks the middle of plek, in screen coordinates, with the real pointer.
+void Klik(const QRect &plek, const char *wat, int keer = 1)
+{
+    QVERIFY2(Scherm().contains(plek), wat);
+    const QPoint midden = plek.center();
+    Xdotool({u"mousemove"_qs, QString::number(midden.x()), QString::number(midden.y())});
+    Xdotool({u"click"_qs, u"--repeat"_qs, QString::number(keer), u"1"_qs});
+    QTest::qWait(150);
+}
+
+QRect OpScherm(const QWidget *widget)
+{
+    return {widget->mapToGlobal(QPoint(0, 0)), widget->size()};
+}
+
+// The boxes of the program are real and modal: each one that opens is checked
+// to lie on the screen, its first line kept, and the button named antwoord
+// clicked with the pointer.
+class Boxen : public QObject
+{
+public:
+    explicit Boxen(QStringList antwoorden)
+        : m_antwoorden(std::move(antwoorden))
+    {
+        connect(&m_klok, &QTimer::timeout, this, &Boxen::kijk);
+        m_klok.start(100);
+    }
+    QStringList gezien;
+    QStringList fouten;
+
+private:
+    void kijk()
+    {
+        auto *box = qobject_cast<Berichtvenster *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible() || box == m_laatste)
+            return;
+        m_laatste = box;
+        gezien.append(box->findChild<QWidget *>(u"lBerichttekst"_qs)->property("text").toString());
+        if (!Scherm().contains(box->frameGeometry()))
+            fouten.append(u"box buiten het scherm"_qs);
+        const QString antwoord = m_antwoorden.isEmpty() ? u"OK"_qs : m_antwoorden.takeFirst();
+        for (QPushButton *knop : box->findChildren<QPushButton *>()) {
+            if (knop->text() == antwoord) {
+                Klik(OpScherm(knop), "knop van de box");
+                return;
+            }
+        }
+        fouten.append(u"geen knop "_qs + antwoord);
+        box->reject();
+    }
+
+    QTimer m_klok;
+    QStringList m_antwoorden;
+    QPointer<QWidget> m_laatste;
+};
+
+// Real boxes; only the folder dialog is answered, with the sample's folder.
+class Echtedialogen : public Schermdialogen
+{
+public:
+    QString map;
+    QString KiesMap(const QString &) override { return map; }
+};
+
+} // namespace
+
+class TstKleinscherm : public QObject
+{
+    Q_OBJECT
+
+private:
+    TForm1 *m_venster = nullptr;
+
+    QScrollArea *rol() const { return m_venster->findChild<QScrollArea *>(u"saVenster"_qs); }
+    template<typename T = QWidget> T *control(const char *naam) const
+    {
+        return m_venster->findChild<T *>(QLatin1StringView(naam));
+    }
+
+    bool InZicht(const QWidget *widget) const
+    {
+        const QWidget *kijkvenster = rol()->viewport();
+        return kijkvenster->rect().contains(QRect(widget->mapTo(kijkvenster, QPoint(0, 0)), widget->size()));
+    }
+
+    // One notch of the wheel over the step column's empty margin: 4 up, 5 down.
+    void Wiel(int knop) const
+    {
+        const QWidget *kijkvenster = rol()->viewport();
+        const QPoint plek = kijkvenster->mapToGlobal(QPoint(10, kijkvenster->height() / 2));
+        Xdotool({u"mousemove"_qs, QString::number(plek.x()), QString::number(plek.y())});
+        Xdotool({u"click"_qs, QString::number(knop)});
+        QTest::qWait(100);
+    }
+
+    // Scrolls with the wheel until all of widget shows.
+    void InBeeld(const QWidget *widget) const
+    {
+        for (int i = 0; i < 40 && !InZicht(widget); ++i)
+            Wiel(widget->mapTo(rol()->viewport(), QPoint(0, 0)).y() < 0 ? 4 : 5);
+        QVERIFY2(InZicht(widget), qPrintable(widget->objectName()));
+    }
+
+    void KlikOp(const char *naam)
+    {
+        QWidget *knop = control(naam);
+        InBeeld(knop);
+        Klik(OpScherm(knop), naam);
+    }
+
+    // Opens the list with its arrow and clicks the entry tekst in its popup.
+    void Kies(const char *naam, const QString &tekst)
+    {
+        auto *lijst = control<QComboBox>(naam);
+        InBeeld(lijst);
+        const QRect pijl = OpScherm(lijst).adjusted(lijst->width() - 16, 0, 0, 0);
+        Klik(pijl, naam);
+        QTRY_VERIFY(lijst->view()->isVisible());
+        const int positie = lijst->findText(tekst);
+        QVERIFY2(positie >= 0, qPrintable(tekst));
+        QAbstractItemView *popup = lijst->view();
+        const QRect regel = popup->visualRect(lijst->model()->index(positie, 0));
+        Klik(QRect(popup->viewport()->mapToGlobal(regel.topLeft()), regel.size()), qPrintable(tekst));
+        QTRY_COMPARE(lijst->currentText(), tekst);
+    }
+
+    // Double-clicks the value cell of row rij and types waarde into it.
+    void Typ(int rij, const QString &waarde)
+    {
+        auto *grid = control<QTableWidget>("sgToernooidata");
+        const QRect cel = grid->visualItemRect(grid->item(rij, 1));
+        Klik(QRect(grid->viewport()->mapToGlobal(cel.topLeft()), cel.size()), "cel", 2);
+        Xdotool({u"key"_qs, u"ctrl+a"_qs});
+        Xdotool({u"type"_qs, u"--delay"_qs, u"5"_qs, waarde});
+        Xdotool({u"key"_qs, u"Return"_qs});
+        QTest::qWait(100);
+        QCOMPARE(grid->item(rij, 1)->text(), waarde);
+    }
+
+private Q_SLOTS:
+    void heleRouteMetDeMuis()
+    {
+        QVERIFY(QGuiApplication::platformName() == u"xcb");
+        QCOMPARE(Scherm().size(), QSize(1366, 768));
+        const QTemporaryDir programDir, instellingen;
+        const QString paginas = programDir.filePath(u"webpaginas"_qs);
+        KopieerMap(u"" RR_VOORBEELD "/webpaginas"_qs, paginas);
+        auto dialogen = std::make_unique<Echtedialogen>();
+        dialogen->map = paginas;
+        TForm1 venster(programDir.path(), instellingen.filePath(u"rr.ini"_qs), std::move(dialogen));
+        m_venster = &venster;
+        QVERIFY(QFile::copy(u"" RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"_qs,
+                            LijstenMap(programDir.path()) + u"/KLASSIEK.csv"_qs));
+        venster.show();
+        QVERIFY(QTest::qWaitForWindowActive(&venster));
+        QTest::qWait(500); // placed again once the frame is known
+        QVERIFY2(Scherm().contains(venster.frameGeometry()),
+                 qPrintable(u"%1 %2"_qs.arg(venster.frameGeometry().height()).arg(venster.frameGeometry().y())));
+        QVERIFY(!InZicht(control("bRapportage"))); // step 9 is below the screen's edge at first
+
+        Kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        KlikOp("bWebsitebestanden");
+        Kies("cbToernooinaam", u"3. Snelschaak Open"_qs);
+        Kies("cbBeginronde", u"Ronde 1"_qs);
+        Kies("cbEindronde", u"Ronde 3"_qs);
+
+        // The wheel over a list without focus scrolls the window and keeps the choice.
+        for (int i = 0; i < 10; ++i)
+            Wiel(4);
+        QCOMPARE(rol()->verticalScrollBar()->value(), 0);
+        Xdotool({u"key"_qs, u"Tab"_qs}); // from the last list to step 8
+        QTest::qWait(100);
+        auto *soort = control<QComboBox>("cbRatingsoort");
+        QVERIFY(!soort->hasFocus());
+        Xdotool({u"mousemove"_qs, QString::number(OpScherm(soort).center().x()),
+                 QString::number(OpScherm(soort).center().y())});
+        Xdotool({u"click"_qs, u"5"_qs});
+        QTest::qWait(150);
+        QCOMPARE(soort->currentText(), u"KNSB Klassiek"_qs);
+        QVERIFY(rol()->verticalScrollBar()->value() > 0);
+
+        KlikOp("bToernooidata");
+        const QStringList waarden{
+            u"Utrecht"_qs,     {}, u"2024/03/12"_qs, u"2024/03/26"_qs, u"Zwitsers"_qs, u"P. Scheids"_qs,
+            u"15 min + 5 s"_qs};
+        for (int rij = 3; rij <= 9; ++rij)
+            if (!waarden[rij - 3].isEmpty())
+                Typ(rij, waarden[rij - 3]);
+        KlikOp("bToernooidataOK");
+        QTRY_VERIFY(control("pToernooidata")->isHidden());
+
+        Boxen boxen({u"OK"_qs, u"OK"_qs});
+        KlikOp("bRapportage");
+        QTRY_VERIFY(control("pRapportage")->isVisible());
+        KlikOp("bRapportageOpslaan");
+        QTRY_COMPARE(boxen.gezien.size(), 2);
+        QCOMPARE(boxen.gezien,
+                 (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs, u"Rapport opgeslagen: Rapport.txt"_qs}));
+        QCOMPARE(boxen.fouten, QStringList());
+        QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())),
+                 InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs));
+        m_venster = nullptr;
+    }
+};
+
+QTEST_MAIN(TstKleinscherm)
+#include "tst_kleinscherm.moc"
