@@ -14,7 +14,7 @@ pakketten=(
   fonts-dejavu-core fonts-liberation2
   python3 openssl libbenchmark-dev 7zip
   dpkg-dev file
-  xvfb openbox xdotool libx11-dev
+  xvfb xauth openbox xdotool libx11-dev
 )
 
 installeer() {

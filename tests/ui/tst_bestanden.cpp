@@ -8,6 +8,7 @@
 #include "Testbestanden.h"
 #include "Testserver.h"
 #include "Venstertest.h"
+#include "ui/Berichtvenster.h"
 #include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
@@ -120,6 +121,25 @@ private Q_SLOTS:
         QVERIFY(QDir(v.programDir() + u"/elders"_qs).removeRecursively());
         v.klik("bZipbestand");
         QCOMPARE(v.dialogen().startmappen.last(), DataMap(v.programDir()));
+    }
+
+    // Names from outside are shown as they stand: Qt would take "<img src=...>"
+    // for markup and open that path as an image (a device or a FIFO hangs the window).
+    void tekstBlijftTekst()
+    {
+        const QString naam = u"../<img src=/dev/zero>.htm"_qs;
+        Venstertest v;
+        HULP(Maak(v.programDir(), {{u"paginas.zip"_qs, Zipbytes({{naam, "x"}})}}));
+        v.dialogen().bestandsantwoorden = {v.programDir() + u"/paginas.zip"_qs};
+        v.klik("bZipbestand");
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"FOUT: geen geldig ZIP-bestand"_qs});
+        Berichtvenster box(Berichtvenster::Soort::Bericht, v.dialogen().meldingen[0], v.dialogen().toelichtingen[0],
+                           {u"OK"_qs}, 0);
+        box.plaatsOpScherm();
+        auto *toelichting = box.findChild<QLabel *>(u"lBerichttoelichting"_qs);
+        QCOMPARE(toelichting->textFormat(), Qt::PlainText);
+        QCOMPARE(toelichting->text(), u"Het bestand \"%1\" in het ZIP-bestand heeft een pad buiten de doelmap."_qs.arg(naam));
+        QCOMPARE(box.findChild<QLabel *>(u"lBerichttekst"_qs)->textFormat(), Qt::PlainText);
     }
 
     // A settings file that is no plain file is never read for a folder: a FIFO would hang the window.

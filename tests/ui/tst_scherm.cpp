@@ -168,8 +168,11 @@ private Q_SLOTS:
     {
         QList<Zoekrij> rijen;
         for (int i = 0; i < 30; ++i)
-            rijen.append({u"Speler %1"_qs.arg(i), {}, -1});
+            rijen.append({u"<img src=/dev/zero>Speler %1"_qs.arg(i), {}, -1});
         Spelerszoeker zoeker(rijen, nullptr);
+        auto *naam = zoeker.findChild<QLabel *>(u"lSpeler1"_qs);
+        QCOMPARE(naam->textFormat(), Qt::PlainText); // a name from a page is never markup
+        QCOMPARE(naam->text(), rijen[0].naam);
         const QSize ruimte = zoeker.screen()->availableGeometry().size();
         QVERIFY(zoeker.width() <= ruimte.width() && zoeker.height() <= ruimte.height());
         zoeker.resize(300, 200);
