@@ -14,7 +14,9 @@ struct Rapportfout
 {
     int regel; // in the text as split on "\n", counted from 1
     int kolom; // the first column of the field or entry concerned, counted from 1
-    int lengte; // its number of characters
+    // Its number of characters; 0 where nothing stands: no count after "062 ",
+    // or a header line missing altogether, which is named at line 1, column 1.
+    int lengte;
     QString tekst; // "Speler 1 (De Wit, Jan), ronde 3: wint van speler 3, maar speler 3 wint ook van speler 1."
 
     bool operator==(const Rapportfout &) const = default;

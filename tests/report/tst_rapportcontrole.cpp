@@ -215,6 +215,9 @@ private Q_SLOTS:
               u"Speler 1 (De Wit, Jan), ronde 3: speelt tegen speler 45, maar het rapport heeft geen speler 45."_qs},
              {15, 92, 10,
               u"Speler 2 (Bos, Els), ronde 3: speelt tegen speler 1, maar speler 1 speelt in ronde 3 tegen speler 45."_qs}});
+        rij("a player meeting two opponents in one round", [](QStringList &r) { Zet(r, 17, 102, u"   2 b 1"_qs); },
+            {{17, 102, 10,
+              u"Speler 4 (Smit, Anna), ronde 4: speelt tegen speler 2, maar speler 2 speelt in ronde 4 tegen speler 3."_qs}});
         rij("two whites", [](QStringList &r) { Zet(r, 15, 97, u"w"_qs); },
             {{14, 92, 10,
               u"Speler 1 (De Wit, Jan), ronde 3: speelt met wit tegen speler 2, maar speler 2 speelt ook met wit."_qs}});
