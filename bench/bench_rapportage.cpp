@@ -5,10 +5,12 @@
 // among 200 players, looked up in a rating list of 100,000 lines. Beside it,
 // on the same input: the floor (reading the same bytes and decoding them,
 // nothing else), the lookup done the plain way (the list read anew for every
-// player), and the step with every player placed through a remembered link.
+// player), the step with every player placed through a remembered link, and
+// the check before saving of the report it makes.
 // Run by hand: build-dev/bench/bench_rapportage --benchmark_repetitions=5
 
 #include "ratinglist/Ratinglijst.h"
+#include "report/Rapportage.h"
 #include "state/Programmatoestand.h"
 #include "text/AnsiTekst.h"
 #include "ui/stappen/Rapportagestap.h"
@@ -123,6 +125,28 @@ void BM_Rapportage(benchmark::State &state, bool gekoppeld)
 }
 BENCHMARK_CAPTURE(BM_Rapportage, zonder_koppelingen, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Rapportage, met_koppelingen, true)->Unit(benchmark::kMillisecond);
+
+// The check before saving, as the window runs it: on the report as made, and
+// with a rating typed anew in every player line, so that no line is excused as
+// made and every field and every game is checked.
+void BM_Rapportcontrole(benchmark::State &state, bool bewerkt)
+{
+    Invoer invoer(false);
+    QStringList regels = MaakRapportage(invoer.toestand).regels;
+    if (bewerkt)
+        for (QString &regel : regels)
+            if (regel.startsWith(u"001"))
+                regel.replace(48, 4, QStringLiteral("1999"));
+    const QString tekst = Rapporttekst(regels);
+    for (auto _ : state) {
+        const QList<Rapportfout> fouten = Kolomvraag(invoer.toestand, tekst);
+        if (!fouten.isEmpty())
+            state.SkipWithError("unexpected fault");
+        benchmark::DoNotOptimize(fouten);
+    }
+}
+BENCHMARK_CAPTURE(BM_Rapportcontrole, zoals_gemaakt, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Rapportcontrole, alle_regels_bewerkt, true)->Unit(benchmark::kMillisecond);
 
 // The floor: the same page and list bytes read and decoded from Windows-1252, line by line.
 void BM_Vloer(benchmark::State &state)

@@ -202,9 +202,10 @@ void TForm1::ZoekSpelers(const QStringList &namen, QStringList &regels)
 void TForm1::bRapportageOpslaanClick()
 {
     const QString tekst = pRapportage->tekst();
-    if (const std::optional<Melding> vraag = Kolomvraag(*m_toestand, tekst)) {
+    if (const QList<Rapportfout> fouten = Kolomvraag(*m_toestand, tekst); !fouten.isEmpty()) {
+        const Melding vraag = Rapportfoutenmelding(fouten);
         const QStringList knoppen{QStringLiteral("Toch opslaan"), QStringLiteral("Terug")};
-        if (m_dialogen->Vraag(vraag->tekst, vraag->toelichting, knoppen, 1) != 0)
+        if (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 1) != 0)
             return;
     }
     Toon(SlaRapportOp(*m_toestand, tekst));

@@ -13,6 +13,15 @@ TToernooi Toernooi(char16_t nr, const QString &naam, int rmin, int rmax)
     return t;
 }
 
+void ZetSpel(Uitslagentabel &t, int ronde, int k, const QString &wit, const QString &zwart, const QString &uitslag,
+             const QString &datum)
+{
+    t(ronde, VlakDatum, k) = datum;
+    t(ronde, VlakWit, k) = wit;
+    t(ronde, VlakZwart, k) = zwart;
+    t(ronde, VlakUitslag, k) = uitslag;
+}
+
 Mapinhoud Opvulling(int aantal)
 {
     Mapinhoud bestanden;

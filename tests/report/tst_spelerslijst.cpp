@@ -2,21 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Hulp.h"
+#include "Testtoernooien.h"
 #include "report/Spelerslijst.h"
 #include "state/Grenzen.h"
 
 #include <QTest>
 
 namespace {
-
-void ZetSpel(Uitslagentabel &t, int ronde, int k, const QString &wit, const QString &zwart, const QString &uitslag,
-             const QString &datum = u"24/03/12"_qs)
-{
-    t(ronde, VlakDatum, k) = datum;
-    t(ronde, VlakWit, k) = wit;
-    t(ronde, VlakZwart, k) = zwart;
-    t(ronde, VlakUitslag, k) = uitslag;
-}
 
 // The player list of rounds rmin..rmax, which must be made.
 Kruistabel Vul(const Uitslagentabel &t, int rmin, int rmax)

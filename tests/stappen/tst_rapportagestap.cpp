@@ -8,6 +8,7 @@
 #include "Paginabouwer.h"
 #include "Schijfgrenzen.h"
 #include "Testbestanden.h"
+#include "report/Rapportage.h"
 #include "state/Programmatoestand.h"
 #include "ui/stappen/Rapportagestap.h"
 #include "ui/stappen/Werkmappen.h"
@@ -236,6 +237,51 @@ private Q_SLOTS:
         QCOMPARE(r.koppelingen->tekst, u"Niet alle regels van KOPPELINGEN.csv zijn gebruikt"_qs);
         QVERIFY2(r.koppelingen->toelichting.endsWith(u"regel 2: geen naam, \";\" en relatienummer"_qs),
                  qPrintable(r.koppelingen->toelichting));
+    }
+
+    // Before saving: the report as made passes; a fault names the tournament's own round.
+    void kolomvraag()
+    {
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
+        t.Toernooi.Rmin = 2;
+        const Rapportage r = MaakRapportage(t);
+        QVERIFY(r.gemaakt);
+        QCOMPARE(Kolomvraag(t, Rapporttekst(r.regels)), QList<Rapportfout>());
+        QStringList bewerkt = r.regels;
+        bewerkt[13][98] = u'1'; // player 1, first seen in round 2, claims the game he lost there
+        QCOMPARE(Kolomvraag(t, Rapporttekst(bewerkt)),
+                 (QList<Rapportfout>{
+                     {14, 92, 10,
+                      u"Speler 1 (Bos, Els), ronde 2: wint van speler 2, maar speler 2 wint ook van speler 1."_qs}}));
+    }
+
+    void foutenmelding_data()
+    {
+        QTest::addColumn<int>("aantal");
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<int>("regels");
+        QTest::addColumn<QString>("laatste");
+        QTest::newRow("one") << 1 << u"Het rapport bevat 1 fout"_qs << 1 << u"fout 1"_qs;
+        QTest::newRow("ten, all shown") << 10 << u"Het rapport bevat 10 fouten"_qs << 10 << u"fout 10"_qs;
+        QTest::newRow("twelve, ten shown") << 12 << u"Het rapport bevat 12 fouten"_qs << 11 << u"\u2026 en nog 2"_qs;
+    }
+    void foutenmelding()
+    {
+        QFETCH(int, aantal);
+        QFETCH(QString, tekst);
+        QFETCH(int, regels);
+        QFETCH(QString, laatste);
+        QList<Rapportfout> fouten;
+        for (int i = 1; i <= aantal; ++i)
+            fouten.append({i, 1, 3, QStringLiteral("fout %1").arg(i)});
+        const Melding melding = Rapportfoutenmelding(fouten);
+        QCOMPARE(melding.tekst, tekst);
+        const QStringList toelichting = melding.toelichting.split(u'\n');
+        QCOMPARE(toelichting.size(), regels);
+        QCOMPARE(toelichting.first(), u"fout 1"_qs);
+        QCOMPARE(toelichting.last(), laatste);
+        QVERIFY(!melding.fout);
     }
 
     void opslaan()

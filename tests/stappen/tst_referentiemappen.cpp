@@ -10,6 +10,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "report/Rapportage.h"
+#include "report/Rapportcontrole.h"
 #include "state/Programmatoestand.h"
 #include "ui/stappen/Keuzestappen.h"
 #include "ui/stappen/Rapportagestap.h"
@@ -95,6 +96,11 @@ private Q_SLOTS:
 
         const Rapportage rapportage = MaakRapportage(t);
         QVERIFY(rapportage.gemaakt);
+        // The check before saving agrees with the writer on its own, without
+        // excusing the lines as made.
+        const QList<Rapportfout> fouten =
+            ControleerRapport(Rapporttekst(rapportage.regels), {}, t.Toernooi.Rmin, t.Toernooi.Rmax);
+        QVERIFY2(fouten.isEmpty(), qPrintable(fouten.value(0).tekst));
         QCOMPARE(SlaRapportOp(t, Rapporttekst(rapportage.regels)).tekst, u"Rapport opgeslagen: Rapport.txt"_qs);
 
         const QString gemaakt = RapportPad(programDir.path());

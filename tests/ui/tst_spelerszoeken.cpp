@@ -152,10 +152,8 @@ private Q_SLOTS:
         v.klik("bRapportageOpslaan");
         QCOMPARE(QFile::exists(RapportPad(v.programDir())), opgeslagen);
         if (verschuiven) {
-            QCOMPARE(v.dialogen().meldingen.first(), u"Regel 15 van het rapport is verschoven"_qs);
-            QVERIFY2(v.dialogen().toelichtingen.first().startsWith(
-                         u"Vanaf kolom 14 staat de naam niet meer op zijn plaats"_qs),
-                     qPrintable(v.dialogen().toelichtingen.first()));
+            QCOMPARE(v.dialogen().meldingen.first(), u"Het rapport bevat 1 fout"_qs);
+            QCOMPARE(v.dialogen().toelichtingen.first(), u"Regel 15: de naam begint niet in kolom 15."_qs);
             QCOMPARE(v.dialogen().knoppen, (QList<QStringList>{{u"Toch opslaan"_qs, u"Terug"_qs}}));
         } else {
             QVERIFY(v.dialogen().knoppen.isEmpty());

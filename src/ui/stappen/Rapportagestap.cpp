@@ -8,7 +8,6 @@
 #include "Werkmappen.h"
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
-#include "report/Kolomcontrole.h"
 #include "report/Rapportage.h"
 #include "report/Rapportbestand.h"
 #include "report/Spelerslijst.h"
@@ -21,6 +20,7 @@
 namespace {
 
 constexpr int MaxGenoemd = 20; // names listed in the not-found box
+constexpr int MaxFouten = 10; // faults listed before saving
 
 // Reads round R into the results table. A round outside the table fails
 // before anything is emptied or opened.
@@ -162,18 +162,22 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     return rapportage;
 }
 
-std::optional<Melding> Kolomvraag(const Programmatoestand &toestand, const QString &tekst)
+QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &tekst)
 {
-    const std::optional<Kolomfout> fout =
-        ControleerKolommen(tekst, VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst));
-    if (!fout)
-        return std::nullopt;
-    return Melding{QStringLiteral("Regel %1 van het rapport is verschoven").arg(fout->regel),
-                   QStringLiteral("Vanaf kolom %1 staat %2 niet meer op zijn plaats, zodat de verwerking van het "
-                                  "rapport de velden verkeerd leest. Ga terug om de regel te herstellen, of sla het "
-                                  "rapport toch op.")
-                       .arg(fout->kolom)
-                       .arg(fout->veld)};
+    return ControleerRapport(tekst, VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst),
+                             toestand.Toernooi.Rmin, toestand.Toernooi.Rmax);
+}
+
+Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
+{
+    QStringList regels;
+    for (const Rapportfout &fout : fouten.mid(0, MaxFouten))
+        regels.append(fout.tekst);
+    if (fouten.size() > MaxFouten)
+        regels.append(QStringLiteral("\u2026 en nog %1").arg(fouten.size() - MaxFouten));
+    const QString aantal =
+        fouten.size() == 1 ? QStringLiteral("1 fout") : QStringLiteral("%1 fouten").arg(fouten.size());
+    return {QStringLiteral("Het rapport bevat ") + aantal, regels.join(u'\n')};
 }
 
 Melding SlaRapportOp(const Programmatoestand &toestand, const QString &tekst)

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Melding.h"
+#include "report/Rapportcontrole.h"
 
 #include <QList>
 #include <QString>
@@ -33,9 +34,14 @@ struct Rapportage
 // players, looks them up and writes the report lines.
 Rapportage MaakRapportage(Programmatoestand &toestand);
 
-// Before "Rapport ops;laan": the question to ask when an edit has moved a
-// player line's fields out of their columns; nothing when they all stand.
-std::optional<Melding> Kolomvraag(const Programmatoestand &toestand, const QString &tekst);
+// Before "Rapport ops;laan": what the rating officer would read wrongly in the
+// edited report tekst, in text order (see ControleerRapport); empty when
+// nothing is, as for the report as it was made.
+QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &tekst);
+
+// The question for faults that are there: "Het rapport bevat 3 fouten", below
+// it the first ten faults, one a line, and "… en nog 2" for the rest.
+Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 
 // "Rapport ops;laan": saves the report text as DATA/Rapport.txt.
 Melding SlaRapportOp(const Programmatoestand &toestand, const QString &tekst);

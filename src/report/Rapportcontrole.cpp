@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Rapportcontrole.h"
+
+#include "Kolommen.h"
+#include "Kopregelcontrole.h"
+#include "Kruistabelcontrole.h"
+#include "Spelerregellezer.h"
+
+#include <QHash>
+
+#include <algorithm>
+
+QDebug operator<<(QDebug debug, const Rapportfout &fout)
+{
+    QDebugStateSaver saver(debug);
+    debug.nospace() << "Rapportfout(" << fout.regel << ", " << fout.kolom << ", " << fout.lengte << ", " << fout.tekst
+                    << ")";
+    return debug;
+}
+
+QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax)
+{
+    const int rondes = std::max(0, rmax - rmin + 1);
+    // Trailing blanks carry nothing, and an editor may well drop them.
+    QHash<QString, QString> zoalsGemaakt;
+    for (const QString &regel : gemaakt)
+        zoalsGemaakt.insert(ZonderSlotspaties(regel).toString(), regel);
+
+    const Spelerregellezer lezer(rmin, rondes);
+    QList<Spelerregel> spelers;
+    QList<Kopregel> aantalregels;
+    QList<Kopregel> datumregels;
+    QList<Rapportfout> fouten;
+    const QStringList regels = tekst.split(u'\n');
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        QString regel = regels[i];
+        if (regel.endsWith(u'\r'))
+            regel.chop(1);
+        const int regelnr = int(i + 1);
+        const QString gemaakteRegel = zoalsGemaakt.value(ZonderSlotspaties(regel).toString());
+        if (IsSpelerregel(regel)) {
+            spelers.append(lezer.lees(regel, regelnr, gemaakteRegel));
+            if (spelers.last().indelingsfout)
+                fouten.append(*spelers.last().indelingsfout);
+        } else if (regel.startsWith(u"062")) {
+            aantalregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
+        } else if (regel.startsWith(u"132")) {
+            datumregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
+        }
+    }
+
+    QList<bool> gespeeld(rondes, false);
+    for (const Spelerregel &speler : std::as_const(spelers))
+        for (int k = 0; k < rondes; ++k)
+            gespeeld[k] = gespeeld[k] || speler.partijen[k].stand == Partijvak::Stand::Gespeeld;
+
+    fouten += ControleerSpelersaantal(aantalregels, spelers.size());
+    fouten += ControleerRondedatums(datumregels, rmin, gespeeld);
+    fouten += ControleerKruistabel(spelers, rmin);
+    std::stable_sort(fouten.begin(), fouten.end(), [](const Rapportfout &a, const Rapportfout &b) {
+        return std::pair(a.regel, a.kolom) < std::pair(b.regel, b.kolom);
+    });
+    return fouten;
+}

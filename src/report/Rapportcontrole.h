@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QDebug>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+// One thing in an edited report that the rating officer would read wrongly:
+// where it stands, so the window can select it, and what it is, in Dutch.
+struct Rapportfout
+{
+    int regel; // in the text as split on "\n", counted from 1
+    int kolom; // the first column of the field or entry concerned, counted from 1
+    // Its number of characters; 0 where nothing stands: no count after "062 ",
+    // or a header line missing altogether, which is named at line 1, column 1.
+    int lengte;
+    QString tekst; // "Speler 1 (De Wit, Jan), ronde 3: wint van speler 3, maar speler 3 wint ook van speler 1."
+
+    bool operator==(const Rapportfout &) const = default;
+};
+
+QDebug operator<<(QDebug debug, const Rapportfout &fout);
+
+// All faults of the edited report tekst, in text order: every player line
+// (first non-blank characters "001") field by field, the player count of the
+// "062" line and the round dates of the "132" line, and whether the
+// cross-table agrees with itself (every game entered on both sides, with the
+// other colour and the matching result). gemaakt are the lines the writer
+// made (VulRapportage) for the rounds rmin..rmax. A line equal to one of them,
+// trailing blanks aside, is not held to the columns, so a long name that moved
+// its fields passes; and a contradiction in the cross-table is named only where
+// one of the lines involved differs from what the writer made, so an unedited
+// report passes whatever the pages held.
+QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax);
