@@ -6,6 +6,7 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 
@@ -21,13 +22,19 @@ public:
     void zetTekst(const QString &tekst);
     // Presses "Rapport ops;laan" as a click would, visibly.
     void klikOpslaan();
+    // The box's text exactly as it shows, every character kept; lines end in "\n".
     QString tekst() const;
+    // Puts the cursor at regel and kolom (from 1) and selects lengte characters from there.
+    void selecteer(int regel, int kolom, int lengte);
 
 Q_SIGNALS:
     void opslaanGeklikt();
     void okGeklikt();
 
 private:
+    void toonCursorpositie();
+
+    QLabel *lCursorpositie;
     QPushButton *bRapportageOpslaan;
     QPushButton *bRapportageOK;
     QPlainTextEdit *mRapportage;

@@ -205,8 +205,11 @@ void TForm1::bRapportageOpslaanClick()
     if (const QList<Rapportfout> fouten = Kolomvraag(*m_toestand, tekst); !fouten.isEmpty()) {
         const Melding vraag = Rapportfoutenmelding(fouten);
         const QStringList knoppen{QStringLiteral("Toch opslaan"), QStringLiteral("Terug")};
-        if (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 1) != 0)
+        if (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 1) != 0) {
+            const Rapportfout &eerste = fouten.front();
+            pRapportage->selecteer(eerste.regel, eerste.kolom, eerste.lengte);
             return;
+        }
     }
     Toon(SlaRapportOp(*m_toestand, tekst));
 }
