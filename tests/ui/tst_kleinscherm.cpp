@@ -63,7 +63,7 @@ public:
         : m_antwoorden(std::move(antwoorden))
     {
         connect(&m_klok, &QTimer::timeout, this, &Boxen::kijk);
-        m_klok.start(100);
+        m_klok.start(300);
     }
     QStringList gezien;
     QStringList fouten;
@@ -72,26 +72,38 @@ private:
     void kijk()
     {
         auto *box = qobject_cast<Berichtvenster *>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible() || box == m_laatste)
+        // Clicked only once the window manager has placed it and made it active.
+        if (!box || !box->isVisible() || QApplication::activeWindow() != box)
             return;
-        m_laatste = box;
-        gezien.append(box->findChild<QWidget *>(u"lBerichttekst"_qs)->property("text").toString());
-        if (!Scherm().contains(box->frameGeometry()))
-            fouten.append(u"box buiten het scherm"_qs);
-        const QString antwoord = m_antwoorden.isEmpty() ? u"OK"_qs : m_antwoorden.takeFirst();
+        if (box != m_laatste) {
+            m_laatste = box;
+            m_pogingen = 0;
+            gezien.append(box->findChild<QWidget *>(u"lBerichttekst"_qs)->property("text").toString());
+            if (!Scherm().contains(box->frameGeometry()))
+                fouten.append(u"box buiten het scherm"_qs);
+            m_antwoord = m_antwoorden.isEmpty() ? u"OK"_qs : m_antwoorden.takeFirst();
+        }
+        // A box still open after its click missed (it was moved meanwhile) is clicked again.
+        if (++m_pogingen > 5) {
+            fouten.append(u"box niet te sluiten met de muis"_qs);
+            box->reject();
+            return;
+        }
         for (QPushButton *knop : box->findChildren<QPushButton *>()) {
-            if (knop->text() == antwoord) {
+            if (knop->text() == m_antwoord) {
                 Klik(OpScherm(knop), "knop van de box");
                 return;
             }
         }
-        fouten.append(u"geen knop "_qs + antwoord);
+        fouten.append(u"geen knop "_qs + m_antwoord);
         box->reject();
     }
 
     QTimer m_klok;
     QStringList m_antwoorden;
     QPointer<QWidget> m_laatste;
+    QString m_antwoord;
+    int m_pogingen = 0;
 };
 
 // Real boxes; only the folder dialog is answered, with the sample's folder.
