@@ -138,8 +138,8 @@ int Afstand(QStringView a, QStringView b)
 
 // How close a line is to a sought name; smaller is closer. The surname counts
 // first: 0 equal, 1 the same words otherwise split, 2 and 3 one and two edits.
-// Then the first names: 0 equal, 1 initials or the first of the list's, 2 and 3
-// one and two edits.
+// Then the first names: 0 equal, 1 the first of the list's, 2 the same through
+// initials (an initial tells less than a name), 3 and 4 one and two edits.
 struct Rang
 {
     int achternaam = 0;
@@ -171,14 +171,16 @@ std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, 
 {
     const auto &zijne = gezocht.voornamen();
     const auto &hare = regel.voornamen();
-    const bool gelijk = std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), hare.cend(),
-                                   [&](const auto &a, const auto &b) { return gezocht.woord(a) == regel.woord(b); });
-    if (gelijk)
+    const auto zelfde = [&](const auto &a, const auto &b) { return gezocht.woord(a) == regel.woord(b); };
+    if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), hare.cend(), zelfde))
         return Voornaamuitkomst{0, 0};
-    if (!zijne.isEmpty() && zijne.size() <= hare.size()
-        && std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(),
-                      [&](const auto &a, const auto &b) { return Past(gezocht, a, regel, b); }))
-        return Voornaamuitkomst{1, 0};
+    if (!zijne.isEmpty() && zijne.size() <= hare.size()) {
+        if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), zelfde))
+            return Voornaamuitkomst{1, 0};
+        if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(),
+                       [&](const auto &a, const auto &b) { return Past(gezocht, a, regel, b); }))
+            return Voornaamuitkomst{2, 0};
+    }
 
     int bewerkingen = Afstand(gezocht.voornamenAaneen(), regel.voornamenAaneen());
     if (!zijne.isEmpty() && zijne.size() < hare.size()) {
@@ -189,7 +191,7 @@ std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, 
     }
     if (bewerkingen > budget)
         return std::nullopt;
-    return Voornaamuitkomst{1 + bewerkingen, bewerkingen};
+    return Voornaamuitkomst{2 + bewerkingen, bewerkingen};
 }
 
 struct Treffer

@@ -65,6 +65,9 @@ private Q_SLOTS:
             << Kandidatenlijst{{K(1, 8001, u"Smit Anna, Maria"_qs, Soort::Woorden)}, -1};
         QTest::newRow("particles at the end") << Regel(8001, "Wit, Jan de") << u"De Wit, Jan"_qs
                                               << Kandidatenlijst{{K(1, 8001, u"Wit, Jan de"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("particles at the end, one with an apostrophe")
+            << Regel(8001, "Hof, Piet van 't") << u"Van 't Hof, Piet"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Hof, Piet van 't"_qs, Soort::Gelijk)}, 0};
         QTest::newRow("particles at the end in capitals are first names")
             << Regel(8001, "Tran, Anh Van") << u"Van Tran, Anh"_qs
             << Kandidatenlijst{{K(1, 8001, u"Tran, Anh Van"_qs, Soort::Woorden)}, -1};
@@ -156,12 +159,13 @@ private Q_SLOTS:
         QTest::newRow("surname, then first names, then list order")
             << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bart") + Regel(8003, "Vis, Bas") + Regel(8004, "Vos, B.")
                 + Regel(8005, "Vos, Bass") + Regel(8006, "Vos, Baas") + Regel(8007, "Vos, Bas Jan")
+                + Regel(8008, "Vos, B.J.")
             << u"Vos, Bas"_qs
             << Kandidatenlijst{
-                   {K(4, 8004, u"Vos, B."_qs, Soort::Voornamen), K(7, 8007, u"Vos, Bas Jan"_qs, Soort::Voornamen),
-                    K(5, 8005, u"Vos, Bass"_qs, Soort::Afstand1), K(6, 8006, u"Vos, Baas"_qs, Soort::Afstand1),
-                    K(2, 8002, u"Vos, Bart"_qs, Soort::Afstand2), K(3, 8003, u"Vis, Bas"_qs, Soort::Afstand1),
-                    K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)},
+                   {K(7, 8007, u"Vos, Bas Jan"_qs, Soort::Voornamen), K(4, 8004, u"Vos, B."_qs, Soort::Voornamen),
+                    K(8, 8008, u"Vos, B.J."_qs, Soort::Voornamen), K(5, 8005, u"Vos, Bass"_qs, Soort::Afstand1),
+                    K(6, 8006, u"Vos, Baas"_qs, Soort::Afstand1), K(2, 8002, u"Vos, Bart"_qs, Soort::Afstand2),
+                    K(3, 8003, u"Vis, Bas"_qs, Soort::Afstand1), K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)},
                    -1};
 
         // Eleven lines with the first name and a surname one edit away, then the right

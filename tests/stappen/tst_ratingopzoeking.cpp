@@ -9,8 +9,23 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
 using Koppelingtabel = QHash<QString, QString>;
 using Regeltabel = QHash<QString, QList<Kandidaat>>;
+
+// Players 1.. with these names and the blank values the player list gives them.
+void ZetSpelers(Programmatoestand &t, const QStringList &namen)
+{
+    for (int i = 0; i < namen.size(); ++i) {
+        TSpeler &speler = t.Spelerslijst[i + 1];
+        speler.Naam = namen[i];
+        speler.ID = QString(7, u' ');
+        speler.Rating = speler.GebJaar = QString(4, u' ');
+    }
+}
+
+} // namespace
 
 class TstRatingopzoeking : public QObject
 {
@@ -26,12 +41,7 @@ private Q_SLOTS:
                   {{u"RAPID.csv"_qs, "8001;Wit, Jan;;NED;1850;12;1975;M\r\n8003;Bos, Els;;NED;950;0;2010;V\r\n"}}));
         Programmatoestand t;
         const QStringList namen{u"Wit, Jan"_qs, u"Onbekend, Piet"_qs, u"Bos, Els"_qs, u"Nieuw, Ko"_qs};
-        for (int i = 0; i < namen.size(); ++i) {
-            TSpeler &speler = t.Spelerslijst[i + 1];
-            speler.Naam = namen[i];
-            speler.ID = QString(7, u' ');
-            speler.Rating = speler.GebJaar = QString(4, u' ');
-        }
+        ZetSpelers(t, namen);
 
         const Opzoekverslag verslag = ZoekBondsnrsEnratings(t.Spelerslijst, 4, map.filePath(u"RAPID.csv"_qs));
         QCOMPARE(verslag.nietGevonden, (QStringList{u"Onbekend, Piet"_qs, u"Nieuw, Ko"_qs}));
@@ -135,12 +145,7 @@ private Q_SLOTS:
         HULP(Maak(map.path(), {{u"KLASSIEK.csv"_qs, lijst}}));
         Programmatoestand t;
         const QStringList namen{u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"Gast, Onbekende"_qs};
-        for (int i = 0; i < namen.size(); ++i) {
-            TSpeler &speler = t.Spelerslijst[i + 1];
-            speler.Naam = namen[i];
-            speler.ID = QString(7, u' ');
-            speler.Rating = speler.GebJaar = QString(4, u' ');
-        }
+        ZetSpelers(t, namen);
 
         const Opzoekverslag verslag =
             ZoekBondsnrsEnratings(t.Spelerslijst, 3, map.filePath(u"KLASSIEK.csv"_qs), koppelingen);
