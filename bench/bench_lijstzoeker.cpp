@@ -57,14 +57,18 @@ std::optional<double> Geheugen()
 void BM_Lezen(benchmark::State &state)
 {
     Lijst();
+    // Measured once per process: memory freed by an earlier round blurs the next.
+    static std::optional<double> vastgehouden;
     for (auto _ : state) {
         const std::optional<double> voor = Geheugen();
         Lijstzoeker zoeker = Lees();
         const std::optional<double> na = Geheugen();
-        if (voor && na)
-            state.counters["MB held"] = (*na - *voor) / (1024 * 1024);
+        if (!vastgehouden && voor && na)
+            vastgehouden = (*na - *voor) / (1024 * 1024);
         benchmark::DoNotOptimize(zoeker);
     }
+    if (vastgehouden)
+        state.counters["MB held"] = *vastgehouden;
 }
 BENCHMARK(BM_Lezen)->Unit(benchmark::kMillisecond)->Iterations(1);
 

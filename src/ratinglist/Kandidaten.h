@@ -25,7 +25,7 @@ struct Kandidaat
     // blanks, hyphens, dots and spelling variants, particles in front (see Gevouwennaam).
     enum class Soort {
         Gelijk, // the same surname and first names
-        Voornamen, // the same surname; the first names sought are initials of the list's, or the first of them
+        Voornamen, // the same surname; first names the same through initials on either side, or the first of the list's
         Woorden, // the same words in another order or split
         Afstand1, // one edit away: surname and first names together
         Afstand2, // two edits away
