@@ -10,7 +10,8 @@
 
 namespace {
 
-// Letters that Unicode does not decompose into a base letter.
+// Characters that Unicode does not decompose into what names need: letters
+// without a base letter, and the apostrophe in its typeset forms.
 QString Uitzondering(char16_t c)
 {
     switch (c) {
@@ -37,6 +38,9 @@ QString Uitzondering(char16_t c)
     case u'\u0166': return QStringLiteral("t");
     case u'\u0131': // ı
         return QStringLiteral("i");
+    case u'\u2018': // the apostrophes of 't and 's as typeset, and the accent typed for one
+    case u'\u2019':
+    case u'\u00b4': return QStringLiteral("'");
     default: return {};
     }
 }

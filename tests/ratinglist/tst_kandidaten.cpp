@@ -65,9 +65,9 @@ private Q_SLOTS:
             << Kandidatenlijst{{K(1, 8001, u"Smit Anna, Maria"_qs, Soort::Woorden)}, -1};
         QTest::newRow("particles at the end") << Regel(8001, "Wit, Jan de") << u"De Wit, Jan"_qs
                                               << Kandidatenlijst{{K(1, 8001, u"Wit, Jan de"_qs, Soort::Gelijk)}, 0};
-        QTest::newRow("particles at the end, one with an apostrophe")
-            << Regel(8001, "Hof, Piet van 't") << u"Van 't Hof, Piet"_qs
-            << Kandidatenlijst{{K(1, 8001, u"Hof, Piet van 't"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("particles at the end, one with a typeset apostrophe")
+            << Regel(8001, "Hof, Piet van \x92t") << u"Van 't Hof, Piet"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Hof, Piet van \u2019t"_qs, Soort::Gelijk)}, 0};
         QTest::newRow("particles at the end in capitals are first names")
             << Regel(8001, "Tran, Anh Van") << u"Van Tran, Anh"_qs
             << Kandidatenlijst{{K(1, 8001, u"Tran, Anh Van"_qs, Soort::Woorden)}, -1};
