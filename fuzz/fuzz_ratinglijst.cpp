@@ -57,6 +57,18 @@ std::optional<Ratinggegevens> EersteTreffer(const QStringList &regels, const QSt
     return std::nullopt;
 }
 
+// Every line whose name field is naam, in list order, as the lookup tells a name on more lines.
+QList<Kandidaat> AlleTreffers(const QStringList &regels, const QString &naam)
+{
+    QList<Kandidaat> treffers;
+    for (qsizetype i = 0; i < regels.size(); ++i) {
+        const std::array<QString, 8> velden = NaieveVelden(regels[i]);
+        if (velden[1] == naam)
+            treffers.append({velden[0], velden[1], velden[4], velden[6], Kandidaat::Soort::Gelijk, i + 1});
+    }
+    return treffers;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -91,6 +103,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Eis(gevonden.contains(naam) == verwacht.has_value(), "found exactly when a line has the name");
         if (verwacht)
             Eis(gevonden.value(naam) == *verwacht, "values of the first matching line");
+        const QList<Kandidaat> alle = AlleTreffers(regels, naam);
+        Eis(opzoeking.meervoudig.contains(naam) == (alle.size() > 1), "a name on more lines is told");
+        if (alle.size() > 1)
+            Eis(opzoeking.meervoudig.value(naam) == alle, "every line of a name on more lines, in list order");
     }
     for (auto it = gevonden.cbegin(); it != gevonden.cend(); ++it)
         Eis(namen.contains(it.key()), "only names asked for");

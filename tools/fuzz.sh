@@ -23,7 +23,7 @@ case "${1:-}" in
     [ -d "fuzz/corpus/$doel" ] && zaad+=("fuzz/corpus/$doel")
     case "$doel" in
       fuzz_uitslagenlezer | fuzz_menupagina) zaad+=(examples/webpaginas) ;;
-      fuzz_ratinglijst) zaad+=(examples/LIJSTEN) ;;
+      fuzz_ratinglijst | fuzz_lijstzoeker) zaad+=(examples/LIJSTEN) ;;
     esac
     UBSAN_OPTIONS=print_stacktrace=1 \
       "build-fuzz/fuzz/$doel" "${opties[@]}" "build-fuzz/corpus/$doel" "${zaad[@]}"

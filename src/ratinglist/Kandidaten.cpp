@@ -3,6 +3,7 @@
 
 #include "Kandidaten.h"
 
+#include "Naamvouwing.h"
 #include "Ratinglijst.h"
 #include "text/AnsiTekst.h"
 #include "text/Invoerbestand.h"
@@ -15,9 +16,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstdlib>
-#include <string>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -25,75 +25,6 @@ namespace {
 using Soort = Kandidaat::Soort;
 
 constexpr int MaxAfstand = 2;
-
-// Letters that Unicode does not decompose into a base letter.
-QString Uitzondering(char16_t c)
-{
-    switch (c) {
-    case u'\u00df': // ß
-    case u'\u1e9e': // ẞ
-        return QStringLiteral("ss");
-    case u'\u00e6': // æ
-    case u'\u00c6': return QStringLiteral("ae");
-    case u'\u0153': // œ
-    case u'\u0152': return QStringLiteral("oe");
-    case u'\u00fe': // þ
-    case u'\u00de': return QStringLiteral("th");
-    case u'\u00f8': // ø
-    case u'\u00d8': return QStringLiteral("o");
-    case u'\u0142': // ł
-    case u'\u0141': return QStringLiteral("l");
-    case u'\u0111': // đ
-    case u'\u0110':
-    case u'\u00f0': // ð
-    case u'\u00d0': return QStringLiteral("d");
-    case u'\u0127': // ħ
-    case u'\u0126': return QStringLiteral("h");
-    case u'\u0167': // ŧ
-    case u'\u0166': return QStringLiteral("t");
-    case u'\u0131': // ı
-        return QStringLiteral("i");
-    default: return {};
-    }
-}
-
-// One character without case and accents: compatibility decomposition, marks dropped.
-QString VouwTeken(char16_t c)
-{
-    QString gevouwen = Uitzondering(c);
-    if (gevouwen.isEmpty()) {
-        gevouwen = QString(QChar(c)).normalized(QString::NormalizationForm_KD);
-        gevouwen.removeIf([](QChar t) { return t.isMark(); });
-    }
-    for (QChar &t : gevouwen)
-        t = t.toCaseFolded();
-    return gevouwen;
-}
-
-// Names in the list are Windows-1252, so nearly every character falls in this table;
-// decomposing each one per line would cost more than the rest of the search.
-class Vouwtabel
-{
-public:
-    Vouwtabel()
-    {
-        for (char16_t c = 0; c < m_tekens.size(); ++c)
-            m_tekens[c] = VouwTeken(c);
-    }
-    QString Vouw(char16_t c) const { return c < m_tekens.size() ? m_tekens[c] : VouwTeken(c); }
-
-private:
-    std::array<QString, 0x300> m_tekens;
-};
-
-bool IsScheiding(char16_t c)
-{
-    if (c == u' ' || c == u'-')
-        return true;
-    if (c < 0x80)
-        return QChar::isSpace(c);
-    return c == u'\u00ad' || (c >= u'\u2010' && c <= u'\u2014') || QChar::isSpace(c);
-}
 
 // Letter counts in 32 bins. One edit changes at most two bins by one, so the sum
 // of the differences is at most twice the edit distance; a full bin only lowers
@@ -104,11 +35,19 @@ int Bak(char16_t c)
 {
     if (c >= u'a' && c <= u'z')
         return c - u'a';
-    if (c == u',')
-        return 26;
     if (c >= u'0' && c <= u'9')
-        return 27;
-    return 28 + (c & 3);
+        return 26;
+    return 27 + (c % 5);
+}
+
+// Set bits in x. The baseline x86-64 target has no instruction for it, and the
+// library call std::popcount makes there costs more than this for one word.
+int AantalBits(quint32 x)
+{
+    x = x - ((x >> 1) & 0x55555555u);
+    x = (x & 0x33333333u) + ((x >> 2) & 0x33333333u);
+    x = (x + (x >> 4)) & 0x0f0f0f0fu;
+    return int((x * 0x01010101u) >> 24);
 }
 
 int Verschil(const Histogram &a, const Histogram &b)
@@ -118,6 +57,23 @@ int Verschil(const Histogram &a, const Histogram &b)
         som += std::abs(a[i] - b[i]);
     return som;
 }
+
+// The letters of a surname, for ruling out most pairs before counting edits.
+struct Letters
+{
+    Histogram histogram{};
+    quint32 aanwezig = 0; // bit per non-empty bin: a cheaper, weaker form of the histogram bound
+
+    explicit Letters(QStringView tekst)
+    {
+        for (const QChar c : tekst) {
+            const int bak = Bak(c.unicode());
+            aanwezig |= 1u << bak;
+            if (histogram[std::size_t(bak)] < 255)
+                ++histogram[std::size_t(bak)];
+        }
+    }
+};
 
 quint64 Meng(quint64 x)
 {
@@ -129,82 +85,23 @@ quint64 Meng(quint64 x)
     return x;
 }
 
-// A name folded two ways at once: as one string without blanks and hyphens (the
-// comma stays, it marks the surname), and as its words for the order-free match.
-struct Gevouwen
+// Equal for the same words in any order; a match is checked word by word.
+quint64 Woordsleutel(const Gevouwennaam &naam)
 {
-    std::u16string tekens;
-    QVarLengthArray<std::pair<qsizetype, qsizetype>, 8> woorden; // begin and length in tekens
-    Histogram histogram{};
-    quint32 aanwezig = 0; // bit per non-empty bin: a cheaper, weaker form of the histogram bound
+    quint64 som = Meng(quint64(naam.woorden().size()));
+    for (const Gevouwennaam::Woord &woord : naam.woorden())
+        som += Meng(qHash(naam.woord(woord)));
+    return som;
+}
 
-    void Vouw(QStringView naam, const Vouwtabel &tabel)
-    {
-        tekens.clear();
-        woorden.clear();
-        qsizetype woordBegin = 0;
-        const auto sluitWoord = [&] {
-            const auto eind = qsizetype(tekens.size());
-            if (eind > woordBegin)
-                woorden.append({woordBegin, eind - woordBegin});
-        };
-        const auto voegToe = [&](char16_t c) {
-            if (IsScheiding(c)) {
-                sluitWoord();
-                woordBegin = qsizetype(tekens.size());
-            } else if (c == u',') {
-                sluitWoord();
-                tekens.push_back(c);
-                woordBegin = qsizetype(tekens.size());
-            } else {
-                tekens.push_back(c);
-            }
-        };
-        for (const QChar t : naam) {
-            const char16_t c = t.unicode();
-            if (c < 0x80)
-                voegToe(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c);
-            else
-                for (const QChar v : tabel.Vouw(c))
-                    voegToe(v.unicode());
-        }
-        sluitWoord();
-
-        histogram.fill(0);
-        for (const char16_t c : tekens) {
-            quint8 &bak = histogram[std::size_t(Bak(c))];
-            if (bak < 255)
-                ++bak;
-        }
-        aanwezig = 0;
-        for (std::size_t i = 0; i < histogram.size(); ++i)
-            if (histogram[i] != 0)
-                aanwezig |= 1u << i;
-    }
-
-    QStringView Woord(const std::pair<qsizetype, qsizetype> &grenzen) const
-    {
-        return QStringView(tekens).sliced(grenzen.first, grenzen.second);
-    }
-
-    // Equal for the same words in any order; a match is checked word by word.
-    quint64 Woordsleutel() const
-    {
-        quint64 som = Meng(quint64(woorden.size()));
-        for (const auto &grenzen : woorden)
-            som += Meng(qHash(Woord(grenzen)));
-        return som;
-    }
-
-    QVarLengthArray<QStringView, 8> GesorteerdeWoorden() const
-    {
-        QVarLengthArray<QStringView, 8> gesorteerd;
-        for (const auto &grenzen : woorden)
-            gesorteerd.append(Woord(grenzen));
-        std::sort(gesorteerd.begin(), gesorteerd.end());
-        return gesorteerd;
-    }
-};
+QVarLengthArray<QStringView, 8> GesorteerdeWoorden(const Gevouwennaam &naam)
+{
+    QVarLengthArray<QStringView, 8> gesorteerd;
+    for (const Gevouwennaam::Woord &woord : naam.woorden())
+        gesorteerd.append(naam.woord(woord));
+    std::sort(gesorteerd.begin(), gesorteerd.end());
+    return gesorteerd;
+}
 
 // Levenshtein distance, capped at MaxAfstand + 1. Only cells within MaxAfstand of
 // the diagonal can stay under the cap, so only those are computed.
@@ -239,35 +136,98 @@ int Afstand(QStringView a, QStringView b)
     return vorige[m];
 }
 
+// How close a line is to a sought name; smaller is closer. The surname counts
+// first: 0 equal, 1 the same words otherwise split, 2 and 3 one and two edits.
+// Then the first names: 0 equal, 1 the first of the list's, 2 the same through
+// initials (an initial tells less than a name), 3 and 4 one and two edits.
+struct Rang
+{
+    int achternaam = 0;
+    int voornamen = 0;
+
+    auto operator<=>(const Rang &) const = default;
+};
+
+constexpr Rang WoordenRang{1, 0};
+
+struct Voornaamuitkomst
+{
+    int rang = 0;
+    int bewerkingen = 0;
+};
+
+// A given name matches a list's name that is the same, or that it abbreviates
+// ("J." or "Th." of "Theo"), or that abbreviates it.
+bool Past(const Gevouwennaam &gezocht, const Gevouwennaam::Woord &a, const Gevouwennaam &regel,
+          const Gevouwennaam::Woord &b)
+{
+    const QStringView x = gezocht.woord(a);
+    const QStringView y = regel.woord(b);
+    return x == y || (a.afgekort && y.startsWith(x)) || (b.afgekort && x.startsWith(y));
+}
+
+// The first names sought against a line's, with at most budget edits.
+std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, const Gevouwennaam &regel, int budget)
+{
+    const auto &zijne = gezocht.voornamen();
+    const auto &hare = regel.voornamen();
+    const auto zelfde = [&](const auto &a, const auto &b) { return gezocht.woord(a) == regel.woord(b); };
+    if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), hare.cend(), zelfde))
+        return Voornaamuitkomst{0, 0};
+    if (!zijne.isEmpty() && zijne.size() <= hare.size()) {
+        if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), zelfde))
+            return Voornaamuitkomst{1, 0};
+        if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(),
+                       [&](const auto &a, const auto &b) { return Past(gezocht, a, regel, b); }))
+            return Voornaamuitkomst{2, 0};
+    }
+
+    int bewerkingen = Afstand(gezocht.voornamenAaneen(), regel.voornamenAaneen());
+    if (!zijne.isEmpty() && zijne.size() < hare.size()) {
+        const Gevouwennaam::Woord &laatste = hare[zijne.size() - 1];
+        const QStringView eerste =
+            regel.tekens().sliced(hare.front().begin, laatste.begin + laatste.lengte - hare.front().begin);
+        bewerkingen = std::min(bewerkingen, Afstand(gezocht.voornamenAaneen(), eerste));
+    }
+    if (bewerkingen > budget)
+        return std::nullopt;
+    return Voornaamuitkomst{2 + bewerkingen, bewerkingen};
+}
+
+struct Treffer
+{
+    Rang rang;
+    Kandidaat kandidaat;
+};
+
 struct Gezocht
 {
     QString naam;
-    Gevouwen gevouwen;
+    Gevouwennaam gevouwen;
     QStringList woorden; // sorted
-    quint64 woordsleutel = 0;
-    Kandidatenlijst uitkomst;
-    qsizetype gelijk = 0; // Gelijk lines in the whole list, also those beyond the cap
+    std::vector<Treffer> treffers; // closest first, at most MaxKandidaten
+    qsizetype gelijkwaardig = 0; // Gelijk and Voornamen lines in the whole list, also those beyond the cap
 };
 
-void VoegToe(Gezocht &gezocht, Soort soort, qsizetype regelnummer, const QString &regel)
+void VoegToe(Gezocht &gezocht, Rang rang, Soort soort, qsizetype regelnummer, const QString &regel)
 {
-    if (soort == Soort::Gelijk)
-        ++gezocht.gelijk;
-    QList<Kandidaat> &lijst = gezocht.uitkomst.kandidaten;
-    const auto plek = std::find_if(lijst.begin(), lijst.end(), [soort](const Kandidaat &k) { return k.soort > soort; });
-    if (plek == lijst.end() && lijst.size() >= MaxKandidaten)
+    if (soort == Soort::Gelijk || soort == Soort::Voornamen)
+        ++gezocht.gelijkwaardig;
+    std::vector<Treffer> &treffers = gezocht.treffers;
+    const auto plek = std::upper_bound(treffers.begin(), treffers.end(), rang,
+                                       [](const Rang &r, const Treffer &t) { return r < t.rang; });
+    if (plek == treffers.end() && treffers.size() >= std::size_t(MaxKandidaten))
         return;
-    const std::array<QString, 8> velden = RatingregelVelden(regel);
-    lijst.insert(plek, Kandidaat{velden[0], velden[1], velden[4], velden[6], soort, regelnummer});
-    if (lijst.size() > MaxKandidaten)
-        lijst.removeLast();
+    treffers.insert(plek, {rang, Regelkandidaat(regel, regelnummer, soort)});
+    if (treffers.size() > std::size_t(MaxKandidaten))
+        treffers.pop_back();
 }
 
 } // namespace
 
 QDebug operator<<(QDebug debug, const Kandidaat &kandidaat)
 {
-    static constexpr std::array<const char *, 4> soorten{"Gelijk", "Woorden", "Afstand1", "Afstand2"};
+    static constexpr std::array<const char *, 5> soorten{"Gelijk", "Voornamen", "Woorden", "Afstand1", "Afstand2"};
     const QDebugStateSaver bewaarder(debug);
     debug.nospace() << "Kandidaat(" << kandidaat.relatienummer << ", " << kandidaat.naam << ", " << kandidaat.rating
                     << ", " << kandidaat.geboortejaar << ", " << soorten[std::size_t(kandidaat.soort)] << ", regel "
@@ -284,12 +244,28 @@ QDebug operator<<(QDebug debug, const Kandidatenlijst &lijst)
 
 namespace {
 
+struct Regeltreffer
+{
+    int gezocht = 0;
+    Rang rang;
+    Soort soort = Soort::Gelijk;
+};
+
+// A sought name's surname letters, kept together by surname length so that
+// the bounds run over contiguous memory.
+struct Achternaamletters
+{
+    quint32 aanwezig = 0;
+    int gezocht = 0;
+    Histogram histogram{};
+};
+
 // Everything about the sought names, worked out once: a list line is folded
-// once and then meets them through hashes and cheap bounds.
+// once and then meets them through a hash and cheap bounds.
 class Zoekindex
 {
 public:
-    Zoekindex(const QStringList &namen, const Vouwtabel &tabel)
+    explicit Zoekindex(const QStringList &namen)
     {
         m_gezochten.reserve(std::size_t(namen.size()));
         QSet<QString> gezien;
@@ -299,84 +275,93 @@ public:
             gezien.insert(naam);
             Gezocht &gezocht = m_gezochten.emplace_back();
             gezocht.naam = naam;
-            gezocht.gevouwen.Vouw(naam, tabel);
-            for (const QStringView woord : gezocht.gevouwen.GesorteerdeWoorden())
+            gezocht.gevouwen.Vouw(naam);
+            for (const QStringView woord : GesorteerdeWoorden(gezocht.gevouwen))
                 gezocht.woorden.append(woord.toString());
-            gezocht.woordsleutel = gezocht.gevouwen.Woordsleutel();
         }
         for (int i = 0; i < int(m_gezochten.size()); ++i) {
-            const Gezocht &gezocht = m_gezochten[std::size_t(i)];
-            const Gevouwen &g = gezocht.gevouwen;
-            if (g.tekens.empty())
+            Gezocht &gezocht = m_gezochten[std::size_t(i)];
+            const Gevouwennaam &g = gezocht.gevouwen;
+            if (g.woorden().isEmpty())
                 continue; // a name without letters resembles nothing
-            m_opTekens.insert(qHash(QStringView(g.tekens)), i);
-            m_opWoorden.insert(gezocht.woordsleutel, i);
-            if (m_opLengte.size() <= g.tekens.size())
-                m_opLengte.resize(g.tekens.size() + 1);
-            m_opLengte[g.tekens.size()].push_back(i);
+            m_opWoorden.insert(Woordsleutel(g), i);
+            const auto lengte = std::size_t(g.achternaam().size());
+            if (lengte == 0)
+                continue;
+            const Letters letters(g.achternaam());
+            if (m_opLengte.size() <= lengte)
+                m_opLengte.resize(lengte + 1);
+            m_opLengte[lengte].push_back({letters.aanwezig, i, letters.histogram});
         }
     }
 
-    bool leeg() const { return m_opLengte.empty(); }
+    bool leeg() const { return m_opWoorden.isEmpty(); }
     std::vector<Gezocht> &gezochten() { return m_gezochten; }
 
     // The sought names a list line's folded name may be, and how closely.
-    void Treffers(const Gevouwen &regelnaam, QVarLengthArray<std::pair<int, Soort>, 8> &treffers) const
+    void Treffers(const Gevouwennaam &regelnaam, QVarLengthArray<Regeltreffer, 8> &treffers) const
     {
-        const auto alGetroffen = [&treffers](int i) {
-            return std::any_of(treffers.cbegin(), treffers.cend(), [i](const auto &t) { return t.first == i; });
-        };
         treffers.clear();
-        const std::u16string &tekens = regelnaam.tekens;
-        const QStringView tekensView(tekens);
-        const auto gelijken = m_opTekens.equal_range(qHash(tekensView));
-        for (auto it = gelijken.first; it != gelijken.second; ++it)
-            if (m_gezochten[std::size_t(*it)].gevouwen.tekens == tekens)
-                treffers.append({*it, Soort::Gelijk});
-
-        const auto woordtreffers = m_opWoorden.equal_range(regelnaam.Woordsleutel());
-        if (woordtreffers.first != woordtreffers.second) {
-            const QVarLengthArray<QStringView, 8> woorden = regelnaam.GesorteerdeWoorden();
-            for (auto it = woordtreffers.first; it != woordtreffers.second; ++it)
-                if (!alGetroffen(*it) && std::ranges::equal(m_gezochten[std::size_t(*it)].woorden, woorden))
-                    treffers.append({*it, Soort::Woorden});
+        const QStringView achternaam = regelnaam.achternaam();
+        const auto lengte = std::size_t(achternaam.size());
+        if (lengte > 0) {
+            const Letters letters(achternaam);
+            const std::size_t vanLengte = lengte > MaxAfstand ? lengte - MaxAfstand : 1;
+            const std::size_t totLengte = std::min(lengte + MaxAfstand + 1, m_opLengte.size());
+            for (std::size_t l = vanLengte; l < totLengte; ++l) {
+                // Each length difference is an insertion or deletion, which moves one bin only.
+                const int ruimte = 2 * MaxAfstand - int(l > lengte ? l - lengte : lengte - l);
+                for (const Achternaamletters &ander : m_opLengte[l]) {
+                    if (AantalBits(ander.aanwezig ^ letters.aanwezig) > ruimte
+                        || Verschil(ander.histogram, letters.histogram) > ruimte)
+                        continue;
+                    const int i = ander.gezocht;
+                    const Gezocht &gezocht = m_gezochten[std::size_t(i)];
+                    const int afstand = Afstand(gezocht.gevouwen.achternaam(), achternaam);
+                    if (afstand > MaxAfstand)
+                        continue;
+                    const auto voornamen = VergelijkVoornamen(gezocht.gevouwen, regelnaam, MaxAfstand - afstand);
+                    if (!voornamen)
+                        continue;
+                    const int bewerkingen = afstand + voornamen->bewerkingen;
+                    const Soort soort = bewerkingen == 0 ? (voornamen->rang == 0 ? Soort::Gelijk : Soort::Voornamen)
+                                                         : (bewerkingen == 1 ? Soort::Afstand1 : Soort::Afstand2);
+                    treffers.append({i, Rang{afstand == 0 ? 0 : 1 + afstand, voornamen->rang}, soort});
+                }
+            }
         }
 
-        const std::size_t lengte = tekens.size();
-        const std::size_t vanLengte = lengte > MaxAfstand ? lengte - MaxAfstand : 0;
-        const std::size_t totLengte = std::min(lengte + MaxAfstand + 1, m_opLengte.size());
-        for (std::size_t l = vanLengte; l < totLengte; ++l) {
-            // Each length difference is an insertion or deletion, which moves one bin only.
-            const int ruimte = 2 * MaxAfstand - int(l > lengte ? l - lengte : lengte - l);
-            for (const int i : m_opLengte[l]) {
-                const Gevouwen &g = m_gezochten[std::size_t(i)].gevouwen;
-                if (std::popcount(g.aanwezig ^ regelnaam.aanwezig) > ruimte
-                    || Verschil(g.histogram, regelnaam.histogram) > ruimte)
-                    continue;
-                const int afstand = Afstand(QStringView(g.tekens), tekensView);
-                if (afstand > 0 && afstand <= MaxAfstand && !alGetroffen(i))
-                    treffers.append({i, afstand == 1 ? Soort::Afstand1 : Soort::Afstand2});
-            }
+        const auto woordtreffers = m_opWoorden.equal_range(Woordsleutel(regelnaam));
+        if (woordtreffers.first == woordtreffers.second)
+            return;
+        const QVarLengthArray<QStringView, 8> woorden = GesorteerdeWoorden(regelnaam);
+        for (auto it = woordtreffers.first; it != woordtreffers.second; ++it) {
+            if (!std::ranges::equal(m_gezochten[std::size_t(*it)].woorden, woorden))
+                continue;
+            const auto al = std::find_if(treffers.begin(), treffers.end(),
+                                         [i = *it](const Regeltreffer &t) { return t.gezocht == i; });
+            if (al == treffers.end())
+                treffers.append({*it, WoordenRang, Soort::Woorden});
+            else if (WoordenRang < al->rang)
+                *al = {*it, WoordenRang, Soort::Woorden};
         }
     }
 
 private:
     std::vector<Gezocht> m_gezochten;
-    QMultiHash<size_t, int> m_opTekens;
     QMultiHash<quint64, int> m_opWoorden;
-    std::vector<std::vector<int>> m_opLengte;
+    std::vector<std::vector<Achternaamletters>> m_opLengte; // by the length of the surname
 };
 
 } // namespace
 
 QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringList &namen)
 {
-    static const Vouwtabel tabel;
-    Zoekindex index(namen, tabel);
+    Zoekindex index(namen);
 
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
-    Gevouwen regelnaam;
-    QVarLengthArray<std::pair<int, Soort>, 8> treffers;
+    Gevouwennaam regelnaam;
+    QVarLengthArray<Regeltreffer, 8> treffers;
     qsizetype regelnummer = 0;
     while (!index.leeg() && !lezer.Eof()) {
         const QString regel = lezer.LeesRegel();
@@ -389,21 +374,24 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
         qsizetype naamEinde = regel.indexOf(u';', naamBegin);
         if (naamEinde < 0)
             naamEinde = regel.size();
-        regelnaam.Vouw(QStringView(regel).sliced(naamBegin, naamEinde - naamBegin), tabel);
-        if (regelnaam.tekens.empty())
+        regelnaam.Vouw(QStringView(regel).sliced(naamBegin, naamEinde - naamBegin));
+        if (regelnaam.woorden().isEmpty())
             continue;
         index.Treffers(regelnaam, treffers);
-        for (const auto &[i, soort] : treffers)
-            VoegToe(index.gezochten()[std::size_t(i)], soort, regelnummer, regel);
+        for (const Regeltreffer &treffer : treffers)
+            VoegToe(index.gezochten()[std::size_t(treffer.gezocht)], treffer.rang, treffer.soort, regelnummer, regel);
     }
 
     QHash<QString, Kandidatenlijst> uitkomst;
     for (const QString &naam : namen)
         uitkomst.insert(naam, {});
     for (Gezocht &gezocht : index.gezochten()) {
-        if (gezocht.gelijk == 1)
-            gezocht.uitkomst.voorgekozen = 0; // Gelijk lines stand first
-        uitkomst[gezocht.naam] = std::move(gezocht.uitkomst);
+        Kandidatenlijst &kandidaten = uitkomst[gezocht.naam];
+        for (Treffer &treffer : gezocht.treffers)
+            kandidaten.kandidaten.append(std::move(treffer.kandidaat));
+        // The one such line is the closest of all, so it stands first.
+        if (gezocht.gelijkwaardig == 1)
+            kandidaten.voorgekozen = 0;
     }
     return uitkomst;
 }

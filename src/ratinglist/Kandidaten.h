@@ -21,12 +21,14 @@ struct Kandidaat
     QString rating; // field 5, as it stands
     QString geboortejaar; // field 7, as it stands
 
-    // How close the line's name is, closest first.
+    // How the line's name resembles the one sought, after folding case, accents,
+    // blanks, hyphens, dots and spelling variants, particles in front (see Gevouwennaam).
     enum class Soort {
-        Gelijk, // equal after folding case, accents, blanks and hyphens
+        Gelijk, // the same surname and first names
+        Voornamen, // the same surname; first names the same through initials on either side, or the first of the list's
         Woorden, // the same words in another order or split
-        Afstand1, // one edit away after folding
-        Afstand2, // two edits away after folding
+        Afstand1, // one edit away: surname and first names together
+        Afstand2, // two edits away
     } soort = Soort::Gelijk;
 
     qsizetype regel = 0; // line number in the list, the first line is 1
@@ -36,8 +38,10 @@ struct Kandidaat
 
 struct Kandidatenlijst
 {
-    QList<Kandidaat> kandidaten; // closest first, ties in list order
-    int voorgekozen = -1; // index in kandidaten of the only Gelijk line in the whole list, else -1
+    // The closest surname first, then the closest first names, then list order.
+    QList<Kandidaat> kandidaten;
+    // Index in kandidaten of the only Gelijk or Voornamen line in the whole list, else -1.
+    int voorgekozen = -1;
 
     bool operator==(const Kandidatenlijst &) const = default;
 };

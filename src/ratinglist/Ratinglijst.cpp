@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <bitset>
 
 namespace {
@@ -55,20 +56,39 @@ QString RatinglijstBestandsnaam(QChar ratingsoort)
     }
 }
 
-std::array<QString, 8> RatingregelVelden(const QString &regel)
+std::array<QStringView, 8> RatingregelVeldstukken(QStringView regel)
 {
-    std::array<QString, 8> velden;
+    std::array<QStringView, 8> velden;
     qsizetype begin = 0;
-    for (QString &veld : velden) {
+    for (QStringView &veld : velden) {
         if (begin > regel.size())
             break;
         qsizetype puntkomma = regel.indexOf(u';', begin);
         if (puntkomma < 0)
             puntkomma = regel.size(); // the line's own end acts as the last ";"
-        veld = regel.mid(begin, puntkomma - begin);
+        veld = regel.sliced(begin, puntkomma - begin);
         begin = puntkomma + 1;
     }
     return velden;
+}
+
+std::array<QString, 8> RatingregelVelden(const QString &regel)
+{
+    const std::array<QStringView, 8> stukken = RatingregelVeldstukken(regel);
+    std::array<QString, 8> velden;
+    std::transform(stukken.cbegin(), stukken.cend(), velden.begin(), [](QStringView veld) { return veld.toString(); });
+    return velden;
+}
+
+Kandidaat Regelkandidaat(const QString &regel, qsizetype regelnummer, Kandidaat::Soort soort)
+{
+    const std::array<QString, 8> velden = RatingregelVelden(regel);
+    return {velden[0], velden[1], velden[4], velden[6], soort, regelnummer};
+}
+
+Ratinggegevens RatinggegevensVan(const Kandidaat &regel)
+{
+    return {regel.relatienummer, regel.rating.rightJustified(4, u' '), regel.geboortejaar};
 }
 
 Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers)
@@ -79,15 +99,14 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
     for (const QString &naam : namen)
         gezocht.insert(naam);
     Nummerzeef gezochteNummers(nummers);
-    const auto neem = [](QHash<QString, Ratinggegevens> &in, const QString &sleutel, const QString &regel) {
-        const std::array<QString, 8> velden = RatingregelVelden(regel);
-        in.insert(sleutel, {velden[0], velden[4].rightJustified(4, u' '), velden[6]});
-    };
+    QHash<QString, QList<Kandidaat>> regelsPerNaam;
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
-    while (!lezer.Eof() && (opzoeking.gevonden.size() < namen.size() || opzoeking.perNummer.size() < nummers.size())) {
+    qsizetype regelnummer = 0;
+    while (!lezer.Eof() && (!namen.isEmpty() || opzoeking.perNummer.size() < nummers.size())) {
         const QString regel = lezer.LeesRegel();
         if (lezer.Mislukt())
             break;
+        ++regelnummer;
         // Only the name and number fields decide; the line is split further only on a match.
         // Without any ";" the name field is empty, as RatingregelVelden has it.
         const qsizetype eerstePuntkomma = regel.indexOf(u';');
@@ -96,17 +115,22 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
         if (naamEinde < 0)
             naamEinde = regel.size();
         const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
-        if (gezocht.contains(naam) && !opzoeking.gevonden.contains(naam.toString()))
-            neem(opzoeking.gevonden, naam.toString(), regel);
+        if (gezocht.contains(naam))
+            regelsPerNaam[naam.toString()].append(Regelkandidaat(regel, regelnummer));
         if (!nummers.isEmpty()) {
             const QStringView nummer = QStringView(regel).left(eerstePuntkomma < 0 ? regel.size() : eerstePuntkomma);
             if (gezochteNummers.misschien(nummer) && nummers.contains(nummer.toString())
                 && !opzoeking.perNummer.contains(nummer.toString()))
-                neem(opzoeking.perNummer, nummer.toString(), regel);
+                opzoeking.perNummer.insert(nummer.toString(), RatinggegevensVan(Regelkandidaat(regel, regelnummer)));
         }
     }
     if (lezer.Mislukt())
         opzoeking.fout = Mislukt(lezer.Reden());
+    for (auto it = regelsPerNaam.cbegin(); it != regelsPerNaam.cend(); ++it) {
+        opzoeking.gevonden.insert(it.key(), RatinggegevensVan(it->front()));
+        if (it->size() > 1)
+            opzoeking.meervoudig.insert(it.key(), *it);
+    }
     return opzoeking;
 }
 
@@ -114,7 +138,7 @@ Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &name
 {
     const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
     if (!lijst)
-        return {{}, {}, lijst.fout()};
+        return {{}, {}, {}, lijst.fout()};
     Opzoeking opzoeking = ZoekSpelersInRatinglijst(**lijst, namen, nummers);
     if (opzoeking.fout)
         opzoeking.fout->reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), opzoeking.fout->reden);

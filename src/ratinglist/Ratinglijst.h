@@ -3,10 +3,12 @@
 
 #pragma once
 
+#include "Kandidaten.h"
 #include "text/Resultaat.h"
 
 #include <QChar>
 #include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,8 @@ QString RatinglijstBestandsnaam(QChar ratingsoort);
 // The first eight ";"-separated fields of a list line. There is no quoting: a
 // ";" always separates. Missing fields are empty; a ninth and later are dropped.
 std::array<QString, 8> RatingregelVelden(const QString &regel);
+// The same fields as views into regel.
+std::array<QStringView, 8> RatingregelVeldstukken(QStringView regel);
 
 struct Ratinggegevens
 {
@@ -33,18 +37,29 @@ struct Ratinggegevens
     bool operator==(const Ratinggegevens &) const = default;
 };
 
+// A list line as a candidate of the given kind: number, name, rating and
+// birth year as they stand, and its line number (the first line is 1).
+Kandidaat Regelkandidaat(const QString &regel, qsizetype regelnummer,
+                         Kandidaat::Soort soort = Kandidaat::Soort::Gelijk);
+
+// What a player gets from a list line: the rating with blanks in front up to four characters.
+Ratinggegevens RatinggegevensVan(const Kandidaat &regel);
+
 // What a lookup found: for every name found, the values of the first line
-// whose name field equals it exactly; for every federation number asked for,
-// those of the first line whose number field equals it. When the list could
-// not be read to its end, fout says why and the rest holds what was found before.
+// whose name field equals it exactly, and for a name on more than one line
+// every such line; for every federation number asked for, the values of the
+// first line whose number field equals it. When the list could not be read to
+// its end, fout says why and the rest holds what was found before.
 struct Opzoeking
 {
     QHash<QString, Ratinggegevens> gevonden;
+    QHash<QString, QList<Kandidaat>> meervoudig; // in list order, Gelijk
     QHash<QString, Ratinggegevens> perNummer;
     std::optional<Fout> fout;
 };
 
-// One pass over an open list for all names and numbers at once.
+// One pass over an open list for all names and numbers at once; with any name
+// sought the list is read to its end, to find the names that stand twice.
 Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers = {});
 
 // The same for the list file at pad, which must be a regular file within a list's bounds.

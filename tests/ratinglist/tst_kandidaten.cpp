@@ -64,7 +64,73 @@ private Q_SLOTS:
             << Regel(8001, "Smit Anna, Maria") << u"Smit, Anna Maria"_qs
             << Kandidatenlijst{{K(1, 8001, u"Smit Anna, Maria"_qs, Soort::Woorden)}, -1};
         QTest::newRow("particles at the end") << Regel(8001, "Wit, Jan de") << u"De Wit, Jan"_qs
-                                              << Kandidatenlijst{{K(1, 8001, u"Wit, Jan de"_qs, Soort::Woorden)}, -1};
+                                              << Kandidatenlijst{{K(1, 8001, u"Wit, Jan de"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("particles at the end, one with a typeset apostrophe")
+            << Regel(8001, "Hof, Piet van \x92t") << u"Van 't Hof, Piet"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Hof, Piet van \u2019t"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("particles at the end in capitals are first names")
+            << Regel(8001, "Tran, Anh Van") << u"Van Tran, Anh"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Tran, Anh Van"_qs, Soort::Woorden)}, -1};
+        QTest::newRow("ij written y") << Regel(8001, "Byl, Bas") << u"Bijl, Bas"_qs
+                                      << Kandidatenlijst{{K(1, 8001, u"Byl, Bas"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("ij ligature") << Regel(8001, "Buijs, Kees") << u"Bu\u0133s, Kees"_qs
+                                     << Kandidatenlijst{{K(1, 8001, u"Buijs, Kees"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("umlaut spelled out")
+            << Regel(8001, "M\xFCller, Ren\xE9") << u"Mueller, Rene"_qs
+            << Kandidatenlijst{{K(1, 8001, u"M\u00fcller, Ren\u00e9"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("umlaut, spelled out and bare: one letter, so none pre-selected")
+            << Regel(8001,
+                     "Schr\xF6"
+                     "der, Jan")
+                + Regel(8002, "Schroeder, Jan") + Regel(8003, "Schroder, Jan")
+            << u"Schroder, Jan"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Schr\u00f6der, Jan"_qs, Soort::Gelijk),
+                                K(2, 8002, u"Schroeder, Jan"_qs, Soort::Gelijk),
+                                K(3, 8003, u"Schroder, Jan"_qs, Soort::Gelijk)},
+                               -1};
+        QTest::newRow("initials on the page, particle moved")
+            << Regel(8001, "Haan, Willem de") << u"De Haan, W."_qs
+            << Kandidatenlijst{{K(1, 8001, u"Haan, Willem de"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("initials in the list") << Regel(8001, "Haan, W. de") << u"De Haan, Willem"_qs
+                                              << Kandidatenlijst{{K(1, 8001, u"Haan, W. de"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("initials with dots, none blank between")
+            << Regel(8001, "Vries, Jan Pieter de") << u"De Vries, J.P."_qs
+            << Kandidatenlijst{{K(1, 8001, u"Vries, Jan Pieter de"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("initials with dots and blanks, the first name only on the page")
+            << Regel(8001, "Vries, J. P. de") << u"De Vries, Jan"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Vries, J. P. de"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("initials without dots") << Regel(8001, "Vries, J P") << u"Vries, Jan Pieter"_qs
+                                               << Kandidatenlijst{{K(1, 8001, u"Vries, J P"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("abbreviated first name")
+            << Regel(8001, "Bakker, Th.") << u"Bakker, Theo"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Bakker, Th."_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("first of two first names")
+            << Regel(8001, "Smit, Anna Maria") << u"Smit, Anna"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Smit, Anna Maria"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("particle moved and a letter doubled")
+            << Regel(8001, "Bergg, Kees van der") << u"Van der Berg, Kees"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Bergg, Kees van der"_qs, Soort::Afstand1)}, -1};
+        QTest::newRow("particle moved, a letter doubled, initials")
+            << Regel(8001, "Horsst, J. ter") << u"Ter Horst, Jan"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Horsst, J. ter"_qs, Soort::Afstand1)}, -1};
+        QTest::newRow("particle moved and two edits")
+            << Regel(8001, "Berrgg, Kees van der") << u"Van der Berg, Kees"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Berrgg, Kees van der"_qs, Soort::Afstand2)}, -1};
+        QTest::newRow("first name one edit away, two first names in the list")
+            << Regel(8001, "Smit, Anne Marie") << u"Smit, Anna"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Smit, Anne Marie"_qs, Soort::Afstand1)}, -1};
+        QTest::newRow("particle moved and three edits do not match")
+            << Regel(8001, "Berrggg, Kees van der") << u"Van der Berg, Kees"_qs << Kandidatenlijst{};
+        QTest::newRow("two full first names with the same initial do not match")
+            << Regel(8001, "Haan, Wouter de") << u"De Haan, Willem"_qs << Kandidatenlijst{};
+        QTest::newRow("initials in another order do not match")
+            << Regel(8001, "Vries, Jan Pieter") << u"Vries, P.J."_qs << Kandidatenlijst{};
+        QTest::newRow("the second first name alone does not match")
+            << Regel(8001, "Smit, Anna Maria") << u"Smit, Maria"_qs << Kandidatenlijst{};
+        QTest::newRow("an initial that is not the first name's does not match")
+            << Regel(8001, "Haan, Willem de") << u"De Haan, J."_qs << Kandidatenlijst{};
+        QTest::newRow("a longer surname with the same beginning does not match")
+            << Regel(8001, "Molenaar, Willem") << u"Mol, Willem"_qs << Kandidatenlijst{};
         QTest::newRow("one edit") << Regel(8001, "Jansen, Pieter") << u"Janssen, Pieter"_qs
                                   << Kandidatenlijst{{K(1, 8001, u"Jansen, Pieter"_qs, Soort::Afstand1)}, -1};
         QTest::newRow("two edits: swapped letters")
@@ -77,15 +143,46 @@ private Q_SLOTS:
         QTest::newRow("other surname, same first name, does not match")
             << Regel(8001, "Bos, Jan") << u"De Wit, Jan"_qs << Kandidatenlijst{};
 
-        QTest::newRow("closest first, ties in list order")
+        QTest::newRow("closest surname first, ties in list order")
             << Regel(8001, "De Witte, Jan") + Regel(8002, "De Wit, Jans") + Regel(8003, "Wit, Jan de")
                 + Regel(8004, "de wit, jan") + Regel(8005, "Bos, Jan") + Regel(8006, "De Wid, Jan")
             << u"De Wit, Jan"_qs
             << Kandidatenlijst{
-                   {K(4, 8004, u"de wit, jan"_qs, Soort::Gelijk), K(3, 8003, u"Wit, Jan de"_qs, Soort::Woorden),
+                   {K(3, 8003, u"Wit, Jan de"_qs, Soort::Gelijk), K(4, 8004, u"de wit, jan"_qs, Soort::Gelijk),
                     K(2, 8002, u"De Wit, Jans"_qs, Soort::Afstand1), K(6, 8006, u"De Wid, Jan"_qs, Soort::Afstand1),
                     K(1, 8001, u"De Witte, Jan"_qs, Soort::Afstand2)},
-                   0};
+                   -1};
+        QTest::newRow("the same surname before a closer whole name")
+            << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bart") << u"Vos, Bas"_qs
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Vos, Bart"_qs, Soort::Afstand2), K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)}, -1};
+        QTest::newRow("surname, then first names, then list order")
+            << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bart") + Regel(8003, "Vis, Bas") + Regel(8004, "Vos, B.")
+                + Regel(8005, "Vos, Bass") + Regel(8006, "Vos, Baas") + Regel(8007, "Vos, Bas Jan")
+                + Regel(8008, "Vos, B.J.")
+            << u"Vos, Bas"_qs
+            << Kandidatenlijst{
+                   {K(7, 8007, u"Vos, Bas Jan"_qs, Soort::Voornamen), K(4, 8004, u"Vos, B."_qs, Soort::Voornamen),
+                    K(8, 8008, u"Vos, B.J."_qs, Soort::Voornamen), K(5, 8005, u"Vos, Bass"_qs, Soort::Afstand1),
+                    K(6, 8006, u"Vos, Baas"_qs, Soort::Afstand1), K(2, 8002, u"Vos, Bart"_qs, Soort::Afstand2),
+                    K(3, 8003, u"Vis, Bas"_qs, Soort::Afstand1), K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)},
+                   -1};
+
+        // Eleven lines with the first name and a surname one edit away, then the right
+        // surname with a first name two edits away: it comes first, the last other goes.
+        QByteArray elfAnderen;
+        Kandidatenlijst vosVoorop{{}, -1};
+        const QList<QByteArray> anderen{"Bos", "Mos", "Kos", "Ros", "Tos", "Vis", "Vas", "Vus", "Voss", "Vost", "Vols"};
+        for (int i = 0; i < anderen.size(); ++i) {
+            elfAnderen += Regel(8001 + i, anderen[i] + ", Bas");
+            if (i < 9)
+                vosVoorop.kandidaten.append(
+                    K(i + 1, 8001 + i, QString::fromLatin1(anderen[i] + ", Bas"), Soort::Afstand1));
+        }
+        elfAnderen += Regel(8100, "Vos, Bart");
+        vosVoorop.kandidaten.prepend(K(12, 8100, u"Vos, Bart"_qs, Soort::Afstand2));
+        QTest::newRow("many others with the first name do not push the surname out")
+            << elfAnderen << u"Vos, Bas"_qs << vosVoorop;
 
         // Eleven lines one edit away, then the equal one: it still comes in, the last one-edit line goes.
         QByteArray elfEnEen;
@@ -100,6 +197,11 @@ private Q_SLOTS:
         tienBeste.kandidaten.prepend(K(12, 8100, u"Wit, Jan"_qs, Soort::Gelijk));
         QTest::newRow("at most ten, the closest kept") << elfEnEen << u"Wit, Jan"_qs << tienBeste;
 
+        QTest::newRow("initials fit two lines: none pre-selected")
+            << Regel(8001, "Haan, Willem de") + Regel(8002, "Haan, Wouter de") << u"De Haan, W."_qs
+            << Kandidatenlijst{{K(1, 8001, u"Haan, Willem de"_qs, Soort::Voornamen),
+                                K(2, 8002, u"Haan, Wouter de"_qs, Soort::Voornamen)},
+                               -1};
         QTest::newRow("two equal lines: none pre-selected")
             << Regel(8001, "Wit, Jan") + Regel(8002, "WIT, JAN") << u"Wit, Jan"_qs
             << Kandidatenlijst{{K(1, 8001, u"Wit, Jan"_qs, Soort::Gelijk), K(2, 8002, u"WIT, JAN"_qs, Soort::Gelijk)},
@@ -130,8 +232,9 @@ private Q_SLOTS:
                                 u"Onbekend, Piet"_qs};
         const QHash<QString, Kandidatenlijst> verwacht{
             {u"De Wit, Jan"_qs,
-             {{K(3, 8003, u"De Wit, Jan"_qs, Soort::Gelijk), K(1, 8001, u"Wit, Jan de"_qs, Soort::Woorden)}, 0}},
-            {u"De Wit, Jaap"_qs, {{K(3, 8003, u"De Wit, Jan"_qs, Soort::Afstand2)}, -1}},
+             {{K(1, 8001, u"Wit, Jan de"_qs, Soort::Gelijk), K(3, 8003, u"De Wit, Jan"_qs, Soort::Gelijk)}, -1}},
+            {u"De Wit, Jaap"_qs,
+             {{K(1, 8001, u"Wit, Jan de"_qs, Soort::Afstand2), K(3, 8003, u"De Wit, Jan"_qs, Soort::Afstand2)}, -1}},
             {u"Bos, Els"_qs, {{K(2, 8002, u"Bos, Els"_qs, Soort::Gelijk)}, 0}},
             {u"Onbekend, Piet"_qs, {}},
         };

@@ -9,6 +9,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+namespace {
+
+using Koppelingtabel = QHash<QString, QString>;
+using Regeltabel = QHash<QString, QList<Kandidaat>>;
+
+// Players 1.. with these names and the blank values the player list gives them.
+void ZetSpelers(Programmatoestand &t, const QStringList &namen)
+{
+    for (int i = 0; i < namen.size(); ++i) {
+        TSpeler &speler = t.Spelerslijst[i + 1];
+        speler.Naam = namen[i];
+        speler.ID = QString(7, u' ');
+        speler.Rating = speler.GebJaar = QString(4, u' ');
+    }
+}
+
+} // namespace
+
 class TstRatingopzoeking : public QObject
 {
     Q_OBJECT
@@ -23,12 +41,7 @@ private Q_SLOTS:
                   {{u"RAPID.csv"_qs, "8001;Wit, Jan;;NED;1850;12;1975;M\r\n8003;Bos, Els;;NED;950;0;2010;V\r\n"}}));
         Programmatoestand t;
         const QStringList namen{u"Wit, Jan"_qs, u"Onbekend, Piet"_qs, u"Bos, Els"_qs, u"Nieuw, Ko"_qs};
-        for (int i = 0; i < namen.size(); ++i) {
-            TSpeler &speler = t.Spelerslijst[i + 1];
-            speler.Naam = namen[i];
-            speler.ID = QString(7, u' ');
-            speler.Rating = speler.GebJaar = QString(4, u' ');
-        }
+        ZetSpelers(t, namen);
 
         const Opzoekverslag verslag = ZoekBondsnrsEnratings(t.Spelerslijst, 4, map.filePath(u"RAPID.csv"_qs));
         QCOMPARE(verslag.nietGevonden, (QStringList{u"Onbekend, Piet"_qs, u"Nieuw, Ko"_qs}));
@@ -47,37 +60,104 @@ private Q_SLOTS:
                  QStringList());
     }
 
-    // A player not found by name but linked to a number gets that number's
-    // first line, and counts as found; a link to a number not in the list
-    // leaves the player not found. A name found exactly ignores its link.
-    void koppelingen()
+    // Players "De Wit, Jan", "Bos, Els" and "Gast, Onbekende", each shown as
+    // number|rating|birth year after the lookup.
+    void gedeeldeNamenEnKoppelingen_data()
     {
+        QTest::addColumn<QByteArray>("lijst");
+        QTest::addColumn<Koppelingtabel>("koppelingen");
+        QTest::addColumn<QStringList>("spelers");
+        QTest::addColumn<QStringList>("nietGevonden");
+        QTest::addColumn<QStringList>("viaKoppeling");
+        QTest::addColumn<QStringList>("meervoudig");
+        QTest::addColumn<Regeltabel>("regels");
+
+        const QByteArray w1 = "7012345;De Wit, Jan;;NED;1843;120;1971;M\r\n";
+        const QByteArray w2 = "7012346;De Wit, Jan;;NED;950;3;2001;M\r\n";
+        const QByteArray w3 = "7012347;De Wit, Jan;;NED;1500;8;1985;M\r\n";
+        const QByteArray bos = "8123456;Bos, Els;;NED;987;14;2009;V\r\n";
+        const QByteArray smit = "8789012;Smit, Anna Maria;;NED;1555;30;1990;V\r\n";
+        const QString wit = u"De Wit, Jan"_qs;
+        const QString gast = u"Gast, Onbekende"_qs;
+        const QString leeg = u"       |    |    "_qs;
+        const QString eerste = u"7012345|1843|1971"_qs;
+        const QString tweede = u"7012346| 950|2001"_qs;
+        const QString els = u"8123456| 987|2009"_qs;
+        const auto witregel = [&wit](const QString &nr, const QString &rating, const QString &jaar, qsizetype regel) {
+            return Kandidaat{nr, wit, rating, jaar, Kandidaat::Soort::Gelijk, regel};
+        };
+
+        QTest::newRow("unique names without links")
+            << w1 + bos << Koppelingtabel{} << QStringList{eerste, els, leeg} << QStringList{gast} << QStringList{}
+            << QStringList{} << Regeltabel{};
+        QTest::newRow("a name on two lines: the first, both told")
+            << w1 + bos + w2 << Koppelingtabel{} << QStringList{eerste, els, leeg} << QStringList{gast} << QStringList{}
+            << QStringList{wit}
+            << Regeltabel{{wit,
+                           {witregel(u"7012345"_qs, u"1843"_qs, u"1971"_qs, 1),
+                            witregel(u"7012346"_qs, u"950"_qs, u"2001"_qs, 3)}}};
+        QTest::newRow("a name on three lines")
+            << w1 + w2 + bos + w3 << Koppelingtabel{} << QStringList{eerste, els, leeg} << QStringList{gast}
+            << QStringList{} << QStringList{wit}
+            << Regeltabel{{wit,
+                           {witregel(u"7012345"_qs, u"1843"_qs, u"1971"_qs, 1),
+                            witregel(u"7012346"_qs, u"950"_qs, u"2001"_qs, 2),
+                            witregel(u"7012347"_qs, u"1500"_qs, u"1985"_qs, 4)}}};
+        QTest::newRow("a link chooses the second line")
+            << w1 + w2 + bos << Koppelingtabel{{wit, u"7012346"_qs}} << QStringList{tweede, els, leeg}
+            << QStringList{gast} << QStringList{wit} << QStringList{wit}
+            << Regeltabel{{wit,
+                           {witregel(u"7012345"_qs, u"1843"_qs, u"1971"_qs, 1),
+                            witregel(u"7012346"_qs, u"950"_qs, u"2001"_qs, 2)}}};
+        QTest::newRow("a link to a number not in the list leaves the first line")
+            << w1 + w2 + bos << Koppelingtabel{{wit, u"9999999"_qs}} << QStringList{eerste, els, leeg}
+            << QStringList{gast} << QStringList{} << QStringList{wit}
+            << Regeltabel{{wit,
+                           {witregel(u"7012345"_qs, u"1843"_qs, u"1971"_qs, 1),
+                            witregel(u"7012346"_qs, u"950"_qs, u"2001"_qs, 2)}}};
+        QTest::newRow("the name's own line with the linked number, not an earlier one")
+            << "7012346;Wit, J. de;;NED;1200;1;2001;M\r\n" + w1 + w2 << Koppelingtabel{{wit, u"7012346"_qs}}
+            << QStringList{tweede, leeg, leeg} << QStringList{u"Bos, Els"_qs, gast} << QStringList{wit}
+            << QStringList{wit}
+            << Regeltabel{{wit,
+                           {witregel(u"7012345"_qs, u"1843"_qs, u"1971"_qs, 2),
+                            witregel(u"7012346"_qs, u"950"_qs, u"2001"_qs, 3)}}};
+        QTest::newRow("a link that confirms a name's only line is not counted")
+            << w1 + bos << Koppelingtabel{{wit, u"7012345"_qs}} << QStringList{eerste, els, leeg} << QStringList{gast}
+            << QStringList{} << QStringList{} << Regeltabel{};
+        QTest::newRow("a link to another number in the list outweighs the name")
+            << w1 + bos + smit << Koppelingtabel{{wit, u"8789012"_qs}}
+            << QStringList{u"8789012|1555|1990"_qs, els, leeg} << QStringList{gast} << QStringList{wit} << QStringList{}
+            << Regeltabel{};
+        QTest::newRow("a link places a player not found by name")
+            << w1 + bos + smit << Koppelingtabel{{gast, u"8789012"_qs}}
+            << QStringList{eerste, els, u"8789012|1555|1990"_qs} << QStringList{} << QStringList{gast} << QStringList{}
+            << Regeltabel{};
+        QTest::newRow("a link to a number not in the list leaves a player not found")
+            << w1 + bos << Koppelingtabel{{gast, u"9999999"_qs}} << QStringList{eerste, els, leeg} << QStringList{gast}
+            << QStringList{} << QStringList{} << Regeltabel{};
+    }
+    void gedeeldeNamenEnKoppelingen()
+    {
+        QFETCH(QByteArray, lijst);
+        QFETCH(Koppelingtabel, koppelingen);
         QTemporaryDir map;
-        HULP(Maak(map.path(),
-                  {{u"KLASSIEK.csv"_qs,
-                    "8789012;Smit, Anna Maria;;NED;1555;30;1990;V\r\n"
-                    "8789012;Smit, A.M.;;NED;1400;3;1990;V\r\n"
-                    "7012345;De Wit, Jan;;NED;1843;120;1971;M\r\n"}}));
+        HULP(Maak(map.path(), {{u"KLASSIEK.csv"_qs, lijst}}));
         Programmatoestand t;
-        const QStringList namen{u"Maria Smit, Anna"_qs, u"Gast, Onbekende"_qs, u"De Wit, Jan"_qs};
-        for (int i = 0; i < namen.size(); ++i) {
-            TSpeler &speler = t.Spelerslijst[i + 1];
-            speler.Naam = namen[i];
-            speler.ID = QString(7, u' ');
-            speler.Rating = speler.GebJaar = QString(4, u' ');
-        }
-        const QHash<QString, QString> koppelingen{{u"Maria Smit, Anna"_qs, u"8789012"_qs},
-                                                  {u"Gast, Onbekende"_qs, u"9999999"_qs},
-                                                  {u"De Wit, Jan"_qs, u"8789012"_qs}};
+        const QStringList namen{u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"Gast, Onbekende"_qs};
+        ZetSpelers(t, namen);
+
         const Opzoekverslag verslag =
             ZoekBondsnrsEnratings(t.Spelerslijst, 3, map.filePath(u"KLASSIEK.csv"_qs), koppelingen);
-        QCOMPARE(verslag.nietGevonden, QStringList{u"Gast, Onbekende"_qs});
-        QCOMPARE(verslag.viaKoppeling, 1);
-        QCOMPARE(t.Spelerslijst[1].ID, u"8789012"_qs);
-        QCOMPARE(t.Spelerslijst[1].Rating, u"1555"_qs);
-        QCOMPARE(t.Spelerslijst[1].GebJaar, u"1990"_qs);
-        QCOMPARE(t.Spelerslijst[2].ID, QString(7, u' '));
-        QCOMPARE(t.Spelerslijst[3].ID, u"7012345"_qs);
+        QStringList spelers;
+        for (int i = 1; i <= 3; ++i)
+            spelers.append(t.Spelerslijst[i].ID + u'|' + t.Spelerslijst[i].Rating + u'|' + t.Spelerslijst[i].GebJaar);
+        QTEST(spelers, "spelers");
+        QTEST(verslag.nietGevonden, "nietGevonden");
+        QTEST(verslag.viaKoppeling, "viaKoppeling");
+        QTEST(verslag.meervoudig, "meervoudig");
+        QTEST(verslag.regels, "regels");
+        QVERIFY(verslag.lijstreden.isEmpty());
     }
 };
 

@@ -99,10 +99,11 @@ Melding Nietgevondenmelding(const Opzoekverslag &verslag)
         regels.append(Ingekort(naam));
     if (namen.size() > MaxGenoemd)
         regels.append(QStringLiteral("en nog %1 andere spelers").arg(namen.size() - MaxGenoemd));
-    if (verslag.viaKoppeling == 1)
+    if (verslag.viaKoppeling.size() == 1)
         regels.append(QStringLiteral("1 speler gevonden via een eerder gekozen koppeling"));
-    else if (verslag.viaKoppeling > 1)
-        regels.append(QStringLiteral("%1 spelers gevonden via eerder gekozen koppelingen").arg(verslag.viaKoppeling));
+    else if (verslag.viaKoppeling.size() > 1)
+        regels.append(
+            QStringLiteral("%1 spelers gevonden via eerder gekozen koppelingen").arg(verslag.viaKoppeling.size()));
     // "Ratingslijst" is the wording directors know from this box.
     return {QString::number(namen.size()) + QStringLiteral(" spelers NIET gevonden in Ratingslijst"),
             regels.join(u'\n')};

@@ -5,6 +5,8 @@
 
 #include "ratinglist/Ratinglijst.h"
 
+#include <optional>
+
 namespace {
 
 void Vul(TSpeler &speler, const Ratinggegevens &gegevens)
@@ -12,6 +14,21 @@ void Vul(TSpeler &speler, const Ratinggegevens &gegevens)
     speler.ID = gegevens.ID;
     speler.Rating = gegevens.Rating;
     speler.GebJaar = gegevens.GebJaar;
+}
+
+// The line a remembered link chooses for naam, if its number is in the list:
+// the name's own line with that number, else the first line with it.
+std::optional<Ratinggegevens> Gekoppeld(const Opzoeking &opzoeking, const QString &naam, const QString &nummer)
+{
+    for (const Kandidaat &regel : opzoeking.meervoudig.value(naam))
+        if (regel.relatienummer == nummer)
+            return RatinggegevensVan(regel);
+    if (const auto eigen = opzoeking.gevonden.constFind(naam);
+        eigen != opzoeking.gevonden.cend() && eigen->ID == nummer)
+        return *eigen;
+    if (const auto regel = opzoeking.perNummer.constFind(nummer); regel != opzoeking.perNummer.cend())
+        return *regel;
+    return std::nullopt;
 }
 
 } // namespace
@@ -36,19 +53,27 @@ Opzoekverslag ZoekBondsnrsEnratings(Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst
         verslag.lijstreden = opzoeking.fout->reden;
     for (int i = 1; i <= Nsp; ++i) {
         TSpeler &speler = Spelerslijst[i];
-        if (const auto treffer = opzoeking.gevonden.constFind(speler.Naam); treffer != opzoeking.gevonden.cend()) {
-            Vul(speler, *treffer);
-            continue;
+        const QString &naam = speler.Naam;
+        const auto meervoudig = opzoeking.meervoudig.constFind(naam);
+        if (meervoudig != opzoeking.meervoudig.cend()) {
+            verslag.meervoudig.append(naam);
+            verslag.regels.insert(naam, *meervoudig);
         }
-        const auto koppeling = koppelingen.constFind(speler.Naam);
-        const auto gekoppeld =
-            koppeling == koppelingen.cend() ? opzoeking.perNummer.cend() : opzoeking.perNummer.constFind(*koppeling);
-        if (gekoppeld != opzoeking.perNummer.cend()) {
+        const auto gevonden = opzoeking.gevonden.constFind(naam);
+        const auto koppeling = koppelingen.constFind(naam);
+        const std::optional<Ratinggegevens> gekoppeld =
+            koppeling == koppelingen.cend() ? std::nullopt : Gekoppeld(opzoeking, naam, *koppeling);
+        if (gekoppeld) {
             Vul(speler, *gekoppeld);
-            ++verslag.viaKoppeling;
-            continue;
+            const bool bevestigt = meervoudig == opzoeking.meervoudig.cend() && gevonden != opzoeking.gevonden.cend()
+                && gevonden->ID == *koppeling;
+            if (!bevestigt)
+                verslag.viaKoppeling.append(naam);
+        } else if (gevonden != opzoeking.gevonden.cend()) {
+            Vul(speler, *gevonden);
+        } else {
+            verslag.nietGevonden.append(naam);
         }
-        verslag.nietGevonden.append(speler.Naam);
     }
     return verslag;
 }
