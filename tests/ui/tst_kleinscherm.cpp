@@ -251,6 +251,9 @@ private Q_SLOTS:
         QCOMPARE(boxen.fouten, QStringList());
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())),
                  InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs));
+        // The whole screen, title bar included, for the README (tools/schermafdruk.sh).
+        if (const QString pad = qEnvironmentVariable("RR_SCHERMAFDRUK"); !pad.isEmpty())
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(pad));
         m_venster = nullptr;
     }
 };
