@@ -23,6 +23,8 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     // "ops;laan" is the caption directors know this button by.
     bRapportageOpslaan = Knop(this, "bRapportageOpslaan", QStringLiteral("Rapport ops;laan"), 402, 9, 120);
     bRapportageOK = Knop(this, "bRapportageOK", QStringLiteral("OK"), 751, 9, 75);
+    // In the gap between the design's two buttons: the search dialog at any time.
+    bSpelerszoeken = Knop(this, "bSpelerszoeken", QStringLiteral("Spelers zoeken\u2026"), 545, 9, 120);
     mRapportage = Maak<QPlainTextEdit>(this, "mRapportage", 7, 40, 822, 753);
     mRapportage->setFont(Rapporttype(12));
     mRapportage->setAccessibleName(QStringLiteral("Tekst van de ratingrapportage"));
@@ -36,6 +38,7 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     toonCursorpositie();
     connect(bRapportageOpslaan, &QPushButton::clicked, this, &Rapportpaneel::opslaanGeklikt);
     connect(bRapportageOK, &QPushButton::clicked, this, &Rapportpaneel::okGeklikt);
+    connect(bSpelerszoeken, &QPushButton::clicked, this, &Rapportpaneel::zoekenGeklikt);
     hide();
 }
 

@@ -29,6 +29,7 @@ public:
 
 Q_SIGNALS:
     void opslaanGeklikt();
+    void zoekenGeklikt();
     void okGeklikt();
 
 private:
@@ -37,5 +38,6 @@ private:
     QLabel *lCursorpositie;
     QPushButton *bRapportageOpslaan;
     QPushButton *bRapportageOK;
+    QPushButton *bSpelerszoeken;
     QPlainTextEdit *mRapportage;
 };

@@ -7,21 +7,34 @@
 #include "Focuslijst.h"
 
 #include <QCheckBox>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
 namespace {
 
+// Lines the search field offers at most: more than a list a director reads.
+constexpr qsizetype MaxZoekregels = 50;
+
 QString Kandidaattekst(const Kandidaat &k)
 {
     const auto ofStreep = [](const QString &waarde) { return waarde.trimmed().isEmpty() ? u"-"_qs : waarde.trimmed(); };
     return QStringLiteral("%1  %2  rating %3  geboren %4")
         .arg(k.relatienummer, k.naam, ofStreep(k.rating), ofStreep(k.geboortejaar));
+}
+
+QString Redentekst(Zoekreden reden)
+{
+    switch (reden) {
+    case Zoekreden::NietGevonden: return QStringLiteral("niet gevonden");
+    case Zoekreden::Meervoudig: return QStringLiteral("meer dan eens in de lijst");
+    case Zoekreden::Gekoppeld: return QStringLiteral("via een koppeling");
+    }
+    return {};
 }
 
 QLabel *Kop(const QString &tekst)
@@ -33,10 +46,31 @@ QLabel *Kop(const QString &tekst)
     return kop;
 }
 
+// The list's entries: "(niet koppelen)", then each line, which carries its place in regels.
+void Vul(QComboBox *keuze, const QList<Kandidaat> &regels, const QList<int> &aangeboden, int kies)
+{
+    const QSignalBlocker stil(keuze);
+    keuze->clear();
+    keuze->addItem(QStringLiteral("(niet koppelen)"), -1);
+    for (int i : aangeboden)
+        keuze->addItem(Kandidaattekst(regels[i]), i);
+    keuze->setCurrentIndex(std::max(0, keuze->findData(kies)));
+}
+
+QList<int> Alle(const QList<Kandidaat> &regels)
+{
+    QList<int> alle;
+    for (int i = 0; i < regels.size(); ++i)
+        alle.append(i);
+    return alle;
+}
+
 } // namespace
 
-Spelerszoeker::Spelerszoeker(const QList<Zoekrij> &rijen, QWidget *ouder)
+Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
     : QDialog(ouder)
+    , m_lijst(opdracht.lijst)
+    , m_andereNummers(opdracht.andereNummers)
 {
     setObjectName(QStringLiteral("dlgSpelerszoeken"));
     setWindowTitle(QStringLiteral("Spelers zoeken in de ratinglijst"));
@@ -45,33 +79,49 @@ Spelerszoeker::Spelerszoeker(const QList<Zoekrij> &rijen, QWidget *ouder)
     auto *inhoud = new QWidget;
     auto *raster = new QGridLayout(inhoud);
     raster->addWidget(Kop(QStringLiteral("Speler in het rapport")), 0, 0);
-    raster->addWidget(Kop(QStringLiteral("Regel van de ratinglijst")), 0, 1);
-    for (int i = 0; i < rijen.size(); ++i) {
-        const Zoekrij &zoekrij = rijen[i];
-        const QByteArray nr = QByteArray::number(i + 1);
-        QLabel *naam = Tekstlabel(zoekrij.naam);
-        naam->setObjectName(QLatin1StringView("lSpeler" + nr));
+    raster->addWidget(Kop(QStringLiteral("Zoeken")), 0, 1);
+    raster->addWidget(Kop(QStringLiteral("Regel van de ratinglijst")), 0, 2);
+    m_rijen.reserve(opdracht.rijen.size()); // the rows' widgets keep pointers into it
+    for (int i = 0; i < opdracht.rijen.size(); ++i) {
+        const Zoekrij &zoekrij = opdracht.rijen[i];
+        const QString nr = QString::number(i + 1);
+        QLabel *naam = Tekstlabel(zoekrij.naam + QStringLiteral("\n(") + Redentekst(zoekrij.reden) + u')');
+        naam->setObjectName(QStringLiteral("lSpeler") + nr);
+        auto *zoek = new QLineEdit;
+        zoek->setObjectName(QStringLiteral("zoek") + nr);
+        zoek->setPlaceholderText(QStringLiteral("naam of relatienummer"));
+        zoek->setAccessibleName(QStringLiteral("Zoeken in de ratinglijst naar ") + zoekrij.naam);
+        zoek->setEnabled(m_lijst != nullptr);
         auto *keuze = new Focuslijst;
+        keuze->setObjectName(QStringLiteral("cbKandidaat") + nr);
         keuze->setAccessibleName(QStringLiteral("Regel van de ratinglijst voor ") + zoekrij.naam);
-        keuze->setObjectName(QLatin1StringView("cbKandidaat" + nr));
-        keuze->addItem(QStringLiteral("(niet koppelen)"));
-        for (const Kandidaat &kandidaat : zoekrij.kandidaten)
-            keuze->addItem(Kandidaattekst(kandidaat));
-        keuze->setCurrentIndex(zoekrij.voorgekozen + 1);
+        keuze->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto *onthouden = new QCheckBox(QStringLiteral("Onthouden"));
-        onthouden->setObjectName(QLatin1StringView("chkOnthouden" + nr));
+        onthouden->setObjectName(QStringLiteral("chkOnthouden") + nr);
         onthouden->setChecked(true);
         raster->addWidget(naam, i + 1, 0);
-        raster->addWidget(keuze, i + 1, 1);
-        raster->addWidget(onthouden, i + 1, 2);
-        m_rijen.append({zoekrij, keuze, onthouden});
+        raster->addWidget(zoek, i + 1, 1);
+        raster->addWidget(keuze, i + 1, 2);
+        raster->addWidget(onthouden, i + 1, 3);
+
+        Rij &rij = m_rijen.emplace_back(Rij{zoekrij, zoekrij.kandidaten, zoekrij.gekozen, keuze, zoek, onthouden});
+        Vul(keuze, rij.regels, Alle(rij.regels), zoekrij.gekozen);
+        rij.eerst = keuze->currentData().toInt();
+        connect(zoek, &QLineEdit::textEdited, this, [this, i](const QString &tekst) { zoekIn(m_rijen[i], tekst); });
+        connect(keuze, &QComboBox::currentIndexChanged, this, &Spelerszoeker::toonDubbeleNummers);
     }
-    raster->setColumnStretch(1, 1);
-    raster->setRowStretch(int(rijen.size()) + 1, 1);
+    raster->setColumnStretch(2, 1);
+    raster->setRowStretch(int(opdracht.rijen.size()) + 1, 1);
 
     auto *rol = new QScrollArea;
     rol->setWidget(inhoud);
     rol->setWidgetResizable(true);
+    m_dubbel = Tekstlabel({});
+    m_dubbel->setObjectName(QStringLiteral("lDubbeleNummers"));
+    m_dubbel->setWordWrap(true);
+    QPalette opvallend = m_dubbel->palette();
+    opvallend.setColor(QPalette::WindowText, Waarschuwingskleur());
+    m_dubbel->setPalette(opvallend);
     auto *ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("bSpelerszoekenOK"));
     ok->setDefault(true);
@@ -86,19 +136,68 @@ Spelerszoeker::Spelerszoeker(const QList<Zoekrij> &rijen, QWidget *ouder)
     knoppen->addWidget(annuleren);
     auto *opbouw = new QVBoxLayout(this);
     opbouw->addWidget(rol);
+    opbouw->addWidget(m_dubbel);
     opbouw->addLayout(knoppen);
     // The rows scroll, never squeeze: a cut "Onthouden" hides what it asks.
     inhoud->setMinimumWidth(inhoud->sizeHint().width());
-    PasInScherm(this, {720, 480});
+    toonDubbeleNummers();
+    PasInScherm(this, {900, 480});
+}
+
+void Spelerszoeker::zoekIn(Rij &rij, const QString &tekst)
+{
+    // The line chosen so far stays chosen, and offered, until another is picked.
+    const int kies = rij.keuze->currentData().toInt();
+    QList<int> aangeboden;
+    if (kies >= 0)
+        aangeboden.append(kies);
+    const QList<Kandidaat> gevonden =
+        tekst.trimmed().isEmpty() || !m_lijst ? rij.zoekrij.kandidaten : m_lijst->zoek(tekst, MaxZoekregels);
+    for (const Kandidaat &regel : gevonden) {
+        const auto bekend = std::find_if(rij.regels.cbegin(), rij.regels.cend(), [&regel](const Kandidaat &k) {
+            return k.relatienummer == regel.relatienummer && k.regel == regel.regel;
+        });
+        int plaats = int(bekend - rij.regels.cbegin());
+        if (bekend == rij.regels.cend()) {
+            rij.regels.append(regel);
+            plaats = int(rij.regels.size()) - 1;
+        }
+        if (plaats != kies)
+            aangeboden.append(plaats);
+    }
+    Vul(rij.keuze, rij.regels, aangeboden, kies);
+}
+
+std::optional<Kandidaat> Spelerszoeker::gekozen(const Rij &rij) const
+{
+    const int plaats = rij.keuze->currentData().toInt();
+    if (plaats < 0 || plaats >= rij.regels.size())
+        return std::nullopt;
+    return rij.regels[plaats];
+}
+
+void Spelerszoeker::toonDubbeleNummers()
+{
+    QHash<QString, QStringList> perNummer = m_andereNummers;
+    for (const Rij &rij : std::as_const(m_rijen)) {
+        if (const std::optional<Kandidaat> regel = gekozen(rij))
+            perNummer[regel->relatienummer].append(rij.zoekrij.naam);
+    }
+    const QList<Dubbelnummer> dubbel = DubbeleNummers(perNummer);
+    m_dubbel->setText(dubbel.isEmpty() ? QString()
+                                       : QStringLiteral("Hetzelfde relatienummer bij meer dan één speler:\n")
+                              + Dubbelnummertekst(dubbel));
+    m_dubbel->setVisible(!dubbel.isEmpty());
 }
 
 QList<Spelerskeuze> Spelerszoeker::keuzes() const
 {
     QList<Spelerskeuze> keuzes;
     for (const Rij &rij : m_rijen) {
-        const int gekozen = rij.keuze->currentIndex() - 1;
-        if (gekozen >= 0 && gekozen < rij.zoekrij.kandidaten.size())
-            keuzes.append({rij.zoekrij.naam, rij.zoekrij.kandidaten[gekozen], rij.onthouden->isChecked()});
+        const std::optional<Kandidaat> regel = gekozen(rij);
+        const bool anders = (regel ? regel->relatienummer : QString()) != rij.zoekrij.nummer;
+        if (anders || rij.keuze->currentData().toInt() != rij.eerst)
+            keuzes.append({rij.zoekrij.naam, regel, rij.onthouden->isChecked()});
     }
     return keuzes;
 }

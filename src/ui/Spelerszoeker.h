@@ -10,26 +10,40 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
+class QLineEdit;
 
-// "Spelers zoeken in de ratinglijst": a row per player the lookup did not
-// find, with the list lines that may be that player to choose from and
-// whether to remember the choice for the next report.
+// "Spelers zoeken in de ratinglijst": a row per player to place, with the list
+// lines that may be that player to choose from, a field to search the whole
+// list by name or number, and whether to remember the choice for the next
+// report. Players of the report given the same number are named below the rows.
 class Spelerszoeker : public QDialog
 {
     Q_OBJECT
 
 public:
-    Spelerszoeker(const QList<Zoekrij> &rijen, QWidget *ouder);
+    Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder);
 
-    // The players for whom a line was chosen.
+    // The rows whose line differs from the one the report now has.
     QList<Spelerskeuze> keuzes() const;
 
 private:
     struct Rij
     {
         Zoekrij zoekrij;
+        QList<Kandidaat> regels; // every line offered so far; the list's entries point into it
+        int eerst; // the entry chosen when the dialog opened
         QComboBox *keuze;
+        QLineEdit *zoek;
         QCheckBox *onthouden;
     };
+
+    void zoekIn(Rij &rij, const QString &tekst);
+    std::optional<Kandidaat> gekozen(const Rij &rij) const;
+    void toonDubbeleNummers();
+
     QList<Rij> m_rijen;
+    std::shared_ptr<const Lijstzoeker> m_lijst;
+    QHash<QString, QStringList> m_andereNummers;
+    QLabel *m_dubbel;
 };

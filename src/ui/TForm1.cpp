@@ -96,6 +96,7 @@ void TForm1::Verbind()
     bij(pToernooidata, &Toernooidatapaneel::annulerenGeklikt, &TForm1::bToernooidataAnnulerenClick);
     bij(pRapportage, &Rapportpaneel::okGeklikt, &TForm1::bRapportageOKClick);
     bij(pRapportage, &Rapportpaneel::opslaanGeklikt, &TForm1::bRapportageOpslaanClick);
+    bij(pRapportage, &Rapportpaneel::zoekenGeklikt, &TForm1::bSpelerszoekenClick);
 }
 
 void TForm1::VoerUit(const std::function<void()> &handler)

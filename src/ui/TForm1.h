@@ -6,6 +6,7 @@
 #include "Dialogen.h"
 #include "ratinglist/Downloadinstellingen.h"
 #include "stappen/Melding.h"
+#include "stappen/Spelerszoekstap.h"
 #include "state/Programmatoestand.h"
 
 #include <QWidget>
@@ -81,8 +82,9 @@ private:
     void bToernooidataOKClick();
     void bToernooidataAnnulerenClick();
     void bRapportageClick();
-    // The dialog that finds the players not found; regels becomes the report written anew.
-    void ZoekSpelers(const QStringList &namen, QStringList &regels);
+    // The dialog that places players by hand; true when the report was written anew.
+    bool ZoekSpelers();
+    void bSpelerszoekenClick();
     void bRapportageOKClick();
     void bRapportageOpslaanClick();
 
@@ -92,6 +94,7 @@ private:
     QString m_instellingenbestand; // also remembers the folders the file dialogs showed last
     QStringList m_gemeld; // explanations that are shown once in a run
     QList<Melding> m_startmeldingen; // shown once the window is up
+    Plaatsing m_plaatsing; // the last report's players to place by hand
 
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it
     bool m_geplaatst = false; // placed on its screen at the first show

@@ -165,7 +165,8 @@ void TForm1::bRapportageClick()
             Toon(*rapportage.melding);
         return;
     }
-    QStringList regels = rapportage.regels;
+    m_plaatsing = {rapportage.verslag, {}};
+    pRapportage->zetTekst(Rapporttekst(rapportage.regels));
     if (rapportage.zonderDatum)
         Toon(*rapportage.zonderDatum);
     // Told once: the same bad links file would otherwise come back at every report.
@@ -173,30 +174,48 @@ void TForm1::bRapportageClick()
         m_gemeld.append(rapportage.koppelingen->toelichting);
         Toon(*rapportage.koppelingen);
     }
-    if (rapportage.nietGevonden) {
-        const QStringList knoppen{QStringLiteral("OK"), QStringLiteral("Spelers zoeken\u2026")};
-        if (m_dialogen->Vraag(rapportage.nietGevonden->tekst, rapportage.nietGevonden->toelichting, knoppen, 0) == 1)
-            ZoekSpelers(rapportage.nietGevondenNamen, regels);
+    // Either box offers the search, whose dialog has a row for every player of both.
+    const QStringList knoppen{QStringLiteral("OK"), QStringLiteral("Spelers zoeken\u2026")};
+    bool gezocht = false;
+    for (const std::optional<Melding> &vraag : {rapportage.nietGevonden, rapportage.meervoudig}) {
+        if (vraag && !gezocht && m_dialogen->Vraag(vraag->tekst, vraag->toelichting, knoppen, 0) == 1) {
+            ZoekSpelers();
+            gezocht = true;
+        }
     }
-    pRapportage->zetTekst(Rapporttekst(regels));
+    if (const std::optional<Melding> dubbel = Dubbelnummermelding(*m_toestand))
+        Toon(*dubbel);
     pRapportage->show();
     pHelp->hide();
 }
 
-void TForm1::ZoekSpelers(const QStringList &namen, QStringList &regels)
+bool TForm1::ZoekSpelers()
 {
-    const Resultaat<QList<Zoekrij>> rijen = Zoekrijen(*m_toestand, namen);
-    if (!rijen) {
-        Toon({QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(rijen.reden())});
-        return;
+    const Resultaat<Zoekopdracht> opdracht = MaakZoekopdracht(*m_toestand, m_plaatsing);
+    if (!opdracht) {
+        Toon({QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(opdracht.reden())});
+        return false;
     }
-    Spelerszoeker zoeker(*rijen, this);
+    if (opdracht->rijen.isEmpty()) {
+        Toon({QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden"), {}});
+        return false;
+    }
+    Spelerszoeker zoeker(*opdracht, this);
     if (m_dialogen->Dialoog(zoeker) != QDialog::Accepted)
-        return;
-    const Keuzeverwerking verwerking = NeemSpelerskeuzesOver(*m_toestand, zoeker.keuzes());
-    regels = verwerking.regels;
+        return false;
+    const Keuzeverwerking verwerking = NeemSpelerskeuzesOver(*m_toestand, m_plaatsing, zoeker.keuzes());
+    pRapportage->zetTekst(Rapporttekst(verwerking.regels));
     if (verwerking.melding)
         Toon(*verwerking.melding);
+    return true;
+}
+
+void TForm1::bSpelerszoekenClick()
+{
+    if (ZoekSpelers()) {
+        if (const std::optional<Melding> dubbel = Dubbelnummermelding(*m_toestand))
+            Toon(*dubbel);
+    }
 }
 
 void TForm1::bRapportageOpslaanClick()

@@ -188,7 +188,7 @@ private Q_SLOTS:
         Voorbereid(t, programDir.path(), Fixture + u"/webpaginas"_qs);
         const Rapportage r = MaakRapportage(t);
         QVERIFY(r.gemaakt);
-        QCOMPARE(r.nietGevondenNamen.size(), 8);
+        QCOMPARE(r.verslag.nietGevonden.size(), 8);
         QCOMPARE(r.nietGevonden->tekst, u"8 spelers NIET gevonden in Ratingslijst"_qs);
         const QString pad = QDir::toNativeSeparators(LijstenMap(programDir.path()) + u"/KLASSIEK.csv"_qs);
         QCOMPARE(r.nietGevonden->toelichting.section(u'\n', 0, 0),
@@ -232,7 +232,7 @@ private Q_SLOTS:
         Voorbereid(t, programDir.path(), paginas.path());
         t.Toernooi.Rmax = 4;
         const Rapportage r = MaakRapportage(t);
-        QCOMPARE(r.nietGevondenNamen, QStringList{u"Kok, Ko"_qs});
+        QCOMPARE(r.verslag.nietGevonden, QStringList{u"Kok, Ko"_qs});
         QCOMPARE(r.nietGevonden->toelichting, u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling"_qs);
         QCOMPARE(r.koppelingen->tekst, u"Niet alle regels van KOPPELINGEN.csv zijn gebruikt"_qs);
         QVERIFY2(r.koppelingen->toelichting.endsWith(u"regel 2: geen naam, \";\" en relatienummer"_qs),

@@ -241,13 +241,15 @@ private Q_SLOTS:
         KlikOp("bToernooidataOK");
         QTRY_VERIFY(control("pToernooidata")->isHidden());
 
-        Boxen boxen({u"OK"_qs, u"OK"_qs});
+        Boxen boxen({u"OK"_qs, u"OK"_qs, u"OK"_qs});
         KlikOp("bRapportage");
         QTRY_VERIFY(control("pRapportage")->isVisible());
         KlikOp("bRapportageOpslaan");
-        QTRY_COMPARE(boxen.gezien.size(), 2);
+        QTRY_COMPARE(boxen.gezien.size(), 3);
         QCOMPARE(boxen.gezien,
-                 (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs, u"Rapport opgeslagen: Rapport.txt"_qs}));
+                 (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs,
+                              u"1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:"_qs,
+                              u"Rapport opgeslagen: Rapport.txt"_qs}));
         QCOMPARE(boxen.fouten, QStringList());
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())),
                  InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs));

@@ -148,31 +148,33 @@ private Q_SLOTS:
     {
         const QList<Kandidaat> kandidaten{{u"1"_qs, u"Smit, Anna"_qs, u"1500"_qs, u"1990"_qs},
                                           {u"2"_qs, u"Smit, Anne"_qs, u"1600"_qs, u"1991"_qs}};
-        QList<Zoekrij> rijen;
+        Zoekopdracht opdracht;
         for (int i = 0; i < 3; ++i)
-            rijen.append({u"Smit, A%1"_qs.arg(i), kandidaten, 0});
-        Spelerszoeker zoeker(rijen, nullptr);
+            opdracht.rijen.append({u"Smit, A%1"_qs.arg(i), Zoekreden::Meervoudig, kandidaten, 0, u"1"_qs});
+        Spelerszoeker zoeker(opdracht, nullptr);
         zoeker.show();
         QVERIFY(QTest::qWaitForWindowExposed(&zoeker));
         auto *rij = zoeker.findChild<QComboBox *>(u"cbKandidaat2"_qs);
         zoeker.findChild<QWidget *>(u"bSpelerszoekenOK"_qs)->setFocus();
         QVERIFY(!Wiel(rij));
-        QCOMPARE(zoeker.keuzes().value(1).kandidaat.relatienummer, u"1"_qs);
+        QVERIFY(zoeker.keuzes().isEmpty()); // every row still has its line
         rij->setFocus();
         QVERIFY(Wiel(rij));
-        QCOMPARE(zoeker.keuzes().value(1).kandidaat.relatienummer, u"2"_qs);
+        QCOMPARE(zoeker.keuzes().size(), 1);
+        QCOMPARE(zoeker.keuzes()[0].naam, u"Smit, A1"_qs);
+        QCOMPARE(zoeker.keuzes()[0].kandidaat->relatienummer, u"2"_qs);
     }
 
     // The search dialog fits a small screen, and its rows scroll rather than squeeze.
     void zoekdialoogPast()
     {
-        QList<Zoekrij> rijen;
+        Zoekopdracht opdracht;
         for (int i = 0; i < 30; ++i)
-            rijen.append({u"<img src=/dev/zero>Speler %1"_qs.arg(i), {}, -1});
-        Spelerszoeker zoeker(rijen, nullptr);
+            opdracht.rijen.append({u"<img src=/dev/zero>Speler %1"_qs.arg(i)});
+        Spelerszoeker zoeker(opdracht, nullptr);
         auto *naam = zoeker.findChild<QLabel *>(u"lSpeler1"_qs);
         QCOMPARE(naam->textFormat(), Qt::PlainText); // a name from a page is never markup
-        QCOMPARE(naam->text(), rijen[0].naam);
+        QVERIFY(naam->text().startsWith(opdracht.rijen[0].naam));
         const QSize ruimte = zoeker.screen()->availableGeometry().size();
         QVERIFY(zoeker.width() <= ruimte.width() && zoeker.height() <= ruimte.height());
         zoeker.resize(300, 200);

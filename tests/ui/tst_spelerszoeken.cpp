@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -24,19 +25,39 @@ QString Spelerregel(Venstertest &v, int nr)
     return v.control<QPlainTextEdit>("mRapportage")->toPlainText().split(u'\n').value(12 + nr);
 }
 
-// Picks in the dialog's first row the candidate that starts with relatienummer.
-int KiesKandidaat(QDialog &dialoog, const QString &relatienummer, bool onthouden)
+// The number of the dialog's row for the player naam, as in "cbKandidaat3"; empty when it has none.
+QString Rij(const QDialog &dialoog, const QString &naam)
 {
-    auto *keuze = dialoog.findChild<QComboBox *>(u"cbKandidaat1"_qs);
+    for (int nr = 1; auto *label = dialoog.findChild<QLabel *>(u"lSpeler%1"_qs.arg(nr)); ++nr) {
+        if (label->text().section(u'\n', 0, 0) == naam)
+            return QString::number(nr);
+    }
+    return {};
+}
+
+template<typename T> T *InRij(const QDialog &dialoog, const char *soort, const QString &naam)
+{
+    return dialoog.findChild<T *>(QLatin1StringView(soort) + Rij(dialoog, naam));
+}
+
+// Picks in naam's row the line that starts with relatienummer ("(niet" for
+// none) and presses OK.
+int KiesKandidaat(QDialog &dialoog, const QString &naam, const QString &relatienummer, bool onthouden)
+{
+    auto *keuze = InRij<QComboBox>(dialoog, "cbKandidaat", naam);
     if (!keuze)
         return QDialog::Rejected;
     for (int i = 0; i < keuze->count(); ++i)
         if (keuze->itemText(i).startsWith(relatienummer))
             keuze->setCurrentIndex(i);
-    dialoog.findChild<QCheckBox *>(u"chkOnthouden1"_qs)->setChecked(onthouden);
+    InRij<QCheckBox>(dialoog, "chkOnthouden", naam)->setChecked(onthouden);
     QTest::mouseClick(dialoog.findChild<QPushButton *>(u"bSpelerszoekenOK"_qs), Qt::LeftButton);
     return dialoog.result();
 }
+
+const QString Anna = u"Maria Smit, Anna"_qs;
+const QString Jan = u"De Wit, Jan"_qs;
+const QString Meervoudig = u"1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:"_qs;
 
 } // namespace
 
@@ -55,20 +76,21 @@ private Q_SLOTS:
         v.dialogen().vraagantwoorden = {1};
         v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
             titel = dialoog.windowTitle();
-            rij = dialoog.findChild<QLabel *>(u"lSpeler1"_qs)->text();
-            auto *keuze = dialoog.findChild<QComboBox *>(u"cbKandidaat1"_qs);
+            rij = InRij<QLabel>(dialoog, "lSpeler", Anna)->text();
+            auto *keuze = InRij<QComboBox>(dialoog, "cbKandidaat", Anna);
             for (int i = 0; i < keuze->count(); ++i)
                 kandidaten.append(keuze->itemText(i));
             eerste = keuze->currentText();
-            onthoudenAan = dialoog.findChild<QCheckBox *>(u"chkOnthouden1"_qs)->isChecked();
-            return KiesKandidaat(dialoog, u"8789012"_qs, true);
+            onthoudenAan = InRij<QCheckBox>(dialoog, "chkOnthouden", Anna)->isChecked();
+            return KiesKandidaat(dialoog, Anna, u"8789012"_qs, true);
         }};
         v.klik("bRapportage");
 
+        // The dialog from the first box covers the second box's player too.
         QCOMPARE(v.dialogen().meldingen, QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs});
         QCOMPARE(v.dialogen().knoppen, (QList<QStringList>{{u"OK"_qs, u"Spelers zoeken\u2026"_qs}}));
         QCOMPARE(titel, u"Spelers zoeken in de ratinglijst"_qs);
-        QCOMPARE(rij, u"Maria Smit, Anna"_qs);
+        QCOMPARE(rij, u"Maria Smit, Anna\n(niet gevonden)"_qs);
         QCOMPARE(eerste, u"(niet koppelen)"_qs);
         QCOMPARE(kandidaten.value(1), u"8789012  Smit, Anna Maria  rating 1555  geboren 1990"_qs);
         QVERIFY(onthoudenAan);
@@ -83,10 +105,10 @@ private Q_SLOTS:
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
                  QByteArray("Maria Smit, Anna;8789012\r\n"));
 
-        // The next report finds her through the link, without a box or a dialog.
+        // The next report finds her through the link, without the not-found box.
         v.dialogen().meldingen.clear();
         v.klik("bRapportage");
-        QVERIFY(v.dialogen().meldingen.isEmpty());
+        QCOMPARE(v.dialogen().meldingen, QStringList{Meervoudig});
         QCOMPARE(Spelerregel(v, 4), regel);
     }
 
@@ -96,8 +118,7 @@ private Q_SLOTS:
         HULP(v.klaarVoorVoorbeeldrapport());
         v.dialogen().vraagantwoorden = {1};
         v.dialogen().dialoogantwoorden = {[](QDialog &dialoog) {
-            auto *keuze = dialoog.findChild<QComboBox *>(u"cbKandidaat1"_qs);
-            keuze->setCurrentIndex(1);
+            InRij<QComboBox>(dialoog, "cbKandidaat", Anna)->setCurrentIndex(1);
             QTest::mouseClick(dialoog.findChild<QPushButton *>(u"bSpelerszoekenAnnuleren"_qs), Qt::LeftButton);
             return dialoog.result();
         }};
@@ -112,13 +133,119 @@ private Q_SLOTS:
     {
         Venstertest v;
         HULP(v.klaarVoorVoorbeeldrapport());
-        v.dialogen().vraagantwoorden = {1, 0};
-        v.dialogen().dialoogantwoorden = {[](QDialog &d) { return KiesKandidaat(d, u"8789012"_qs, false); }};
+        v.dialogen().vraagantwoorden = {1};
+        v.dialogen().dialoogantwoorden = {[](QDialog &d) { return KiesKandidaat(d, Anna, u"8789012"_qs, false); }};
         v.klik("bRapportage");
         QCOMPARE(Spelerregel(v, 4).mid(57, 7), u"8789012"_qs);
         QVERIFY(!QFile::exists(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs));
+        v.dialogen().meldingen.clear();
         v.klik("bRapportage");
-        QCOMPARE(v.dialogen().meldingen.last(), u"1 spelers NIET gevonden in Ratingslijst"_qs);
+        QCOMPARE(v.dialogen().meldingen, (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs, Meervoudig}));
+    }
+
+    // A name on two lines of the list: the box says the first was taken, and
+    // its row offers each line; a line chosen and remembered decides from then on.
+    void gedeeldeNaam()
+    {
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        QStringList regels;
+        QString gekozen;
+        v.dialogen().vraagantwoorden = {0, 1}; // not found: OK; shared name: "Spelers zoeken…"
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            auto *keuze = InRij<QComboBox>(dialoog, "cbKandidaat", Jan);
+            for (int i = 0; i < keuze->count(); ++i)
+                regels.append(keuze->itemText(i));
+            gekozen = keuze->currentText();
+            return KiesKandidaat(dialoog, Jan, u"7012346"_qs, true);
+        }};
+        v.klik("bRapportage");
+        QCOMPARE(v.dialogen().meldingen, (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs, Meervoudig}));
+        QCOMPARE(v.dialogen().toelichtingen[1], u"De Wit, Jan (2 regels)"_qs);
+        QCOMPARE(v.dialogen().knoppen[1], (QStringList{u"OK"_qs, u"Spelers zoeken\u2026"_qs}));
+        QCOMPARE(regels,
+                 (QStringList{u"(niet koppelen)"_qs, u"7012345  De Wit, Jan  rating 1843  geboren 1971"_qs,
+                              u"7012346  De Wit, Jan  rating 1200  geboren 2001"_qs}));
+        QCOMPARE(gekozen, regels[1]); // the line the report took
+        QCOMPARE(Spelerregel(v, 1).mid(48, 25), u"1200 NED 7012346     2001"_qs);
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
+                 QByteArray("De Wit, Jan;7012346\r\n"));
+
+        // The link beats the first-line rule: no box about the shared name any more.
+        v.dialogen().meldingen.clear();
+        v.dialogen().vraagantwoorden.clear();
+        v.klik("bRapportage");
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs});
+        QCOMPARE(Spelerregel(v, 1).mid(57, 7), u"7012346"_qs);
+    }
+
+    // The report panel opens the dialog at any time, with every player who is
+    // not found, shares a name or was placed through a link, each at the line
+    // the report now has; a row's search field searches the whole list.
+    void zoekenVanafRapport()
+    {
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        v.klik("bRapportage");
+        QCOMPARE(v.control<QWidget>("bSpelerszoeken")->geometry(), QRect(545, 9, 120, 25));
+        QCOMPARE(v.control<QPushButton>("bSpelerszoeken")->text(), u"Spelers zoeken\u2026"_qs);
+
+        QStringList namen, gevonden;
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            for (int nr = 1; auto *label = dialoog.findChild<QLabel *>(u"lSpeler%1"_qs.arg(nr)); ++nr)
+                namen.append(label->text());
+            auto *zoek = InRij<QLineEdit>(dialoog, "zoek", Anna);
+            QTest::keyClicks(zoek, u"smit ann"_qs);
+            auto *keuze = InRij<QComboBox>(dialoog, "cbKandidaat", Anna);
+            for (int i = 0; i < keuze->count(); ++i)
+                gevonden.append(keuze->itemText(i));
+            keuze->setCurrentIndex(1);
+            QTest::keyClicks(zoek, u"x"_qs); // nothing is found, the line chosen stays
+            return KiesKandidaat(dialoog, Anna, u"8789012"_qs, false);
+        }};
+        v.klik("bSpelerszoeken");
+        QCOMPARE(
+            namen,
+            (QStringList{u"De Wit, Jan\n(meer dan eens in de lijst)"_qs, u"Maria Smit, Anna\n(niet gevonden)"_qs}));
+        QCOMPARE(gevonden,
+                 (QStringList{u"(niet koppelen)"_qs, u"8789012  Smit, Anna Maria  rating 1555  geboren 1990"_qs}));
+        QCOMPARE(Spelerregel(v, 4).mid(57, 7), u"8789012"_qs);
+
+        // Next time her row shows the line she now has.
+        QString nu;
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            nu = InRij<QComboBox>(dialoog, "cbKandidaat", Anna)->currentText();
+            return int(QDialog::Rejected);
+        }};
+        v.klik("bSpelerszoeken");
+        QVERIFY2(nu.startsWith(u"8789012"_qs), qPrintable(nu));
+    }
+
+    // Two players given one number: named in the dialog before OK, and in a box after.
+    void hetzelfdeNummer()
+    {
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        v.klik("bRapportage");
+        v.dialogen().meldingen.clear();
+        v.dialogen().toelichtingen.clear();
+        QString inDialoog;
+        bool eerstVerborgen = false;
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            auto *zoek = InRij<QLineEdit>(dialoog, "zoek", Anna);
+            QTest::keyClicks(zoek, u"7012345"_qs);
+            auto *dubbel = dialoog.findChild<QLabel *>(u"lDubbeleNummers"_qs);
+            eerstVerborgen = dubbel->isHidden();
+            InRij<QComboBox>(dialoog, "cbKandidaat", Anna)->setCurrentIndex(1);
+            inDialoog = dubbel->text();
+            return KiesKandidaat(dialoog, Anna, u"7012345"_qs, false);
+        }};
+        v.klik("bSpelerszoeken");
+        QVERIFY(eerstVerborgen);
+        QCOMPARE(inDialoog,
+                 u"Hetzelfde relatienummer bij meer dan één speler:\n7012345: De Wit, Jan en Maria Smit, Anna"_qs);
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Hetzelfde relatienummer staat bij meer dan één speler"_qs});
+        QVERIFY(v.dialogen().toelichtingen[0].startsWith(u"7012345: De Wit, Jan en Maria Smit, Anna\n"_qs));
     }
 
     // An edit that moves a player line's fields asks before saving; "Terug" is the default.

@@ -203,8 +203,10 @@ private Q_SLOTS:
         QVERIFY(v.paneel("pToernooidata")->isHidden());
 
         v.klik("bRapportage");
-        QCOMPARE(v.dialogen().meldingen, QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs});
-        QCOMPARE(v.dialogen().toelichtingen, QStringList{u"Maria Smit, Anna"_qs});
+        QCOMPARE(v.dialogen().meldingen,
+                 (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs,
+                              u"1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:"_qs}));
+        QCOMPARE(v.dialogen().toelichtingen, (QStringList{u"Maria Smit, Anna"_qs, u"De Wit, Jan (2 regels)"_qs}));
         QVERIFY(!v.paneel("pRapportage")->isHidden());
 
         v.klik("bRapportageOpslaan");

@@ -109,6 +109,29 @@ Melding Nietgevondenmelding(const Opzoekverslag &verslag)
             regels.join(u'\n')};
 }
 
+// The players whose name stands on more than one line and whom no link placed:
+// the report took the first line, which may be another person.
+std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
+{
+    QStringList namen;
+    for (const QString &naam : verslag.meervoudig) {
+        if (!verslag.viaKoppeling.contains(naam))
+            namen.append(naam);
+    }
+    if (namen.isEmpty())
+        return std::nullopt;
+    QStringList regels;
+    for (const QString &naam : namen.mid(0, MaxGenoemd))
+        regels.append(QStringLiteral("%1 (%2 regels)").arg(Ingekort(naam)).arg(verslag.regels.value(naam).size()));
+    if (namen.size() > MaxGenoemd)
+        regels.append(QStringLiteral("en nog %1 andere spelers").arg(namen.size() - MaxGenoemd));
+    const QString kop = namen.size() == 1
+        ? QStringLiteral("1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:")
+        : QStringLiteral("%1 spelers komen meer dan eens voor in de ratinglijst; de eerste regel is genomen:")
+              .arg(namen.size());
+    return Melding{kop, regels.join(u'\n')};
+}
+
 } // namespace
 
 Rapportage MaakRapportage(Programmatoestand &toestand)
@@ -139,7 +162,7 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     }
     NeemKruistabelOver(toestand, *tabel);
 
-    const QString lijst = LijstenMap(toestand.ProgramDir) + u'/' + RatinglijstBestandsnaam(toestand.Ratingsoort);
+    const QString lijst = RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort);
     const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir));
     const Opzoekverslag verslag = ZoekBondsnrsEnratings(toestand.Spelerslijst, toestand.Toernooi.Nspelers, lijst,
                                                         koppelingen ? koppelingen->nummers : QHash<QString, QString>());
@@ -157,9 +180,10 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
                     QStringLiteral("Deze regels zijn geen koppeling (naam;relatienummer) en zijn overgeslagen; het "
                                    "bestand houdt ze:\n")
                         + koppelingen->slecht.mid(0, MaxGenoemd).join(u'\n')};
-    rapportage.nietGevondenNamen = verslag.nietGevonden;
     if (!verslag.nietGevonden.isEmpty())
         rapportage.nietGevonden = Nietgevondenmelding(verslag);
+    rapportage.meervoudig = Meervoudigmelding(verslag);
+    rapportage.verslag = verslag;
     return rapportage;
 }
 

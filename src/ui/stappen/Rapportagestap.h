@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Melding.h"
+#include "Ratingopzoeking.h"
 #include "report/Rapportcontrole.h"
 
 #include <QList>
@@ -21,12 +22,13 @@ struct Rapportage
     std::optional<Melding> melding; // without a report: why not (nothing when no tournament is chosen)
     QStringList regels;
     // With a report, shown in this order: rounds whose page has no date line,
-    // remembered links that could not all be read, then the players the
-    // rating list did not give.
+    // remembered links that could not all be read, the players the rating
+    // list did not give, then those it gave more than once.
     std::optional<Melding> zonderDatum;
     std::optional<Melding> koppelingen;
     std::optional<Melding> nietGevonden;
-    QStringList nietGevondenNamen;
+    std::optional<Melding> meervoudig;
+    Opzoekverslag verslag;
 };
 
 // Step 9: checks the choice, the details and the rating kind, reads the chosen

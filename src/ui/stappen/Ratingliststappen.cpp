@@ -51,7 +51,7 @@ Lijstleeftijd LijstleeftijdVan(const Programmatoestand &toestand, const QDateTim
 {
     if (!IsBondsratingsoort(toestand.Ratingsoort))
         return {};
-    const QFileInfo lijst(LijstenMap(toestand.ProgramDir) + u'/' + RatinglijstBestandsnaam(toestand.Ratingsoort));
+    const QFileInfo lijst(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
     if (!lijst.isFile())
         return {QStringLiteral("Nog geen lijst"), false, {}};
     const QDateTime datum = lijst.lastModified();

@@ -9,34 +9,125 @@
 #include "report/Rapportage.h"
 #include "state/Programmatoestand.h"
 
-Resultaat<QList<Zoekrij>> Zoekrijen(const Programmatoestand &toestand, const QStringList &nietGevonden)
+#include <algorithm>
+
+namespace {
+
+QSet<QString> Verzameling(const QStringList &namen)
 {
-    const QString lijst = LijstenMap(toestand.ProgramDir) + u'/' + RatinglijstBestandsnaam(toestand.Ratingsoort);
-    const Resultaat<QHash<QString, Kandidatenlijst>> gevonden = ZoekKandidaten(lijst, nietGevonden);
-    if (!gevonden)
-        return gevonden.fout();
-    QList<Zoekrij> rijen;
-    for (const QString &naam : nietGevonden) {
-        const Kandidatenlijst kandidaten = gevonden->value(naam);
-        rijen.append({naam, kandidaten.kandidaten, kandidaten.voorgekozen});
-    }
-    return rijen;
+    return {namen.cbegin(), namen.cend()};
 }
 
-Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, const QList<Spelerskeuze> &keuzes)
+// Federation number -> the names of the players 1..Nspelers who have it.
+QHash<QString, QStringList> SpelersPerNummer(const Programmatoestand &toestand, const QSet<QString> &behalve = {})
+{
+    QHash<QString, QStringList> perNummer;
+    for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
+        const TSpeler &speler = toestand.Spelerslijst[nr];
+        const QString nummer = speler.ID.trimmed();
+        if (!nummer.isEmpty() && !behalve.contains(speler.Naam))
+            perNummer[nummer].append(speler.Naam);
+    }
+    return perNummer;
+}
+
+// The line of rij that the player's number names; added in front when the
+// candidates lack it, as a link to a line of another name does.
+int Gekozen(Zoekrij &rij, const QString &nummer, const Lijstzoeker *lijst)
+{
+    const auto gevonden = std::find_if(rij.kandidaten.cbegin(), rij.kandidaten.cend(),
+                                       [&nummer](const Kandidaat &k) { return k.relatienummer == nummer; });
+    if (gevonden != rij.kandidaten.cend())
+        return int(gevonden - rij.kandidaten.cbegin());
+    if (const std::optional<Kandidaat> regel = lijst ? lijst->metNummer(nummer) : std::nullopt) {
+        rij.kandidaten.prepend(*regel);
+        return 0;
+    }
+    return -1;
+}
+
+void Vul(TSpeler &speler, const std::optional<Kandidaat> &regel)
+{
+    const Ratinggegevens gegevens =
+        regel ? RatinggegevensVan(*regel) : Ratinggegevens{QString(7, u' '), QString(4, u' '), QString(4, u' ')};
+    speler.ID = gegevens.ID;
+    speler.Rating = gegevens.Rating;
+    speler.GebJaar = gegevens.GebJaar;
+}
+
+} // namespace
+
+Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing)
+{
+    const Opzoekverslag &verslag = plaatsing.verslag;
+    const QSet<QString> nietGevonden = Verzameling(verslag.nietGevonden);
+    const QSet<QString> meervoudig = Verzameling(verslag.meervoudig);
+    const QSet<QString> gekoppeld = Verzameling(verslag.viaKoppeling);
+
+    QStringList teZoeken; // a shared name's rows are its own lines, the others' come from the search
+    for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
+        const QString &naam = toestand.Spelerslijst[nr].Naam;
+        if ((nietGevonden.contains(naam) || gekoppeld.contains(naam)) && !meervoudig.contains(naam))
+            teZoeken.append(naam);
+    }
+    const QString pad = RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort);
+    QHash<QString, Kandidatenlijst> kandidaten;
+    if (!teZoeken.isEmpty()) {
+        Resultaat<QHash<QString, Kandidatenlijst>> gezocht = ZoekKandidaten(pad, teZoeken);
+        if (!gezocht)
+            return gezocht.fout();
+        kandidaten = std::move(*gezocht);
+    }
+
+    Zoekopdracht opdracht;
+    if (Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(pad))
+        opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
+    QSet<QString> metRij;
+    for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
+        const TSpeler &speler = toestand.Spelerslijst[nr];
+        Zoekrij rij{speler.Naam};
+        if (gekoppeld.contains(speler.Naam))
+            rij.reden = Zoekreden::Gekoppeld;
+        else if (meervoudig.contains(speler.Naam))
+            rij.reden = Zoekreden::Meervoudig;
+        else if (!nietGevonden.contains(speler.Naam))
+            continue;
+        metRij.insert(speler.Naam);
+
+        int voorgekozen = -1;
+        if (meervoudig.contains(speler.Naam)) {
+            rij.kandidaten = verslag.regels.value(speler.Naam);
+        } else {
+            const Kandidatenlijst gevonden = kandidaten.value(speler.Naam);
+            rij.kandidaten = gevonden.kandidaten;
+            voorgekozen = gevonden.voorgekozen;
+        }
+        rij.nummer = speler.ID.trimmed();
+        if (!rij.nummer.isEmpty())
+            rij.gekozen = Gekozen(rij, rij.nummer, opdracht.lijst.get());
+        else if (!plaatsing.nietKoppelen.contains(speler.Naam))
+            rij.gekozen = voorgekozen;
+        opdracht.rijen.append(rij);
+    }
+    opdracht.andereNummers = SpelersPerNummer(toestand, metRij);
+    return opdracht;
+}
+
+Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing,
+                                      const QList<Spelerskeuze> &keuzes)
 {
     QHash<QString, QString> onthouden;
     for (const Spelerskeuze &keuze : keuzes) {
         for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
-            TSpeler &speler = toestand.Spelerslijst[nr];
-            if (speler.Naam != keuze.naam)
-                continue;
-            speler.ID = keuze.kandidaat.relatienummer;
-            speler.Rating = keuze.kandidaat.rating.rightJustified(4, u' ');
-            speler.GebJaar = keuze.kandidaat.geboortejaar;
+            if (toestand.Spelerslijst[nr].Naam == keuze.naam)
+                Vul(toestand.Spelerslijst[nr], keuze.kandidaat);
         }
-        if (keuze.onthouden)
-            onthouden.insert(keuze.naam, keuze.kandidaat.relatienummer);
+        if (keuze.kandidaat)
+            plaatsing.nietKoppelen.remove(keuze.naam);
+        else
+            plaatsing.nietKoppelen.insert(keuze.naam);
+        if (keuze.onthouden && keuze.kandidaat)
+            onthouden.insert(keuze.naam, keuze.kandidaat->relatienummer);
     }
     Keuzeverwerking verwerking;
     verwerking.regels = VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst);
@@ -46,4 +137,38 @@ Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, const QList<S
         verwerking.melding =
             Melding{QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())};
     return verwerking;
+}
+
+QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPerNummer)
+{
+    QList<Dubbelnummer> dubbel;
+    for (auto [nummer, namen] : spelersPerNummer.asKeyValueRange()) {
+        if (namen.size() > 1)
+            dubbel.append({nummer, namen});
+    }
+    std::sort(dubbel.begin(), dubbel.end(),
+              [](const Dubbelnummer &a, const Dubbelnummer &b) { return a.nummer < b.nummer; });
+    return dubbel;
+}
+
+QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel)
+{
+    QStringList regels;
+    for (const Dubbelnummer &d : dubbel) {
+        QStringList namen = d.namen;
+        const QString laatste = namen.takeLast();
+        regels.append(QStringLiteral("%1: %2 en %3").arg(d.nummer, namen.join(QStringLiteral(", ")), laatste));
+    }
+    return regels.join(u'\n');
+}
+
+std::optional<Melding> Dubbelnummermelding(const Programmatoestand &toestand)
+{
+    const QList<Dubbelnummer> dubbel = DubbeleNummers(SpelersPerNummer(toestand));
+    if (dubbel.isEmpty())
+        return std::nullopt;
+    return Melding{QStringLiteral("Hetzelfde relatienummer staat bij meer dan één speler"),
+                   Dubbelnummertekst(dubbel)
+                       + QStringLiteral("\nEen speler heeft één relatienummer; kies met \"Spelers zoeken…\" de juiste "
+                                        "regel van de ratinglijst.")};
 }

@@ -4,33 +4,65 @@
 #pragma once
 
 #include "Melding.h"
+#include "Ratingopzoeking.h"
 #include "ratinglist/Kandidaten.h"
+#include "ratinglist/Lijstzoeker.h"
 #include "text/Resultaat.h"
 
+#include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct Programmatoestand;
 
-// One player the lookup did not find, with the list lines that may be that player.
+// The players of the last report whom the director may want to place by hand,
+// and what the director decided for them so far.
+struct Plaatsing
+{
+    Opzoekverslag verslag; // the report's lookup
+    QSet<QString> nietKoppelen; // players for whom the director chose no line
+};
+
+// Why a player has a row in the search dialog.
+enum class Zoekreden {
+    NietGevonden, // no line with the player's name
+    Meervoudig, // the name stands on more than one line; the first was taken
+    Gekoppeld, // a remembered link chose the line
+};
+
+// One player to place, with the list lines that may be that player.
 struct Zoekrij
 {
     QString naam; // as the report writes it
-    QList<Kandidaat> kandidaten; // closest first
-    int voorgekozen = -1; // the only line equal after folding, if there is one
+    Zoekreden reden = Zoekreden::NietGevonden;
+    QList<Kandidaat> kandidaten; // closest first; for a shared name each of its lines
+    int gekozen = -1; // the line the report now takes, or the one line equal to the name; -1: none
+    QString nummer; // the player's federation number in the report now; empty: none
 };
 
-// The candidates for the players named, from the list file the lookup read.
-Resultaat<QList<Zoekrij>> Zoekrijen(const Programmatoestand &toestand, const QStringList &nietGevonden);
+struct Zoekopdracht
+{
+    QList<Zoekrij> rijen; // in player order
+    // The whole list, for the rows' search fields; null when it cannot be read.
+    std::shared_ptr<const Lijstzoeker> lijst;
+    // The federation numbers of the report's other players, each with their names.
+    QHash<QString, QStringList> andereNummers;
+};
 
-// The line the director chose for a player, and whether to remember it.
+// A row for every player the last report did not find, found on more than one
+// line, or placed through a link, each with the line it now has chosen.
+Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing);
+
+// The line the director chose for a player (none: no line), and whether to remember that.
 struct Spelerskeuze
 {
     QString naam;
-    Kandidaat kandidaat;
+    std::optional<Kandidaat> kandidaat;
     bool onthouden = true;
 };
 
@@ -40,7 +72,24 @@ struct Keuzeverwerking
     std::optional<Melding> melding; // when the links could not be remembered
 };
 
-// Fills the chosen players' number, rating and birth year from their lines,
-// as a found player's are filled, remembers the links asked for in
-// LIJSTEN/KOPPELINGEN.csv, and writes the report anew.
-Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, const QList<Spelerskeuze> &keuzes);
+// Fills the chosen players' number, rating and birth year from their lines, as
+// a found player's are filled, and blanks them for a player given no line.
+// With "onthouden", LIJSTEN/KOPPELINGEN.csv remembers the chosen line, or
+// forgets the player's link when no line was chosen. Writes the report anew.
+Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing,
+                                      const QList<Spelerskeuze> &keuzes);
+
+// Players of one report with the same federation number, by number.
+struct Dubbelnummer
+{
+    QString nummer;
+    QStringList namen;
+
+    bool operator==(const Dubbelnummer &) const = default;
+};
+QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPerNummer);
+// "7012345: De Wit, Jan en Wit, Jan de", one line a number.
+QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel);
+
+// After step 9 and after the dialog: a box when players of the report share a number.
+std::optional<Melding> Dubbelnummermelding(const Programmatoestand &toestand);

@@ -3,6 +3,7 @@
 
 #include "Werkmappen.h"
 
+#include "ratinglist/Ratinglijst.h"
 #include "text/Bestandsfout.h"
 
 #include <QDir>
@@ -37,6 +38,11 @@ QString DataMap(const QString &programDir)
 QString RapportPad(const QString &programDir)
 {
     return DataMap(programDir) + QStringLiteral("/Rapport.txt");
+}
+
+QString RatinglijstPad(const QString &programDir, QChar soort)
+{
+    return LijstenMap(programDir) + u'/' + RatinglijstBestandsnaam(soort);
 }
 
 QString KoppelingenPad(const QString &programDir)

@@ -5,6 +5,7 @@
 
 #include "text/Resultaat.h"
 
+#include <QChar>
 #include <QString>
 
 // The working folders live below the folder the program was started in. Paths
@@ -12,6 +13,9 @@
 QString LijstenMap(const QString &programDir);
 QString DataMap(const QString &programDir);
 QString RapportPad(const QString &programDir);
+// The rating list of kind soort in LIJSTEN ("…/LIJSTEN/KLASSIEK.csv"); the
+// bare folder for a kind without a list.
+QString RatinglijstPad(const QString &programDir, QChar soort);
 // The links between players not found and their federation numbers, kept beside the lists.
 QString KoppelingenPad(const QString &programDir);
 
