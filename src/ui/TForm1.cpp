@@ -122,6 +122,8 @@ bool TForm1::event(QEvent *gebeurtenis)
 {
     if (gebeurtenis->type() == QEvent::WindowActivate) {
         pKnoppen->focusOpDownload();
+        // A list copied into LIJSTEN by hand shows its date without choosing the kind again.
+        ToonLijstleeftijd();
         // Only now does the window manager's frame have its size: where it is
         // larger than guessed, the window is placed again so it all shows.
         if (!m_kaderGemeten && windowHandle() && screen()) {

@@ -235,30 +235,38 @@ void TForm1::bRapportageOpslaanClick()
 
 namespace {
 
-// The one local ZIP or CSV file being dragged, if that is what it is.
-QString GesleepteLijst(const QMimeData *gegevens)
+// The local files being dragged. Any file is taken: one that is no list gets
+// its reason, where refusing the drop would leave the director guessing.
+QStringList GesleepteBestanden(const QMimeData *gegevens)
 {
-    const QList<QUrl> adressen = gegevens ? gegevens->urls() : QList<QUrl>();
-    if (adressen.size() != 1 || !adressen.front().isLocalFile())
-        return {};
-    const QString pad = adressen.front().toLocalFile();
-    const QString soort = QFileInfo(pad).suffix().toLower();
-    return soort == u"zip" || soort == u"csv" ? pad : QString();
+    QStringList paden;
+    for (const QUrl &adres : gegevens ? gegevens->urls() : QList<QUrl>()) {
+        if (adres.isLocalFile())
+            paden.append(adres.toLocalFile());
+    }
+    return paden;
 }
 
 } // namespace
 
 void TForm1::dragEnterEvent(QDragEnterEvent *gebeurtenis)
 {
-    if (!GesleepteLijst(gebeurtenis->mimeData()).isEmpty())
+    if (!GesleepteBestanden(gebeurtenis->mimeData()).isEmpty())
         gebeurtenis->acceptProposedAction();
 }
 
 void TForm1::dropEvent(QDropEvent *gebeurtenis)
 {
-    const QString pad = GesleepteLijst(gebeurtenis->mimeData());
-    if (pad.isEmpty())
+    const QStringList paden = GesleepteBestanden(gebeurtenis->mimeData());
+    if (paden.isEmpty())
         return;
     gebeurtenis->acceptProposedAction();
-    VoerUit([this, pad] { LeesRatinglijstIn(pad); });
+    if (paden.size() > 1) {
+        Toon({QStringLiteral("Inlezen van ratinglijst mislukt"),
+              QStringLiteral("Er zijn %1 bestanden op het venster gesleept; sleep één ratinglijst (een ZIP- of "
+                             "CSV-bestand).")
+                  .arg(paden.size())});
+        return;
+    }
+    VoerUit([this, pad = paden.front()] { LeesRatinglijstIn(pad); });
 }

@@ -138,7 +138,8 @@ private Q_SLOTS:
         box.plaatsOpScherm();
         auto *toelichting = box.findChild<QLabel *>(u"lBerichttoelichting"_qs);
         QCOMPARE(toelichting->textFormat(), Qt::PlainText);
-        QCOMPARE(toelichting->text(), u"Het bestand \"%1\" in het ZIP-bestand heeft een pad buiten de doelmap."_qs.arg(naam));
+        QCOMPARE(toelichting->text(),
+                 u"Het bestand \"%1\" in het ZIP-bestand heeft een pad buiten de doelmap."_qs.arg(naam));
         QCOMPARE(box.findChild<QLabel *>(u"lBerichttekst"_qs)->textFormat(), Qt::PlainText);
     }
 
@@ -299,12 +300,31 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().meldingen.last(), u"Ratinglijst ingelezen: RAPID.csv"_qs);
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/RAPID.csv"_qs), lijst);
 
-        // Anything but a ZIP or CSV file is not taken.
-        QMimeData ander;
-        ander.setUrls({QUrl::fromLocalFile(v.programDir() + u"/foto.jpg"_qs)});
-        QDragEnterEvent binnen(QPoint(500, 400), Qt::CopyAction, &ander, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(&v.venster(), &binnen);
-        QVERIFY(!binnen.isAccepted());
+        // Anything else is taken too, and told why it is no list; the list stays.
+        HULP(Maak(v.programDir(), {{u"downloads/foto.jpg"_qs, QByteArray("\xFF\xD8\xFF\xE0\0\x10JFIF\0", 11)}}));
+        gegevens.setUrls({QUrl::fromLocalFile(v.programDir() + u"/downloads/foto.jpg"_qs)});
+        HULP(sleep());
+        QCOMPARE(v.dialogen().meldingen.last(), u"Inlezen van ratinglijst mislukt"_qs);
+        QVERIFY2(!v.dialogen().toelichtingen.last().isEmpty(), "a reason");
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/RAPID.csv"_qs), lijst);
+
+        gegevens.setUrls(
+            {QUrl::fromLocalFile(v.programDir() + u"/a.csv"_qs), QUrl::fromLocalFile(v.programDir() + u"/b.csv"_qs)});
+        HULP(sleep());
+        QCOMPARE(v.dialogen().meldingen.last(), u"Inlezen van ratinglijst mislukt"_qs);
+        QVERIFY(v.dialogen().toelichtingen.last().startsWith(u"Er zijn 2 bestanden op het venster gesleept"_qs));
+    }
+
+    // A list copied into LIJSTEN by hand shows its date once the window is activated.
+    void lijstMetDeHandGekopieerd()
+    {
+        Venstertest v;
+        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        QCOMPARE(v.control<QLabel>("lLijstdatum")->text(), u"Nog geen lijst"_qs);
+        HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "7012345;De Wit, Jan;;NED;1843;120;1971;M\r\n"}}));
+        QEvent actief(QEvent::WindowActivate);
+        QApplication::sendEvent(&v.venster(), &actief);
+        QVERIFY(v.control<QLabel>("lLijstdatum")->text().startsWith(u"Lijst van "_qs));
     }
 
     // Below the rating kind: nothing before a kind is chosen, "Nog geen lijst",
