@@ -104,20 +104,20 @@ class Inflater
 public:
     Inflater(const std::function<qint64(char *, qint64)> &lees,
              const std::function<bool(const char *, qint64)> &schrijf)
-        : lees_(lees)
-        , schrijf_(schrijf)
-        , invoer_(Invoerbuffer)
-        , venster_(Venstergrootte)
+        : m_lees(lees)
+        , m_schrijf(schrijf)
+        , m_invoer(Invoerbuffer)
+        , m_venster(Venstergrootte)
     {
         std::array<quint8, AantalLetters> letters{};
         std::fill(letters.begin(), letters.begin() + 144, quint8(8));
         std::fill(letters.begin() + 144, letters.begin() + 256, quint8(9));
         std::fill(letters.begin() + 256, letters.begin() + 280, quint8(7));
         std::fill(letters.begin() + 280, letters.end(), quint8(8));
-        vasteLetters_.Bouw(letters);
+        m_vasteLetters.Bouw(letters);
         std::array<quint8, AantalAfstanden> afstanden{};
         afstanden.fill(5);
-        vasteAfstanden_.Bouw(afstanden);
+        m_vasteAfstanden.Bouw(afstanden);
     }
 
     void PakUit()
@@ -127,7 +127,7 @@ public:
             laatste = Bits(1) == 1;
             switch (Bits(2)) {
             case 0: Opgeslagen(); break;
-            case 1: Gecodeerd(vasteLetters_, vasteAfstanden_); break;
+            case 1: Gecodeerd(m_vasteLetters, m_vasteAfstanden); break;
             case 2: EigenCodes(); break;
             default: throw Beschadigd;
             }
@@ -138,28 +138,28 @@ public:
 private:
     quint8 VolgendeByte()
     {
-        if (invoerPositie_ == invoerEinde_) {
-            const qint64 gelezen = lees_(invoer_.data(), qint64(invoer_.size()));
+        if (m_invoerPositie == m_invoerEinde) {
+            const qint64 gelezen = m_lees(m_invoer.data(), qint64(m_invoer.size()));
             if (gelezen == 0)
                 throw TeKort;
-            if (gelezen < 0 || gelezen > qint64(invoer_.size()))
+            if (gelezen < 0 || gelezen > qint64(m_invoer.size()))
                 throw Leesfout;
-            invoerPositie_ = 0;
-            invoerEinde_ = qsizetype(gelezen);
+            m_invoerPositie = 0;
+            m_invoerEinde = qsizetype(gelezen);
         }
-        return quint8(invoer_[invoerPositie_++]);
+        return quint8(m_invoer[m_invoerPositie++]);
     }
 
     // The next aantal (at most 16) bits, the first one read as the lowest.
     quint32 Bits(int aantal)
     {
-        while (bitsInBuffer_ < aantal) {
-            bitbuffer_ |= quint32(VolgendeByte()) << bitsInBuffer_;
-            bitsInBuffer_ += 8;
+        while (m_bitsInBuffer < aantal) {
+            m_bitbuffer |= quint32(VolgendeByte()) << m_bitsInBuffer;
+            m_bitsInBuffer += 8;
         }
-        const quint32 waarde = bitbuffer_ & ((quint32(1) << aantal) - 1);
-        bitbuffer_ >>= aantal;
-        bitsInBuffer_ -= aantal;
+        const quint32 waarde = m_bitbuffer & ((quint32(1) << aantal) - 1);
+        m_bitbuffer >>= aantal;
+        m_bitsInBuffer -= aantal;
         return waarde;
     }
 
@@ -183,9 +183,9 @@ private:
 
     void Uit(char teken)
     {
-        venster_[vensterPositie_++] = teken;
-        ++totaal_;
-        if (vensterPositie_ == Venstergrootte)
+        m_venster[m_vensterPositie++] = teken;
+        ++m_totaal;
+        if (m_vensterPositie == Venstergrootte)
             Lever();
     }
 
@@ -193,24 +193,24 @@ private:
     // full and at the end, and what was handed over stays behind for later copies.
     void Lever()
     {
-        if (vensterPositie_ > 0 && !schrijf_(venster_.data(), vensterPositie_))
+        if (m_vensterPositie > 0 && !m_schrijf(m_venster.data(), m_vensterPositie))
             throw Afgebroken;
-        if (vensterPositie_ == Venstergrootte)
-            vensterPositie_ = 0;
+        if (m_vensterPositie == Venstergrootte)
+            m_vensterPositie = 0;
     }
 
     void Kopieer(quint32 lengte, quint32 afstand)
     {
-        if (afstand > totaal_)
+        if (afstand > m_totaal)
             throw Beschadigd;
         // Byte by byte, since a copy may overlap what it writes (a distance shorter than the length repeats).
         for (; lengte > 0; --lengte)
-            Uit(venster_[std::size_t(vensterPositie_ + Venstergrootte - qsizetype(afstand)) % venster_.size()]);
+            Uit(m_venster[std::size_t(m_vensterPositie + Venstergrootte - qsizetype(afstand)) % m_venster.size()]);
     }
 
     void Opgeslagen()
     {
-        Bits(bitsInBuffer_ % 8); // the length starts on a byte boundary
+        Bits(m_bitsInBuffer % 8); // the length starts on a byte boundary
         const quint32 lengte = Bits(16);
         if ((lengte ^ Bits(16)) != 0xFFFF)
             throw Beschadigd;
@@ -298,18 +298,18 @@ private:
         Gecodeerd(letters, afstanden);
     }
 
-    const std::function<qint64(char *, qint64)> &lees_;
-    const std::function<bool(const char *, qint64)> &schrijf_;
-    std::vector<char> invoer_;
-    qsizetype invoerPositie_ = 0;
-    qsizetype invoerEinde_ = 0;
-    quint32 bitbuffer_ = 0;
-    int bitsInBuffer_ = 0;
-    std::vector<char> venster_;
-    qsizetype vensterPositie_ = 0;
-    quint64 totaal_ = 0; // bytes decoded so far: how far back a distance may reach
-    Huffmancode vasteLetters_;
-    Huffmancode vasteAfstanden_;
+    const std::function<qint64(char *, qint64)> &m_lees;
+    const std::function<bool(const char *, qint64)> &m_schrijf;
+    std::vector<char> m_invoer;
+    qsizetype m_invoerPositie = 0;
+    qsizetype m_invoerEinde = 0;
+    quint32 m_bitbuffer = 0;
+    int m_bitsInBuffer = 0;
+    std::vector<char> m_venster;
+    qsizetype m_vensterPositie = 0;
+    quint64 m_totaal = 0; // bytes decoded so far: how far back a distance may reach
+    Huffmancode m_vasteLetters;
+    Huffmancode m_vasteAfstanden;
 };
 
 } // namespace
