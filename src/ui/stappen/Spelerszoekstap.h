@@ -20,7 +20,7 @@ struct Zoekrij
 {
     QString naam; // as the report writes it
     QList<Kandidaat> kandidaten; // closest first
-    int voorgekozen = -1; // the only line equal after folding, if there is one
+    int voorgekozen = -1; // as in Kandidatenlijst
 };
 
 // The candidates for the players named, from the list file the lookup read.
