@@ -140,10 +140,12 @@ int Afstand(QStringView a, QStringView b)
 // first: 0 equal, 1 the same words otherwise split, 2 and 3 one and two edits.
 // Then the first names: 0 equal, 1 the first of the list's, 2 the same through
 // initials (an initial tells less than a name), 3 and 4 one and two edits.
+// Last, 1 for a line equal only when ä, ae and a are one letter (Spelling).
 struct Rang
 {
     int achternaam = 0;
     int voornamen = 0;
+    int spelling = 0;
 
     auto operator<=>(const Rang &) const = default;
 };
@@ -154,6 +156,7 @@ struct Voornaamuitkomst
 {
     int rang = 0;
     int bewerkingen = 0;
+    bool korterInRegel = false; // equal through a first name the line shortens: "K." for "Keas"
 };
 
 // A given name matches a list's name that is the same, or that it abbreviates
@@ -178,8 +181,12 @@ std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, 
         if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), zelfde))
             return Voornaamuitkomst{1, 0};
         if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(),
-                       [&](const auto &a, const auto &b) { return Past(gezocht, a, regel, b); }))
-            return Voornaamuitkomst{2, 0};
+                       [&](const auto &a, const auto &b) { return Past(gezocht, a, regel, b); })) {
+            bool korter = false;
+            for (qsizetype i = 0; i < zijne.size(); ++i)
+                korter = korter || regel.woord(hare[i]).size() < gezocht.woord(zijne[i]).size();
+            return Voornaamuitkomst{2, 0, korter};
+        }
     }
 
     int bewerkingen = Afstand(gezocht.voornamenAaneen(), regel.voornamenAaneen());
@@ -194,40 +201,75 @@ std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, 
     return Voornaamuitkomst{2 + bewerkingen, bewerkingen};
 }
 
+// Whether a line equal to a sought name in the broad folding is so in the strict one too.
+bool StrengGelijk(const Gevouwennaam &gezocht, const Gevouwennaam &regel)
+{
+    return gezocht.achternaam() == regel.achternaam() && VergelijkVoornamen(gezocht, regel, 0).has_value();
+}
+
+// How a list line meets one sought name.
+struct Regeltreffer
+{
+    int gezocht = 0;
+    Rang rang;
+    Soort soort = Soort::Gelijk;
+    bool korterInRegel = false; // as in Voornaamuitkomst
+    bool voluitDichtbij = false; // the same surname; first names all written out, within the edits allowed
+};
+
 struct Treffer
 {
     Rang rang;
     Kandidaat kandidaat;
+    bool korterInRegel = false;
 };
 
 struct Gezocht
 {
     QString naam;
     Gevouwennaam gevouwen;
+    Gevouwennaam streng; // Vouwing::Streng
     QStringList woorden; // sorted
     std::vector<Treffer> treffers; // closest first, at most MaxKandidaten
-    qsizetype gelijkwaardig = 0; // Gelijk and Voornamen lines in the whole list, also those beyond the cap
+    // What decides the pre-selection, over the whole list, also beyond the cap:
+    qsizetype gelijkwaardig = 0; // Gelijk and Voornamen lines
+    bool voluitDichtbij = false; // a Regeltreffer::voluitDichtbij line
 };
 
-void VoegToe(Gezocht &gezocht, Rang rang, Soort soort, qsizetype regelnummer, const QString &regel)
+void VoegToe(Gezocht &gezocht, const Regeltreffer &treffer, qsizetype regelnummer, const QString &regel)
 {
-    if (soort == Soort::Gelijk || soort == Soort::Voornamen)
+    // A line of another spelling may be the player as much as the same spelling is.
+    if (treffer.soort == Soort::Gelijk || treffer.soort == Soort::Voornamen || treffer.soort == Soort::Spelling)
         ++gezocht.gelijkwaardig;
+    gezocht.voluitDichtbij = gezocht.voluitDichtbij || treffer.voluitDichtbij;
     std::vector<Treffer> &treffers = gezocht.treffers;
-    const auto plek = std::upper_bound(treffers.begin(), treffers.end(), rang,
+    const auto plek = std::upper_bound(treffers.begin(), treffers.end(), treffer.rang,
                                        [](const Rang &r, const Treffer &t) { return r < t.rang; });
     if (plek == treffers.end() && treffers.size() >= std::size_t(MaxKandidaten))
         return;
-    treffers.insert(plek, {rang, Regelkandidaat(regel, regelnummer, soort)});
+    treffers.insert(plek, {treffer.rang, Regelkandidaat(regel, regelnummer, treffer.soort), treffer.korterInRegel});
     if (treffers.size() > std::size_t(MaxKandidaten))
         treffers.pop_back();
+}
+
+// A wrong pre-selection links the player to someone else: only the one equal
+// line, when no Spelling line ranks before it, and not through a first name the
+// line shortens while another line writes out a name that may be the player's.
+bool IsVoorkiesbaar(const Gezocht &gezocht)
+{
+    if (gezocht.gelijkwaardig != 1)
+        return false;
+    // Only Spelling lines can rank before the equal one.
+    const Treffer &eerste = gezocht.treffers.front();
+    return eerste.kandidaat.soort != Soort::Spelling && !(eerste.korterInRegel && gezocht.voluitDichtbij);
 }
 
 } // namespace
 
 QDebug operator<<(QDebug debug, const Kandidaat &kandidaat)
 {
-    static constexpr std::array<const char *, 5> soorten{"Gelijk", "Voornamen", "Woorden", "Afstand1", "Afstand2"};
+    static constexpr std::array<const char *, 6> soorten{"Gelijk",  "Voornamen", "Spelling",
+                                                         "Woorden", "Afstand1",  "Afstand2"};
     const QDebugStateSaver bewaarder(debug);
     debug.nospace() << "Kandidaat(" << kandidaat.relatienummer << ", " << kandidaat.naam << ", " << kandidaat.rating
                     << ", " << kandidaat.geboortejaar << ", " << soorten[std::size_t(kandidaat.soort)] << ", regel "
@@ -243,13 +285,6 @@ QDebug operator<<(QDebug debug, const Kandidatenlijst &lijst)
 }
 
 namespace {
-
-struct Regeltreffer
-{
-    int gezocht = 0;
-    Rang rang;
-    Soort soort = Soort::Gelijk;
-};
 
 // A sought name's surname letters, kept together by surname length so that
 // the bounds run over contiguous memory.
@@ -276,6 +311,7 @@ public:
             Gezocht &gezocht = m_gezochten.emplace_back();
             gezocht.naam = naam;
             gezocht.gevouwen.Vouw(naam);
+            gezocht.streng.Vouw(naam, Gevouwennaam::Vouwing::Streng);
             for (const QStringView woord : GesorteerdeWoorden(gezocht.gevouwen))
                 gezocht.woorden.append(woord.toString());
         }
@@ -326,7 +362,11 @@ public:
                     const int bewerkingen = afstand + voornamen->bewerkingen;
                     const Soort soort = bewerkingen == 0 ? (voornamen->rang == 0 ? Soort::Gelijk : Soort::Voornamen)
                                                          : (bewerkingen == 1 ? Soort::Afstand1 : Soort::Afstand2);
-                    treffers.append({i, Rang{afstand == 0 ? 0 : 1 + afstand, voornamen->rang}, soort});
+                    const auto &hare = regelnaam.voornamen();
+                    const bool voluitDichtbij = afstand == 0 && !hare.isEmpty()
+                        && std::none_of(hare.cbegin(), hare.cend(), [](const auto &w) { return w.afgekort; });
+                    treffers.append({i, Rang{afstand == 0 ? 0 : 1 + afstand, voornamen->rang}, soort,
+                                     voornamen->korterInRegel, voluitDichtbij});
                 }
             }
         }
@@ -347,6 +387,25 @@ public:
         }
     }
 
+    // Gelijk and Voornamen treffers of the line named naam become Spelling where
+    // the strict folding tells them apart; streng is the room to fold it in.
+    void ToetsSpelling(QStringView naam, Gevouwennaam &streng, QVarLengthArray<Regeltreffer, 8> &treffers) const
+    {
+        bool gevouwen = false;
+        for (Regeltreffer &treffer : treffers) {
+            if (treffer.soort != Soort::Gelijk && treffer.soort != Soort::Voornamen)
+                continue;
+            if (!gevouwen) {
+                streng.Vouw(naam, Gevouwennaam::Vouwing::Streng);
+                gevouwen = true;
+            }
+            if (!StrengGelijk(m_gezochten[std::size_t(treffer.gezocht)].streng, streng)) {
+                treffer.soort = Soort::Spelling;
+                treffer.rang.spelling = 1;
+            }
+        }
+    }
+
 private:
     std::vector<Gezocht> m_gezochten;
     QMultiHash<quint64, int> m_opWoorden;
@@ -361,6 +420,7 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
 
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
     Gevouwennaam regelnaam;
+    Gevouwennaam streng;
     QVarLengthArray<Regeltreffer, 8> treffers;
     qsizetype regelnummer = 0;
     while (!index.leeg() && !lezer.Eof()) {
@@ -374,12 +434,14 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
         qsizetype naamEinde = regel.indexOf(u';', naamBegin);
         if (naamEinde < 0)
             naamEinde = regel.size();
-        regelnaam.Vouw(QStringView(regel).sliced(naamBegin, naamEinde - naamBegin));
+        const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
+        regelnaam.Vouw(naam);
         if (regelnaam.woorden().isEmpty())
             continue;
         index.Treffers(regelnaam, treffers);
+        index.ToetsSpelling(naam, streng, treffers);
         for (const Regeltreffer &treffer : treffers)
-            VoegToe(index.gezochten()[std::size_t(treffer.gezocht)], treffer.rang, treffer.soort, regelnummer, regel);
+            VoegToe(index.gezochten()[std::size_t(treffer.gezocht)], treffer, regelnummer, regel);
     }
 
     QHash<QString, Kandidatenlijst> uitkomst;
@@ -389,8 +451,7 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
         Kandidatenlijst &kandidaten = uitkomst[gezocht.naam];
         for (Treffer &treffer : gezocht.treffers)
             kandidaten.kandidaten.append(std::move(treffer.kandidaat));
-        // The one such line is the closest of all, so it stands first.
-        if (gezocht.gelijkwaardig == 1)
+        if (IsVoorkiesbaar(gezocht))
             kandidaten.voorgekozen = 0;
     }
     return uitkomst;

@@ -26,6 +26,9 @@ struct Kandidaat
     enum class Soort {
         Gelijk, // the same surname and first names
         Voornamen, // the same surname; first names the same through initials on either side, or the first of the list's
+        // Gelijk or Voornamen only when an umlaut or a written "ae", "oe", "ue" is taken
+        // for the bare vowel: Kok for Koek, Muller for Müller (Mueller is Gelijk)
+        Spelling,
         Woorden, // the same words in another order or split
         Afstand1, // one edit away: surname and first names together
         Afstand2, // two edits away
@@ -38,9 +41,14 @@ struct Kandidaat
 
 struct Kandidatenlijst
 {
-    // The closest surname first, then the closest first names, then list order.
+    // The closest surname first, then the closest first names, then the same
+    // spelling before a Spelling line, then list order.
     QList<Kandidaat> kandidaten;
-    // Index in kandidaten of the only Gelijk or Voornamen line in the whole list, else -1.
+    // Index in kandidaten of the line offered as chosen, else -1: the only Gelijk or
+    // Voornamen line in the whole list, when no Spelling line ranks before it, and
+    // unless it fits only through a first name the line shortens while another line
+    // with the same surname writes its first names out, within the edits allowed
+    // ("Keas" fits "K." and is one edit from "Kees").
     int voorgekozen = -1;
 
     bool operator==(const Kandidatenlijst &) const = default;

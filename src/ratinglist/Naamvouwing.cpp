@@ -45,14 +45,21 @@ QString Uitzondering(char16_t c)
     }
 }
 
+using Vouwing = Gevouwennaam::Vouwing;
+
 // One character without case and accents: compatibility decomposition, marks
-// dropped. The ligature ĳ becomes "ij" here.
-QString VouwTeken(char16_t c)
+// dropped. The ligature ĳ becomes "ij" here. The strict folding writes the
+// umlauts out as "ae", "oe" and "ue", the spelling without dots.
+QString VouwTeken(char16_t c, Vouwing vouwing)
 {
     QString gevouwen = Uitzondering(c);
     if (gevouwen.isEmpty()) {
-        gevouwen = QString(QChar(c)).normalized(QString::NormalizationForm_KD);
+        const QString ontleed = QString(QChar(c)).normalized(QString::NormalizationForm_KD);
+        gevouwen = ontleed;
         gevouwen.removeIf([](QChar t) { return t.isMark(); });
+        if (vouwing == Vouwing::Streng && ontleed.size() == 2 && ontleed[1] == u'\u0308'
+            && QStringView(u"aouAOU").contains(ontleed[0]))
+            gevouwen += u'e';
     }
     for (QChar &t : gevouwen)
         t = t.toCaseFolded();
@@ -66,13 +73,21 @@ class Vouwtabel
 public:
     Vouwtabel()
     {
-        for (char16_t c = 0; c < m_tekens.size(); ++c)
-            m_tekens[c] = VouwTeken(c);
+        for (char16_t c = 0; c < m_ruim.size(); ++c) {
+            m_ruim[c] = VouwTeken(c, Vouwing::Ruim);
+            m_streng[c] = VouwTeken(c, Vouwing::Streng);
+        }
     }
-    QString Vouw(char16_t c) const { return c < m_tekens.size() ? m_tekens[c] : VouwTeken(c); }
+    QString Vouw(char16_t c, Vouwing vouwing) const
+    {
+        if (c >= m_ruim.size())
+            return VouwTeken(c, vouwing);
+        return vouwing == Vouwing::Ruim ? m_ruim[c] : m_streng[c];
+    }
 
 private:
-    std::array<QString, 0x300> m_tekens;
+    std::array<QString, 0x300> m_ruim;
+    std::array<QString, 0x300> m_streng;
 };
 
 bool IsScheiding(char16_t c)
@@ -84,9 +99,15 @@ bool IsScheiding(char16_t c)
     return c == u'\u00ad' || (c >= u'\u2010' && c <= u'\u2014') || QChar::isSpace(c);
 }
 
-// "ij" becomes "y"; "ae", "oe" and "ue" lose their "e", as "ä", "ö" and "ü"
-// lost their dots in the folding before.
-qsizetype VouwSpelling(char16_t *begin, qsizetype lengte)
+// The vowels that take an umlaut, and an "e" for it where the dots are not written.
+bool IsUmlautklinker(char16_t c)
+{
+    return c == u'a' || c == u'o' || c == u'u';
+}
+
+// "ij" becomes "y"; in the broad folding "ae", "oe" and "ue" lose their "e",
+// as "ä", "ö" and "ü" lost their dots in the folding before.
+qsizetype VouwSpelling(char16_t *begin, qsizetype lengte, Vouwing vouwing)
 {
     qsizetype geschreven = 0;
     for (qsizetype i = 0; i < lengte; ++i) {
@@ -97,11 +118,17 @@ qsizetype VouwSpelling(char16_t *begin, qsizetype lengte)
             ++i;
         } else {
             begin[geschreven++] = c;
-            if (volgende == u'e' && (c == u'a' || c == u'o' || c == u'u'))
+            if (vouwing == Vouwing::Ruim && volgende == u'e' && IsUmlautklinker(c))
                 ++i;
         }
     }
     return geschreven;
+}
+
+// One letter in either folding: the strict one writes "Ü" as "ue".
+bool IsEenLetter(QStringView woord)
+{
+    return woord.size() == 1 || (woord.size() == 2 && woord[1] == u'e' && IsUmlautklinker(woord[0].unicode()));
 }
 
 // Particles as they are after folding ("bij" is "by").
@@ -115,7 +142,7 @@ bool IsTussenvoegsel(QStringView woord)
 
 } // namespace
 
-void Gevouwennaam::Vouw(QStringView naam)
+void Gevouwennaam::Vouw(QStringView naam, Vouwing vouwing)
 {
     static const Vouwtabel tabel;
     m_tekens.clear();
@@ -123,10 +150,11 @@ void Gevouwennaam::Vouw(QStringView naam)
     bool voornaamdeel = false;
     Woord huidig;
     const auto sluitWoord = [&](bool punt) {
-        huidig.lengte = VouwSpelling(m_tekens.data() + huidig.begin, qsizetype(m_tekens.size()) - huidig.begin);
+        huidig.lengte =
+            VouwSpelling(m_tekens.data() + huidig.begin, qsizetype(m_tekens.size()) - huidig.begin, vouwing);
         m_tekens.resize(std::size_t(huidig.begin + huidig.lengte));
         if (huidig.lengte > 0) {
-            huidig.afgekort = punt || huidig.lengte == 1;
+            huidig.afgekort = punt || IsEenLetter(woord(huidig));
             huidig.voornaamdeel = voornaamdeel;
             m_woorden.append(huidig);
         }
@@ -151,7 +179,7 @@ void Gevouwennaam::Vouw(QStringView naam)
         if (c < 0x80)
             voegToe(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c, c >= u'A' && c <= u'Z');
         else
-            for (const QChar v : tabel.Vouw(c))
+            for (const QChar v : tabel.Vouw(c, vouwing))
                 voegToe(v.unicode(), t.isUpper());
     }
     sluitWoord(false);

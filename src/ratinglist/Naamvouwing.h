@@ -18,16 +18,23 @@
 class Gevouwennaam
 {
 public:
+    enum class Vouwing {
+        Ruim, // as above
+        // Only the spellings of one letter are one: "ä" is "ae", but neither is "a",
+        // so Koek stays apart from Kok and Muller from Müller; "ij" is still "y".
+        Streng,
+    };
+
     struct Woord
     {
         qsizetype begin = 0; // in tekens()
         qsizetype lengte = 0;
-        bool afgekort = false; // one letter, or ended by a dot: "J.", "Th."
+        bool afgekort = false; // one letter ("Ü" too), or ended by a dot: "J.", "Th."
         bool voornaamdeel = false; // after the first comma
         bool hoofdletter = false; // begins with a capital as written
     };
 
-    void Vouw(QStringView naam);
+    void Vouw(QStringView naam, Vouwing vouwing = Vouwing::Ruim);
 
     // Every word, one after another without anything between them.
     QStringView tekens() const { return m_tekens; }

@@ -78,21 +78,72 @@ private Q_SLOTS:
         QTest::newRow("umlaut spelled out")
             << Regel(8001, "M\xFCller, Ren\xE9") << u"Mueller, Rene"_qs
             << Kandidatenlijst{{K(1, 8001, u"M\u00fcller, Ren\u00e9"_qs, Soort::Gelijk)}, 0};
-        QTest::newRow("umlaut, spelled out and bare: one letter, so none pre-selected")
+        QTest::newRow("umlaut, spelled out and bare: all offered, the same spelling first, none pre-selected")
             << Regel(8001,
                      "Schr\xF6"
                      "der, Jan")
                 + Regel(8002, "Schroeder, Jan") + Regel(8003, "Schroder, Jan")
             << u"Schroder, Jan"_qs
-            << Kandidatenlijst{{K(1, 8001, u"Schr\u00f6der, Jan"_qs, Soort::Gelijk),
-                                K(2, 8002, u"Schroeder, Jan"_qs, Soort::Gelijk),
-                                K(3, 8003, u"Schroder, Jan"_qs, Soort::Gelijk)},
+            << Kandidatenlijst{{K(3, 8003, u"Schroder, Jan"_qs, Soort::Gelijk),
+                                K(1, 8001, u"Schr\u00f6der, Jan"_qs, Soort::Spelling),
+                                K(2, 8002, u"Schroeder, Jan"_qs, Soort::Spelling)},
                                -1};
+        QTest::newRow("umlaut in the list spelled out on the page")
+            << Regel(8001, "Mueller, Hans") << u"M\u00fcller, Hans"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Mueller, Hans"_qs, Soort::Gelijk)}, 0};
+        QTest::newRow("umlaut on the page, bare vowel in the list: offered, not pre-selected")
+            << Regel(8001, "Muller, Hans") << u"M\u00fcller, Hans"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Muller, Hans"_qs, Soort::Spelling)}, -1};
+        // Two lines that may each be the player: the director decides.
+        QTest::newRow(
+            "umlaut on the page, spelled out and bare in the list: the same spelling first, none pre-selected")
+            << Regel(8001, "Muller, Hans") + Regel(8002, "Mueller, Hans") << u"M\u00fcller, Hans"_qs
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Mueller, Hans"_qs, Soort::Gelijk), K(1, 8001, u"Muller, Hans"_qs, Soort::Spelling)},
+                   -1};
+        QTest::newRow("oe on the page, o in the list: another surname, not pre-selected")
+            << Regel(8001, "Kok, Jan") << u"Koek, Jan"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Kok, Jan"_qs, Soort::Spelling)}, -1};
+        QTest::newRow("o on the page, oe in the list, particle moved")
+            << Regel(8001, "Bloem, Piet van") << u"Van Blom, Piet"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Bloem, Piet van"_qs, Soort::Spelling)}, -1};
+        QTest::newRow("umlaut bare in a first name")
+            << Regel(8001, "Vos, Jurgen") << u"Vos, J\u00fcrgen"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Vos, Jurgen"_qs, Soort::Spelling)}, -1};
+        QTest::newRow("a spelling variant ranking before the one equal line keeps it from being pre-selected")
+            << Regel(8001, "Mueller, H.") + Regel(8002, "Muller, Hans") << u"M\u00fcller, Hans"_qs
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Muller, Hans"_qs, Soort::Spelling), K(1, 8001, u"Mueller, H."_qs, Soort::Voornamen)},
+                   -1};
+        QTest::newRow("an umlaut without a dot is an initial")
+            << Regel(8001,
+                     "\xD6zt\xFC"
+                     "rk, \xDC")
+            << u"\u00d6zt\u00fcrk, \u00dcmit"_qs
+            << Kandidatenlijst{{K(1, 8001, u"\u00d6zt\u00fcrk, \u00dc"_qs, Soort::Voornamen)}, 0};
         QTest::newRow("initials on the page, particle moved")
             << Regel(8001, "Haan, Willem de") << u"De Haan, W."_qs
             << Kandidatenlijst{{K(1, 8001, u"Haan, Willem de"_qs, Soort::Voornamen)}, 0};
         QTest::newRow("initials in the list") << Regel(8001, "Haan, W. de") << u"De Haan, Willem"_qs
                                               << Kandidatenlijst{{K(1, 8001, u"Haan, W. de"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("initials on the page, a short name two edits away in the list")
+            << Regel(8001, "Haan, Willem de") + Regel(8002, "Haan, Ab de") << u"De Haan, W."_qs
+            << Kandidatenlijst{{K(1, 8001, u"Haan, Willem de"_qs, Soort::Voornamen),
+                                K(2, 8002, u"Haan, Ab de"_qs, Soort::Afstand2)},
+                               0};
+        QTest::newRow("initial in the list, its name written out a typing error away: none pre-selected")
+            << Regel(8001, "Berg, K. van den") + Regel(8002, "Berg, Kees van den") << u"Van den Berg, Keas"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Berg, K. van den"_qs, Soort::Voornamen),
+                                K(2, 8002, u"Berg, Kees van den"_qs, Soort::Afstand1)},
+                               -1};
+        QTest::newRow("initial in the list, a name too far off to be a typing error")
+            << Regel(8001, "Berg, K. van den") + Regel(8002, "Berg, Karel van den") << u"Van den Berg, Keas"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Berg, K. van den"_qs, Soort::Voornamen)}, 0};
+        QTest::newRow("initial in the list, the near name under another surname")
+            << Regel(8001, "Berg, K. van den") + Regel(8002, "Burg, Kees van den") << u"Van den Berg, Keas"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Berg, K. van den"_qs, Soort::Voornamen),
+                                K(2, 8002, u"Burg, Kees van den"_qs, Soort::Afstand2)},
+                               0};
         QTest::newRow("initials with dots, none blank between")
             << Regel(8001, "Vries, Jan Pieter de") << u"De Vries, J.P."_qs
             << Kandidatenlijst{{K(1, 8001, u"Vries, Jan Pieter de"_qs, Soort::Voornamen)}, 0};
