@@ -115,6 +115,21 @@ QByteArray NaarAnsi(const QString &tekst)
     return codec().fromUnicode(tekst);
 }
 
+qsizetype EersteNietAnsi(const QString &tekst)
+{
+    // One pass for the usual text that fits; only a text that does not is searched.
+    QTextCodec::ConverterState staat;
+    codec().fromUnicode(tekst.constData(), int(tekst.size()), &staat);
+    if (staat.invalidChars == 0)
+        return -1;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        // The code page has nothing beyond the BMP; the codec takes half a pair for a character.
+        if (tekst.at(i).isSurrogate() || !codec().canEncode(tekst.at(i)))
+            return i;
+    }
+    return -1;
+}
+
 QString VanAnsi(const QByteArray &bytes)
 {
     return codec().toUnicode(bytes);

@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString Grootte(qint64 bytes)
 {
     constexpr qint64 kB = 1024;
@@ -32,4 +34,23 @@ Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 m
         return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2")
                            .arg(Padtekst(pad), Leesreden(bestand->error(), bestand->errorString(), pad)));
     return bestand;
+}
+
+Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes)
+{
+    QByteArray bytes;
+    bytes.reserve(std::min(bestand.size(), maxBytes));
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
+    for (;;) {
+        const qint64 gelezen = bestand.read(blok.data(), blok.size());
+        if (gelezen < 0)
+            return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2")
+                               .arg(Padtekst(bestand.fileName()),
+                                    Leesreden(bestand.error(), bestand.errorString(), bestand.fileName())));
+        if (gelezen == 0)
+            return bytes;
+        if (bytes.size() + gelezen > maxBytes)
+            return Mislukt(QStringLiteral("%1 is groter dan %2").arg(Padtekst(bestand.fileName()), Grootte(maxBytes)));
+        bytes.append(blok.constData(), gelezen);
+    }
 }

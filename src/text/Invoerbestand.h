@@ -28,5 +28,9 @@ inline constexpr Leesgrenzen Lijstgrenzen{64 * 1024 * 1024, 64 * 1024};
 // at most maxBytes: a FIFO would block the window for good, a device never ends.
 Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 maxBytes);
 
+// All of an opened input file, but no more than maxBytes: a file of /proc
+// says it is empty and may give without end, whatever its size said at opening.
+Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes);
+
 // "8 MB", "64 kB": a bound as the user reads it.
 QString Grootte(qint64 bytes);
