@@ -18,11 +18,21 @@ QString StandaardInstellingenbestand();
 struct Gelezeninstellingen
 {
     Downloadinstellingen instellingen;
-    // One Dutch sentence per value that was ignored, naming its key.
+    // One Dutch sentence per value that was ignored and per unknown key of
+    // [Ratinglijst], naming its key; or the one sentence that says why the
+    // whole file was not read.
     QStringList genegeerd;
+    bool bestandGenegeerd = false; // the whole file: every address is the built-in one
 };
+
+// A settings file is some hundred bytes, an address under a hundred characters.
+inline constexpr qint64 MaxInstellingenbytes = 64 * 1024;
+inline constexpr qsizetype MaxInstellingwaarde = 2000;
 
 // Reads the settings at pad. A value that is no https:// address (or, for a
 // kind, no path starting with "/") is ignored: a plain-HTTP server could hand
-// over anything as the rating list.
+// over anything as the rating list. A file that is not a regular one (after
+// following links; a FIFO would block the start for good), is larger than
+// MaxInstellingenbytes or has a value longer than MaxInstellingwaarde is not
+// read at all.
 Gelezeninstellingen LeesInstellingenbestand(const QString &pad);
