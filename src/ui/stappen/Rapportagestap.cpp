@@ -108,6 +108,17 @@ Melding Nietgevondenmelding(const Opzoekverslag &verslag)
             regels.join(u'\n')};
 }
 
+Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen)
+{
+    QString regels = koppelingen.slecht.join(u'\n');
+    if (koppelingen.aantalSlecht > koppelingen.slecht.size())
+        regels += QStringLiteral("\n\u2026 en nog %1 regels").arg(koppelingen.aantalSlecht - koppelingen.slecht.size());
+    return {QStringLiteral("Niet alle regels van KOPPELINGEN.csv zijn gebruikt"),
+            QStringLiteral("Deze regels zijn geen koppeling (naam;relatienummer) en zijn overgeslagen; het bestand "
+                           "houdt ze:\n")
+                + regels};
+}
+
 } // namespace
 
 Rapportage MaakRapportage(Programmatoestand &toestand)
@@ -150,12 +161,8 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     if (!koppelingen)
         rapportage.koppelingen =
             Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen.reden())};
-    else if (!koppelingen->slecht.isEmpty())
-        rapportage.koppelingen =
-            Melding{QStringLiteral("Niet alle regels van KOPPELINGEN.csv zijn gebruikt"),
-                    QStringLiteral("Deze regels zijn geen koppeling (naam;relatienummer) en zijn overgeslagen; het "
-                                   "bestand houdt ze:\n")
-                        + koppelingen->slecht.mid(0, MaxGenoemd).join(u'\n')};
+    else if (koppelingen->aantalSlecht > 0)
+        rapportage.koppelingen = Slechtekoppelingenmelding(*koppelingen);
     rapportage.nietGevondenNamen = verslag.nietGevonden;
     if (!verslag.nietGevonden.isEmpty())
         rapportage.nietGevonden = Nietgevondenmelding(verslag);
