@@ -9,9 +9,8 @@
 #include "text/Tekst.h"
 
 #include <QFileInfo>
-#include <QSet>
-#include <QStringDecoder>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -24,34 +23,29 @@ struct Koppelregel
     QString nummer;
 };
 
-bool IsNummer(const QString &tekst)
+template<typename Tekst> bool IsNummer(const Tekst &tekst)
 {
-    if (tekst.isEmpty())
-        return false;
-    for (const QChar teken : tekst) {
-        if (teken < u'0' || teken > u'9')
-            return false;
-    }
-    return true;
+    return !tekst.isEmpty()
+        && std::all_of(tekst.begin(), tekst.end(), [](auto teken) { return teken >= u'0' && teken <= u'9'; });
 }
 
 // A link line, or why the line is none; nothing for a comment or an empty line.
-std::optional<Resultaat<Koppelregel>> Ontleed(const QByteArray &ruw)
+// The line is looked at as bytes: ";" and the digits are the same in UTF-8,
+// and only a link's own name and number become text.
+std::optional<Resultaat<Koppelregel>> Ontleed(QByteArrayView ruw)
 {
-    const QByteArray regel = ruw.endsWith('\r') ? ruw.chopped(1) : ruw;
+    const QByteArrayView regel = ruw.endsWith('\r') ? ruw.chopped(1) : ruw;
     if (regel.trimmed().isEmpty() || regel.startsWith('#'))
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString tekst = utf8(regel);
-    if (utf8.hasError())
+    if (!regel.isValidUtf8())
         return Mislukt(QStringLiteral("geen UTF-8-tekst"));
-    const qsizetype puntkomma = tekst.lastIndexOf(u';');
+    const qsizetype puntkomma = regel.lastIndexOf(';');
     if (puntkomma <= 0)
         return Mislukt(QStringLiteral("geen naam, \";\" en relatienummer"));
-    const QString nummer = tekst.mid(puntkomma + 1).trimmed();
+    const QByteArrayView nummer = regel.sliced(puntkomma + 1).trimmed();
     if (!IsNummer(nummer))
-        return Mislukt(QStringLiteral("\"%1\" is geen relatienummer").arg(Ingekort(nummer)));
-    return Koppelregel{tekst.left(puntkomma), nummer};
+        return Mislukt(QStringLiteral("\"%1\" is geen relatienummer").arg(Ingekort(QString::fromUtf8(nummer))));
+    return Koppelregel{QString::fromUtf8(regel.first(puntkomma)), QString::fromLatin1(nummer)};
 }
 
 QByteArray Koppelregeltekst(const QString &naam, const QString &nummer)
@@ -84,9 +78,9 @@ Resultaat<void> LeesRegels(const QString &pad, const Regelnemer &neem)
 }
 
 // Takes the lines of a links file, one by one, into koppelingen.
-Regelnemer Verzamelaar(Koppelingen &koppelingen)
+Regelnemer Verzamelaar(Koppelingen &koppelingen, const std::optional<QSet<QString>> &alleenVoor)
 {
-    return [&koppelingen, regelnummer = qsizetype(0)](const QByteArray &ruw) mutable {
+    return [&koppelingen, &alleenVoor, regelnummer = qsizetype(0)](const QByteArray &ruw) mutable {
         ++regelnummer;
         const std::optional<Resultaat<Koppelregel>> regel = Ontleed(ruw);
         if (!regel)
@@ -96,7 +90,8 @@ Regelnemer Verzamelaar(Koppelingen &koppelingen)
                 koppelingen.slecht.append(QStringLiteral("regel %1: %2").arg(regelnummer).arg(regel->reden()));
             return;
         }
-        koppelingen.nummers.insert((*regel)->naam, (*regel)->nummer);
+        if (!alleenVoor || alleenVoor->contains((*regel)->naam))
+            koppelingen.nummers.insert((*regel)->naam, (*regel)->nummer);
     };
 }
 
@@ -119,18 +114,18 @@ std::optional<QString> Bewaarbezwaar(const QHash<QString, QString> &nieuw)
 
 } // namespace
 
-Resultaat<Koppelingen> LeesKoppelingen(const QString &pad)
+Resultaat<Koppelingen> LeesKoppelingen(const QString &pad, const std::optional<QSet<QString>> &alleenVoor)
 {
     Koppelingen koppelingen;
-    if (const Resultaat<void> gelezen = LeesRegels(pad, Verzamelaar(koppelingen)); !gelezen)
+    if (const Resultaat<void> gelezen = LeesRegels(pad, Verzamelaar(koppelingen, alleenVoor)); !gelezen)
         return gelezen.fout();
     return koppelingen;
 }
 
-Resultaat<Koppelingen> LeesKoppelingen(QIODevice &bestand)
+Resultaat<Koppelingen> LeesKoppelingen(QIODevice &bestand, const std::optional<QSet<QString>> &alleenVoor)
 {
     Koppelingen koppelingen;
-    if (const Resultaat<void> gelezen = LeesRegels(bestand, Verzamelaar(koppelingen)); !gelezen)
+    if (const Resultaat<void> gelezen = LeesRegels(bestand, Verzamelaar(koppelingen, alleenVoor)); !gelezen)
         return gelezen.fout();
     return koppelingen;
 }

@@ -9,6 +9,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -42,13 +43,17 @@ inline constexpr Leesgrenzen Koppelinggrenzen{16 * 1024 * 1024, 4096};
 // A name of this many characters is no player's; its line stays well within the bound.
 inline constexpr qsizetype MaxKoppelnaam = 1000;
 
-// The links in the file at pad; none when there is no file yet. A file that
-// is not a regular one, or that passes Koppelinggrenzen, or cannot be read,
-// fails; bad lines are named and passed over.
-Resultaat<Koppelingen> LeesKoppelingen(const QString &pad);
+// The links in the file at pad, only those of the names in alleenVoor when
+// it is given: a report needs its own players' links, and a file at its bound
+// holds half a million. None when there is no file yet. A file that is not a
+// regular one, that passes Koppelinggrenzen or that cannot be read fails; bad
+// lines are named and passed over.
+Resultaat<Koppelingen> LeesKoppelingen(const QString &pad,
+                                       const std::optional<QSet<QString>> &alleenVoor = std::nullopt);
 
 // The same for an open file, read within Koppelinggrenzen.
-Resultaat<Koppelingen> LeesKoppelingen(QIODevice &bestand);
+Resultaat<Koppelingen> LeesKoppelingen(QIODevice &bestand,
+                                       const std::optional<QSet<QString>> &alleenVoor = std::nullopt);
 
 // Why naam cannot be remembered, as it would not read back as its link;
 // nothing when it can. The dialog asks this before it offers "Onthouden".

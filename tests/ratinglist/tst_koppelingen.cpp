@@ -60,6 +60,19 @@ private Q_SLOTS:
         QCOMPARE(koppelingen->slecht, slecht);
     }
 
+    // A report keeps the links of its own players only; bad lines are named all the same.
+    void alleenVoor()
+    {
+        QTemporaryDir map;
+        HULP(Maak(map.path(),
+                  {{u"KOPPELINGEN.csv"_qs, "Wit, Jan;7000001\nBos, Els;8000002\nkapot\nKok, Ko;7000005\n"}}));
+        const Resultaat<Koppelingen> koppelingen =
+            LeesKoppelingen(map.filePath(u"KOPPELINGEN.csv"_qs), QSet<QString>{u"Kok, Ko"_qs, u"Wit, Jan"_qs});
+        QVERIFY2(koppelingen, qPrintable(koppelingen.reden()));
+        QCOMPARE(koppelingen->nummers, (Nummers{{u"Wit, Jan"_qs, u"7000001"_qs}, {u"Kok, Ko"_qs, u"7000005"_qs}}));
+        QCOMPARE(koppelingen->slecht, QStringList{u"regel 3: geen naam, \";\" en relatienummer"_qs});
+    }
+
     // A choice replaces its name's line and adds the others at the end; an
     // undone link takes its name's lines away; every other line, the bad ones
     // too, stays as it stands.

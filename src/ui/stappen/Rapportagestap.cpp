@@ -150,7 +150,10 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     NeemKruistabelOver(toestand, *tabel);
 
     const QString lijst = LijstenMap(toestand.ProgramDir) + u'/' + RatinglijstBestandsnaam(toestand.Ratingsoort);
-    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir));
+    QSet<QString> spelers;
+    for (const TSpeler &speler : tabel->spelers)
+        spelers.insert(speler.Naam);
+    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir), spelers);
     const Opzoekverslag verslag = ZoekBondsnrsEnratings(toestand.Spelerslijst, toestand.Toernooi.Nspelers, lijst,
                                                         koppelingen ? koppelingen->nummers : QHash<QString, QString>());
 
