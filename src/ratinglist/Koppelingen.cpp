@@ -34,7 +34,10 @@ template<typename Tekst> bool IsNummer(const Tekst &tekst)
 // and only a link's own name and number become text.
 std::optional<Resultaat<Koppelregel>> Ontleed(QByteArrayView ruw)
 {
-    const QByteArrayView regel = ruw.endsWith('\r') ? ruw.chopped(1) : ruw;
+    QByteArrayView regel = ruw.endsWith('\r') ? ruw.chopped(1) : ruw;
+    // An editor may have put a byte-order mark before the first line.
+    if (regel.startsWith("\xEF\xBB\xBF"))
+        regel = regel.sliced(3);
     if (regel.trimmed().isEmpty() || regel.startsWith('#'))
         return std::nullopt;
     if (!regel.isValidUtf8())

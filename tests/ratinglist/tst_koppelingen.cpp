@@ -29,8 +29,8 @@ private Q_SLOTS:
         QTest::addColumn<Nummers>("nummers");
         QTest::addColumn<QStringList>("slecht");
         QTest::newRow("no file yet") << QByteArray() << Nummers() << QStringList();
-        QTest::newRow("links and comments")
-            << QByteArray("# Koppelingen\r\nMaria Smit, Anna;8789012\r\n\r\nGast, Onbekende;8000001\r\n")
+        QTest::newRow("links and comments, a byte-order mark")
+            << QByteArray("\xEF\xBB\xBF# Koppelingen\r\nMaria Smit, Anna;8789012\r\n\r\nGast, Onbekende;8000001\r\n")
             << Nummers{{u"Maria Smit, Anna"_qs, u"8789012"_qs}, {u"Gast, Onbekende"_qs, u"8000001"_qs}}
             << QStringList();
         QTest::newRow("UTF-8 name with a ;")
