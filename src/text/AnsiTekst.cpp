@@ -9,7 +9,6 @@
 namespace {
 
 constexpr char Einde = '\x1A';
-constexpr qint64 Blokgrootte = 64 * 1024;
 
 QTextCodec &codec()
 {
@@ -43,22 +42,14 @@ bool AnsiRegellezer::vulBuffer()
         return false;
     m_buffer.remove(0, m_positie);
     m_positie = 0;
-    QByteArray blok(Blokgrootte, Qt::Uninitialized);
-    const qint64 gelezen = m_bron.read(blok.data(), Blokgrootte);
-    if (gelezen < 0) {
-        faal(QStringLiteral("het lezen is mislukt (%1)").arg(m_bron.errorString()));
+    QByteArray blok;
+    if (QString reden; !LeesBlok(m_bron, m_grenzen.maxBytes, m_gelezen, blok, reden)) {
+        if (reden.isEmpty())
+            m_einde = true;
+        else
+            faal(reden);
         return false;
     }
-    if (gelezen == 0) {
-        m_einde = true;
-        return false;
-    }
-    m_gelezen += gelezen;
-    if (m_gelezen > m_grenzen.maxBytes) {
-        faal(QStringLiteral("het bestand is groter dan %1").arg(Grootte(m_grenzen.maxBytes)));
-        return false;
-    }
-    blok.truncate(gelezen);
     const qsizetype eindeteken = blok.indexOf(Einde);
     if (eindeteken >= 0) {
         blok.truncate(eindeteken);

@@ -3,16 +3,6 @@
 
 #include "Bytesregellezer.h"
 
-#include <QIODevice>
-
-#include <algorithm>
-
-namespace {
-
-constexpr qint64 Blokgrootte = 64 * 1024;
-
-} // namespace
-
 Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
     : m_bron(bron)
     , m_grenzen(grenzen)
@@ -39,24 +29,14 @@ bool Bytesregellezer::vulBuffer()
     m_buffer.remove(0, m_positie);
     m_doorzocht -= m_positie;
     m_positie = 0;
-    const qsizetype oud = m_buffer.size();
-    m_buffer.resize(oud + Blokgrootte);
-    const qint64 gelezen = m_bron.read(m_buffer.data() + oud, Blokgrootte);
-    m_buffer.resize(oud + std::max<qint64>(gelezen, 0));
-    if (gelezen < 0) {
-        faal(QStringLiteral("het lezen is mislukt (%1)").arg(m_bron.errorString()));
-        return false;
-    }
-    if (gelezen == 0) {
+    QString reden;
+    if (LeesBlok(m_bron, m_grenzen.maxBytes, m_gelezen, m_buffer, reden))
+        return true;
+    if (reden.isEmpty())
         m_einde = true;
-        return false;
-    }
-    m_gelezen += gelezen;
-    if (m_gelezen > m_grenzen.maxBytes) {
-        faal(QStringLiteral("het bestand is groter dan %1").arg(Grootte(m_grenzen.maxBytes)));
-        return false;
-    }
-    return true;
+    else
+        faal(reden);
+    return false;
 }
 
 std::optional<QByteArray> Bytesregellezer::LeesRegel()

@@ -40,17 +40,29 @@ Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes)
 {
     QByteArray bytes;
     bytes.reserve(std::min(bestand.size(), maxBytes));
-    QByteArray blok(64 * 1024, Qt::Uninitialized);
-    for (;;) {
-        const qint64 gelezen = bestand.read(blok.data(), blok.size());
-        if (gelezen < 0)
-            return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2")
-                               .arg(Padtekst(bestand.fileName()),
-                                    Leesreden(bestand.error(), bestand.errorString(), bestand.fileName())));
-        if (gelezen == 0)
-            return bytes;
-        if (bytes.size() + gelezen > maxBytes)
-            return Mislukt(QStringLiteral("%1 is groter dan %2").arg(Padtekst(bestand.fileName()), Grootte(maxBytes)));
-        bytes.append(blok.constData(), gelezen);
+    qint64 gelezen = 0;
+    QString reden;
+    while (LeesBlok(bestand, maxBytes, gelezen, bytes, reden)) { }
+    if (!reden.isEmpty())
+        return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2").arg(Padtekst(bestand.fileName()), reden));
+    return bytes;
+}
+
+bool LeesBlok(QIODevice &bron, qint64 maxBytes, qint64 &gelezen, QByteArray &doel, QString &reden)
+{
+    constexpr qint64 Blokgrootte = 64 * 1024;
+    const qsizetype oud = doel.size();
+    doel.resize(oud + Blokgrootte);
+    const qint64 blok = bron.read(doel.data() + oud, Blokgrootte);
+    doel.resize(oud + std::max<qint64>(blok, 0));
+    if (blok < 0) {
+        reden = QStringLiteral("het lezen is mislukt (%1)").arg(bron.errorString());
+        return false;
     }
+    gelezen += blok;
+    if (gelezen > maxBytes) {
+        reden = QStringLiteral("het bestand is groter dan %1").arg(Grootte(maxBytes));
+        return false;
+    }
+    return blok > 0;
 }

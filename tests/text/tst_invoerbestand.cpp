@@ -62,7 +62,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("reden"); // empty: read whole; %1 stands for the path
         QTest::newRow("at the bound") << u"vol.csv"_qs << QString();
-        QTest::newRow("a file of /proc past the bound") << u"proc.csv"_qs << u"%1 is groter dan 2 kB"_qs;
+        QTest::newRow("a file of /proc past the bound")
+            << u"proc.csv"_qs << u"%1 kan niet worden gelezen: het bestand is groter dan 2 kB"_qs;
     }
     void lezen()
     {
