@@ -9,23 +9,11 @@
 #include <QFileInfo>
 #include <QSettings>
 
-#include <optional>
-
 namespace {
 
 const QString Groep = QStringLiteral("Ratinglijst");
 const QStringList Sleutels{QStringLiteral("Basisadres"), QStringLiteral("Klassiek"), QStringLiteral("Rapid"),
                            QStringLiteral("Snel")};
-
-// Why the file at pad is no settings file to read, judged before it is opened.
-std::optional<QString> Bestandsbezwaar(const QFileInfo &info)
-{
-    if (!info.isFile())
-        return QStringLiteral("het is geen gewoon bestand");
-    if (info.size() > MaxInstellingenbytes)
-        return QStringLiteral("het is groter dan %1").arg(Grootte(MaxInstellingenbytes));
-    return std::nullopt;
-}
 
 // Why the settings read are not to be used: a value no address comes near.
 std::optional<QString> Waardebezwaar(const QSettings &bestand)
@@ -71,6 +59,18 @@ void Neem(const QSettings &bestand, const QString &sleutel, bool padMag, QString
 
 } // namespace
 
+std::optional<QString> Instellingenbestandsbezwaar(const QString &pad)
+{
+    const QFileInfo info(pad);
+    if (!info.exists())
+        return std::nullopt;
+    if (!info.isFile())
+        return QStringLiteral("het is geen gewoon bestand");
+    if (info.size() > MaxInstellingenbytes)
+        return QStringLiteral("het is groter dan %1").arg(Grootte(MaxInstellingenbytes));
+    return std::nullopt;
+}
+
 QString StandaardInstellingenbestand()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ratingrapportage"),
@@ -80,11 +80,10 @@ QString StandaardInstellingenbestand()
 
 Gelezeninstellingen LeesInstellingenbestand(const QString &pad)
 {
-    const QFileInfo info(pad);
-    if (!info.exists())
-        return {};
-    if (const std::optional<QString> bezwaar = Bestandsbezwaar(info))
+    if (const std::optional<QString> bezwaar = Instellingenbestandsbezwaar(pad))
         return Ongelezen(*bezwaar);
+    if (!QFileInfo::exists(pad))
+        return {};
     QSettings bestand(pad, QSettings::IniFormat);
     if (const std::optional<QString> bezwaar = Waardebezwaar(bestand))
         return Ongelezen(*bezwaar);
