@@ -9,6 +9,7 @@
 namespace {
 
 constexpr char Einde = '\x1A';
+constexpr qint64 Blokgrootte = 64 * 1024;
 
 QTextCodec &codec()
 {
@@ -42,14 +43,16 @@ bool AnsiRegellezer::vulBuffer()
         return false;
     m_buffer.remove(0, m_positie);
     m_positie = 0;
-    QByteArray blok;
-    if (QString reden; !LeesBlok(m_bron, m_grenzen.maxBytes, m_gelezen, blok, reden)) {
-        if (reden.isEmpty())
-            m_einde = true;
-        else
+    QByteArray blok(Blokgrootte, Qt::Uninitialized);
+    QString reden;
+    const qint64 gelezen = LeesBlok(m_bron, blok, m_grenzen.maxBytes, m_gelezen, reden);
+    if (gelezen <= 0) {
+        if (gelezen < 0)
             faal(reden);
+        m_einde = true;
         return false;
     }
+    blok.truncate(gelezen);
     const qsizetype eindeteken = blok.indexOf(Einde);
     if (eindeteken >= 0) {
         blok.truncate(eindeteken);

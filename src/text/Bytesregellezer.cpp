@@ -6,6 +6,7 @@
 Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
     : m_bron(bron)
     , m_grenzen(grenzen)
+    , m_blok(64 * 1024, Qt::Uninitialized)
 { }
 
 void Bytesregellezer::faal(const QString &reden)
@@ -30,13 +31,15 @@ bool Bytesregellezer::vulBuffer()
     m_doorzocht -= m_positie;
     m_positie = 0;
     QString reden;
-    if (LeesBlok(m_bron, m_grenzen.maxBytes, m_gelezen, m_buffer, reden))
-        return true;
-    if (reden.isEmpty())
+    const qint64 gelezen = LeesBlok(m_bron, m_blok, m_grenzen.maxBytes, m_gelezen, reden);
+    if (gelezen <= 0) {
+        if (gelezen < 0)
+            faal(reden);
         m_einde = true;
-    else
-        faal(reden);
-    return false;
+        return false;
+    }
+    m_buffer.append(m_blok.constData(), gelezen);
+    return true;
 }
 
 std::optional<QByteArray> Bytesregellezer::LeesRegel()

@@ -37,6 +37,7 @@ private:
     QIODevice &m_bron;
     Leesgrenzen m_grenzen;
     qint64 m_gelezen = 0;
+    QByteArray m_blok; // what one read takes in
     QByteArray m_buffer;
     qsizetype m_positie = 0; // where the next line starts in m_buffer
     qsizetype m_doorzocht = 0; // from m_positie up to here m_buffer has no LF

@@ -40,29 +40,28 @@ Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes)
 {
     QByteArray bytes;
     bytes.reserve(std::min(bestand.size(), maxBytes));
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
     qint64 gelezen = 0;
     QString reden;
-    while (LeesBlok(bestand, maxBytes, gelezen, bytes, reden)) { }
-    if (!reden.isEmpty())
+    qint64 n = 0;
+    while ((n = LeesBlok(bestand, blok, maxBytes, gelezen, reden)) > 0)
+        bytes.append(blok.constData(), n);
+    if (n < 0)
         return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2").arg(Padtekst(bestand.fileName()), reden));
     return bytes;
 }
 
-bool LeesBlok(QIODevice &bron, qint64 maxBytes, qint64 &gelezen, QByteArray &doel, QString &reden)
+qint64 LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen, QString &reden)
 {
-    constexpr qint64 Blokgrootte = 64 * 1024;
-    const qsizetype oud = doel.size();
-    doel.resize(oud + Blokgrootte);
-    const qint64 blok = bron.read(doel.data() + oud, Blokgrootte);
-    doel.resize(oud + std::max<qint64>(blok, 0));
-    if (blok < 0) {
+    const qint64 n = bron.read(blok.data(), blok.size());
+    if (n < 0) {
         reden = QStringLiteral("het lezen is mislukt (%1)").arg(bron.errorString());
-        return false;
+        return -1;
     }
-    gelezen += blok;
+    gelezen += n;
     if (gelezen > maxBytes) {
         reden = QStringLiteral("het bestand is groter dan %1").arg(Grootte(maxBytes));
-        return false;
+        return -1;
     }
-    return blok > 0;
+    return n;
 }

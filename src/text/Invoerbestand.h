@@ -32,10 +32,10 @@ Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 m
 // says it is empty and may give without end, whatever its size said at opening.
 Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes);
 
-// Appends the next block of bron to doel, counting its bytes into gelezen.
-// False at the end of the text, and on a read error or when gelezen passes
-// maxBytes, with reden then saying why: the line readers stop there.
-bool LeesBlok(QIODevice &bron, qint64 maxBytes, qint64 &gelezen, QByteArray &doel, QString &reden);
+// Reads the next bytes of bron into blok, at most its size, counting them
+// into gelezen: how many it read; 0 at the end of the text; -1 after a read
+// error or once gelezen passes maxBytes, with reden then saying why.
+qint64 LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen, QString &reden);
 
 // "8 MB", "64 kB": a bound as the user reads it.
 QString Grootte(qint64 bytes);
