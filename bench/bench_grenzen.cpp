@@ -5,6 +5,7 @@
 // unpacking keep to, so the time a hostile or broken file can cost is known.
 // Run by hand: build-dev/bench/bench_grenzen --benchmark_repetitions=5
 
+#include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Zipuitpakker.h"
 #include "state/Grenzen.h"
@@ -77,6 +78,39 @@ void BM_LijstOpDeGrens(benchmark::State &state)
     }
 }
 BENCHMARK(BM_LijstOpDeGrens)->Unit(benchmark::kMillisecond);
+
+// A links file at its bound, of short lines: all of them links of names of
+// their own, or none of them a link, whose reasons the reading must not keep.
+// The report reads it for its players, a table's worth.
+QByteArray GrootsteKoppelingen(bool slecht)
+{
+    QByteArray koppelingen;
+    koppelingen.reserve(Koppelinggrenzen.maxBytes);
+    for (int nr = 0;; ++nr) {
+        const QByteArray naam = "Speler " + QByteArray::number(nr) + ", Jan";
+        const QByteArray regel = slecht ? naam + "\r\n" : naam + ';' + QByteArray::number(7000000 + nr) + "\r\n";
+        if (koppelingen.size() + regel.size() > Koppelinggrenzen.maxBytes)
+            return koppelingen;
+        koppelingen += regel;
+    }
+}
+
+void BM_KoppelingenOpDeGrens(benchmark::State &state)
+{
+    const bool slecht = state.range(0) != 0;
+    QTemporaryDir map;
+    const QString pad = map.filePath(QStringLiteral("KOPPELINGEN.csv"));
+    Schrijf(pad, GrootsteKoppelingen(slecht));
+    QSet<QString> spelers;
+    for (int nr = 1; nr <= MaxNspelers; ++nr)
+        spelers.insert(QStringLiteral("Speler %1, Jan").arg(nr * 1000));
+    for (auto _ : state) {
+        const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(pad, spelers);
+        if (!koppelingen || (slecht ? koppelingen->aantalSlecht < 100'000 : koppelingen->nummers.size() != MaxNspelers))
+            state.SkipWithError("the links file at the bound was not read whole");
+    }
+}
+BENCHMARK(BM_KoppelingenOpDeGrens)->ArgName("slecht")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 // A web-pages archive with as many members as allowed, a kilobyte each.
 void BM_ZipOpDeGrens(benchmark::State &state)

@@ -3,9 +3,37 @@
 
 #include "Instellingenbestand.h"
 
+#include "text/Invoerbestand.h"
+#include "text/Tekst.h"
+
+#include <QFileInfo>
 #include <QSettings>
 
 namespace {
+
+const QString Groep = QStringLiteral("Ratinglijst");
+const QStringList Sleutels{QStringLiteral("Basisadres"), QStringLiteral("Klassiek"), QStringLiteral("Rapid"),
+                           QStringLiteral("Snel")};
+
+// Why the settings read are not to be used: a value no address comes near.
+std::optional<QString> Waardebezwaar(const QSettings &bestand)
+{
+    for (const QString &sleutel : bestand.allKeys()) {
+        if (bestand.value(sleutel).toString().size() > MaxInstellingwaarde)
+            return QStringLiteral("de waarde van %1 is langer dan %2 tekens")
+                .arg(Ingekort(sleutel))
+                .arg(MaxInstellingwaarde);
+    }
+    return std::nullopt;
+}
+
+Gelezeninstellingen Ongelezen(const QString &reden)
+{
+    return {
+        {},
+        {QStringLiteral("Het instellingenbestand is niet gelezen, want %1; de ingebouwde adressen gelden.").arg(reden)},
+        true};
+}
 
 bool IsHttpsAdres(const QString &waarde)
 {
@@ -31,6 +59,18 @@ void Neem(const QSettings &bestand, const QString &sleutel, bool padMag, QString
 
 } // namespace
 
+std::optional<QString> Instellingenbestandsbezwaar(const QString &pad)
+{
+    const QFileInfo info(pad);
+    if (!info.exists())
+        return std::nullopt;
+    if (!info.isFile())
+        return QStringLiteral("het is geen gewoon bestand");
+    if (info.size() > MaxInstellingenbytes)
+        return QStringLiteral("het is groter dan %1").arg(Grootte(MaxInstellingenbytes));
+    return std::nullopt;
+}
+
 QString StandaardInstellingenbestand()
 {
     return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ratingrapportage"),
@@ -40,12 +80,26 @@ QString StandaardInstellingenbestand()
 
 Gelezeninstellingen LeesInstellingenbestand(const QString &pad)
 {
+    if (const std::optional<QString> bezwaar = Instellingenbestandsbezwaar(pad))
+        return Ongelezen(*bezwaar);
+    if (!QFileInfo::exists(pad))
+        return {};
+    QSettings bestand(pad, QSettings::IniFormat);
+    if (const std::optional<QString> bezwaar = Waardebezwaar(bestand))
+        return Ongelezen(*bezwaar);
+
     Gelezeninstellingen gelezen;
-    const QSettings bestand(pad, QSettings::IniFormat);
     Downloadinstellingen &i = gelezen.instellingen;
     Neem(bestand, QStringLiteral("Ratinglijst/Basisadres"), false, i.Basisadres, gelezen.genegeerd);
     Neem(bestand, QStringLiteral("Ratinglijst/Klassiek"), true, i.Klassiekpad, gelezen.genegeerd);
     Neem(bestand, QStringLiteral("Ratinglijst/Rapid"), true, i.Rapidpad, gelezen.genegeerd);
     Neem(bestand, QStringLiteral("Ratinglijst/Snel"), true, i.Snelpad, gelezen.genegeerd);
+    bestand.beginGroup(Groep);
+    for (const QString &sleutel : bestand.childKeys()) {
+        if (!Sleutels.contains(sleutel))
+            gelezen.genegeerd.append(QStringLiteral("De instelling %1/%2 is onbekend en genegeerd; bekend zijn "
+                                                    "Basisadres, Klassiek, Rapid en Snel.")
+                                         .arg(Groep, Ingekort(sleutel)));
+    }
     return gelezen;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 // The program's settings file: an INI file in the user's configuration folder
 // (on Linux ~/.config/ratingrapportage/ratingrapportage.ini). Its section
 // [Ratinglijst] may give the federation's server (Basisadres) and where each
@@ -18,11 +20,26 @@ QString StandaardInstellingenbestand();
 struct Gelezeninstellingen
 {
     Downloadinstellingen instellingen;
-    // One Dutch sentence per value that was ignored, naming its key.
+    // One Dutch sentence per value that was ignored and per unknown key of
+    // [Ratinglijst], naming its key; or the one sentence that says why the
+    // whole file was not read.
     QStringList genegeerd;
+    bool bestandGenegeerd = false; // the whole file: every address is the built-in one
 };
+
+// A settings file is some hundred bytes, an address under a hundred characters.
+inline constexpr qint64 MaxInstellingenbytes = 64 * 1024;
+inline constexpr qsizetype MaxInstellingwaarde = 2000;
+
+// Why the file at pad is not to be read as settings, judged before it is
+// opened: it is no regular file (after following links; QSettings would wait
+// for ever on a FIFO), or larger than MaxInstellingenbytes. Nothing when it
+// can be read, or is not there yet.
+std::optional<QString> Instellingenbestandsbezwaar(const QString &pad);
 
 // Reads the settings at pad. A value that is no https:// address (or, for a
 // kind, no path starting with "/") is ignored: a plain-HTTP server could hand
-// over anything as the rating list.
+// over anything as the rating list. A file that is not a regular one (after
+// following links), is larger than MaxInstellingenbytes or has a value
+// longer than MaxInstellingwaarde is not read at all.
 Gelezeninstellingen LeesInstellingenbestand(const QString &pad);

@@ -5,18 +5,17 @@
 
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
-#include "text/Invoerbestand.h"
+#include "text/Bytesregellezer.h"
 #include "text/Tekst.h"
 
 #include <QFileInfo>
-#include <QStringDecoder>
 
-#include <optional>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
-// A links file of thousands of players is some hundreds of kilobytes.
-constexpr qint64 MaxBytes = 16 * 1024 * 1024;
+using Regelnemer = std::function<void(const QByteArray &ruw)>;
 
 struct Koppelregel
 {
@@ -24,100 +23,166 @@ struct Koppelregel
     QString nummer;
 };
 
-bool IsNummer(const QString &tekst)
+template<typename Tekst> bool IsNummer(const Tekst &tekst)
 {
-    if (tekst.isEmpty())
-        return false;
-    for (const QChar teken : tekst) {
-        if (teken < u'0' || teken > u'9')
-            return false;
-    }
-    return true;
+    return !tekst.isEmpty()
+        && std::all_of(tekst.begin(), tekst.end(), [](auto teken) { return teken >= u'0' && teken <= u'9'; });
 }
 
 // A link line, or why the line is none; nothing for a comment or an empty line.
-std::optional<Resultaat<Koppelregel>> Ontleed(const QByteArray &ruw)
+// The line is looked at as bytes: ";" and the digits are the same in UTF-8,
+// and only a link's own name and number become text.
+std::optional<Resultaat<Koppelregel>> Ontleed(QByteArrayView ruw)
 {
-    const QByteArray regel = ruw.endsWith('\r') ? ruw.chopped(1) : ruw;
+    QByteArrayView regel = ruw.endsWith('\r') ? ruw.chopped(1) : ruw;
+    // An editor may have put a byte-order mark before the first line.
+    if (regel.startsWith("\xEF\xBB\xBF"))
+        regel = regel.sliced(3);
     if (regel.trimmed().isEmpty() || regel.startsWith('#'))
         return std::nullopt;
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString tekst = utf8(regel);
-    if (utf8.hasError())
+    if (!regel.isValidUtf8())
         return Mislukt(QStringLiteral("geen UTF-8-tekst"));
-    const qsizetype puntkomma = tekst.lastIndexOf(u';');
+    const qsizetype puntkomma = regel.lastIndexOf(';');
     if (puntkomma <= 0)
         return Mislukt(QStringLiteral("geen naam, \";\" en relatienummer"));
-    const QString nummer = tekst.mid(puntkomma + 1).trimmed();
+    const QByteArrayView nummer = regel.sliced(puntkomma + 1).trimmed();
     if (!IsNummer(nummer))
-        return Mislukt(QStringLiteral("\"%1\" is geen relatienummer").arg(Ingekort(nummer)));
-    return Koppelregel{tekst.left(puntkomma), nummer};
+        return Mislukt(QStringLiteral("\"%1\" is geen relatienummer").arg(Ingekort(QString::fromUtf8(nummer))));
+    return Koppelregel{QString::fromUtf8(regel.first(puntkomma)), QString::fromLatin1(nummer)};
 }
 
-Resultaat<QList<QByteArray>> LeesRegels(const QString &pad)
+QByteArray Koppelregeltekst(const QString &naam, const QString &nummer)
+{
+    return (naam + u';' + nummer).toUtf8() + "\r\n";
+}
+
+// Hands every line of bron, as it stands, to neem.
+Resultaat<void> LeesRegels(QIODevice &bron, const Regelnemer &neem)
+{
+    Bytesregellezer lezer(bron, Koppelinggrenzen);
+    while (const std::optional<QByteArray> regel = lezer.LeesRegel())
+        neem(*regel);
+    if (lezer.Mislukt())
+        return Mislukt(lezer.Reden());
+    return {};
+}
+
+// The same for the file at pad; nothing to hand when there is no file yet.
+Resultaat<void> LeesRegels(const QString &pad, const Regelnemer &neem)
 {
     if (!QFileInfo::exists(pad) && !QFileInfo(pad).isSymLink())
-        return QList<QByteArray>();
-    const auto bestand = OpenInvoerbestand(pad, MaxBytes);
+        return {};
+    const auto bestand = OpenInvoerbestand(pad, Koppelinggrenzen.maxBytes);
     if (!bestand)
         return bestand.fout();
-    const QByteArray inhoud = (*bestand)->readAll();
-    if ((*bestand)->error() != QFileDevice::NoError)
-        return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2")
-                           .arg(Padtekst(pad), Leesreden((*bestand)->error(), (*bestand)->errorString(), pad)));
-    QList<QByteArray> regels = inhoud.split('\n');
-    if (inhoud.isEmpty() || inhoud.endsWith('\n'))
-        regels.removeLast();
-    return regels;
+    if (const Resultaat<void> gelezen = LeesRegels(**bestand, neem); !gelezen)
+        return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2").arg(Padtekst(pad), gelezen.reden()));
+    return {};
+}
+
+// Takes the lines of a links file, one by one, into koppelingen.
+Regelnemer Verzamelaar(Koppelingen &koppelingen, const std::optional<QSet<QString>> &alleenVoor)
+{
+    return [&koppelingen, &alleenVoor, regelnummer = qsizetype(0)](const QByteArray &ruw) mutable {
+        ++regelnummer;
+        const std::optional<Resultaat<Koppelregel>> regel = Ontleed(ruw);
+        if (!regel)
+            return;
+        if (!*regel) {
+            if (++koppelingen.aantalSlecht <= MaxGenoemdeSlechteRegels)
+                koppelingen.slecht.append(QStringLiteral("regel %1: %2").arg(regelnummer).arg(regel->reden()));
+            return;
+        }
+        if (!alleenVoor || alleenVoor->contains((*regel)->naam))
+            koppelingen.nummers.insert((*regel)->naam, (*regel)->nummer);
+    };
+}
+
+// Why the links of nieuw cannot be written as they are.
+std::optional<QString> Bewaarbezwaar(const QHash<QString, QString> &nieuw)
+{
+    for (auto it = nieuw.cbegin(); it != nieuw.cend(); ++it) {
+        if (const std::optional<QString> bezwaar = Onthoudbezwaar(it.key()))
+            return QStringLiteral("%1 (\"%2\")").arg(*bezwaar, Ingekort(it.key()));
+        if (!IsNummer(it.value()))
+            return QStringLiteral("\"%1\" is geen relatienummer (voor \"%2\")")
+                .arg(Ingekort(it.value()), Ingekort(it.key()));
+        if (Koppelregeltekst(it.key(), it.value()).size() - 2 > Koppelinggrenzen.maxRegel)
+            return QStringLiteral("de regel zou langer worden dan %1 bytes (\"%2\")")
+                .arg(Koppelinggrenzen.maxRegel)
+                .arg(Ingekort(it.key()));
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
-Resultaat<Koppelingen> LeesKoppelingen(const QString &pad)
+Resultaat<Koppelingen> LeesKoppelingen(const QString &pad, const std::optional<QSet<QString>> &alleenVoor)
 {
-    const Resultaat<QList<QByteArray>> regels = LeesRegels(pad);
-    if (!regels)
-        return regels.fout();
     Koppelingen koppelingen;
-    for (qsizetype i = 0; i < regels->size(); ++i) {
-        const std::optional<Resultaat<Koppelregel>> regel = Ontleed(regels->at(i));
-        if (!regel)
-            continue;
-        if (!*regel) {
-            koppelingen.slecht.append(QStringLiteral("regel %1: %2").arg(i + 1).arg(regel->reden()));
-            continue;
-        }
-        koppelingen.nummers.insert((*regel)->naam, (*regel)->nummer);
-    }
+    if (const Resultaat<void> gelezen = LeesRegels(pad, Verzamelaar(koppelingen, alleenVoor)); !gelezen)
+        return gelezen.fout();
     return koppelingen;
 }
 
-Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QString> &nieuw)
+Resultaat<Koppelingen> LeesKoppelingen(QIODevice &bestand, const std::optional<QSet<QString>> &alleenVoor)
 {
-    const Resultaat<QList<QByteArray>> oud = LeesRegels(pad);
-    if (!oud)
-        return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard, want het bestand is niet te lezen en zou "
-                                      "anders verloren gaan: ")
-                       + oud.reden());
-    const auto koppelregel = [](const QString &naam, const QString &nummer) {
-        return (naam + u';' + nummer).toUtf8() + "\r\n";
-    };
-    QByteArray inhoud;
+    Koppelingen koppelingen;
+    if (const Resultaat<void> gelezen = LeesRegels(bestand, Verzamelaar(koppelingen, alleenVoor)); !gelezen)
+        return gelezen.fout();
+    return koppelingen;
+}
+
+std::optional<QString> Onthoudbezwaar(const QString &naam)
+{
+    if (naam.isEmpty())
+        return QStringLiteral("een lege naam kan niet worden onthouden");
+    if (naam.startsWith(u'#'))
+        return QStringLiteral("een naam die met # begint kan niet worden onthouden, want het bestand leest die regel "
+                              "als commentaar");
+    if (naam.contains(u'\n') || naam.contains(u'\r'))
+        return QStringLiteral("een naam met een regeleinde kan niet worden onthouden");
+    if (naam.size() > MaxKoppelnaam)
+        return QStringLiteral("een naam van meer dan %1 tekens kan niet worden onthouden").arg(MaxKoppelnaam);
+    return std::nullopt;
+}
+
+Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QString> &nieuw, const QStringList &weg)
+{
+    if (const std::optional<QString> bezwaar = Bewaarbezwaar(nieuw))
+        return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard: ") + *bezwaar);
+    const QSet<QString> teSchrappen(weg.cbegin(), weg.cend());
     QHash<QString, QString> teSchrijven = nieuw;
-    for (const QByteArray &ruw : *oud) {
+    QByteArray inhoud;
+    bool geschrapt = false;
+    const Resultaat<void> oud = LeesRegels(pad, [&](const QByteArray &ruw) {
         const std::optional<Resultaat<Koppelregel>> regel = Ontleed(ruw);
         if (regel && *regel && nieuw.contains((*regel)->naam)) {
             // The first line of a name gets the new number; its other lines go.
             if (teSchrijven.contains((*regel)->naam))
-                inhoud += koppelregel((*regel)->naam, teSchrijven.take((*regel)->naam));
-            continue;
+                inhoud += Koppelregeltekst((*regel)->naam, teSchrijven.take((*regel)->naam));
+            return;
         }
-        inhoud += ruw + '\n';
-    }
+        if (regel && *regel && teSchrappen.contains((*regel)->naam)) {
+            geschrapt = true;
+            return;
+        }
+        inhoud += ruw;
+        inhoud += '\n';
+    });
+    if (!oud)
+        return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard, want het bestand is niet te lezen en zou "
+                                      "anders verloren gaan: ")
+                       + oud.reden());
+    if (nieuw.isEmpty() && !geschrapt)
+        return {};
     QStringList namen = teSchrijven.keys();
     namen.sort();
     for (const QString &naam : std::as_const(namen))
-        inhoud += koppelregel(naam, teSchrijven.value(naam));
+        inhoud += Koppelregeltekst(naam, teSchrijven.value(naam));
+    if (inhoud.size() > Koppelinggrenzen.maxBytes)
+        return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard, want het bestand zou groter worden dan %1")
+                           .arg(Grootte(Koppelinggrenzen.maxBytes)));
     if (const Resultaat<void> geschreven = SchrijfAtomisch(pad, inhoud); !geschreven)
         return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), geschreven.reden()));
     return {};

@@ -6,8 +6,32 @@
 #include "Ratinglijst.h"
 #include "Zipuitpakker.h"
 #include "text/Bestandsvervanging.h"
+#include "text/Invoerbestand.h"
 
 #include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// The unpacked list at pad checked, and rewritten in Windows-1252 when it was
+// UTF-8; it keeps the member's time, the date of the list.
+Resultaat<Gecontroleerdelijst> ControleerUitgepakt(const QString &pad)
+{
+    const auto bestand = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
+    if (!bestand)
+        return bestand.fout();
+    const Resultaat<QByteArray> bytes = LeesBegrensd(**bestand, Lijstgrenzen.maxBytes);
+    if (!bytes)
+        return bytes.fout();
+    const Resultaat<Gecontroleerdelijst> lijst = ControleerRatinglijst(*bytes);
+    if (!lijst || lijst->ansi == *bytes)
+        return lijst;
+    if (const Resultaat<void> omgezet = SchrijfLijst(pad, lijst->ansi, QFileInfo(**bestand).lastModified()); !omgezet)
+        return omgezet.fout();
+    return lijst;
+}
+
+} // namespace
 
 QString RatinglijstArchiefnaam(QChar ratingsoort)
 {
@@ -15,8 +39,8 @@ QString RatinglijstArchiefnaam(QChar ratingsoort)
     return lijst.isEmpty() ? QString() : lijst.chopped(4) + QStringLiteral(".zip");
 }
 
-Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
-                                     const QString &werkmap)
+Resultaat<Nieuwelijst> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
+                                            const QString &werkmap)
 {
     const QString lijstnaam = RatinglijstBestandsnaam(soort);
     const QString archiefnaam = RatinglijstArchiefnaam(soort);
@@ -44,10 +68,16 @@ Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const 
         return Mislukt(QStringLiteral("het ZIP-bestand bevat geen %1").arg(lijstnaam));
     }
 
+    const QString uitgepaktelijst = QDir(uitgepakt).filePath(lijst->bestanden.front());
+    const Resultaat<Gecontroleerdelijst> inhoud = ControleerUitgepakt(uitgepaktelijst);
+    if (!inhoud)
+        return inhoud.fout();
     const QDir lijsten(lijstenMap);
-    return VervangAlle({
-        {archief, lijsten.filePath(archiefnaam), QDir(werkmap).filePath(u"oud-"_qs + archiefnaam)},
-        {QDir(uitgepakt).filePath(lijst->bestanden.front()), lijsten.filePath(lijstnaam),
-         QDir(werkmap).filePath(u"oud-"_qs + lijstnaam)},
-    });
+    if (const Resultaat<void> vervangen = VervangAlle({
+            {archief, lijsten.filePath(archiefnaam), QDir(werkmap).filePath(u"oud-"_qs + archiefnaam)},
+            {uitgepaktelijst, lijsten.filePath(lijstnaam), QDir(werkmap).filePath(u"oud-"_qs + lijstnaam)},
+        });
+        !vervangen)
+        return vervangen.fout();
+    return Nieuwelijst{lijstnaam, inhoud->opmerking};
 }

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "Lijstcontrole.h"
 #include "text/Resultaat.h"
 
 #include <QChar>
@@ -15,8 +16,9 @@ QString RatinglijstArchiefnaam(QChar ratingsoort);
 // Takes the archive at archief, which lies in werkmap, as the list of kind
 // soort: its list file (RatinglijstBestandsnaam, matched in any letter case,
 // since a hand-made archive may say "Klassiek.csv") must stand at its top
-// level; it is unpacked into werkmap within the bounds of a list archive, and
-// then the kind's archive and list in lijstenMap are replaced together, or
-// neither is. Other members are not kept.
-Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
-                                     const QString &werkmap);
+// level; it is unpacked into werkmap within the bounds of a list archive and
+// must pass ControleerRatinglijst (a UTF-8 list is converted there), and then
+// the kind's archive and list in lijstenMap are replaced together, or neither
+// is. Other members are not kept.
+Resultaat<Nieuwelijst> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
+                                            const QString &werkmap);

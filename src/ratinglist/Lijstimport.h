@@ -3,17 +3,16 @@
 
 #pragma once
 
+#include "Lijstcontrole.h"
 #include "text/Resultaat.h"
 
 #include <QChar>
 #include <QString>
 
 // Takes a list the director already has, at pad, as the list of kind soort in
-// the folder lijstenMap, and returns the list's file name there ("KLASSIEK.csv").
-// A ZIP archive (known by its first bytes, whatever its name) goes through the
-// same checks and the same all-or-nothing replacement as a downloaded one. Any
-// other file must look like a rating list: Windows-1252 text whose lines
-// mostly have at least seven ";"-separated fields with a number in the first;
-// it is copied, never moved, and keeps its modification time. On a failure the
-// previous list stays as it was.
-Resultaat<QString> NeemLijstOver(QChar soort, const QString &pad, const QString &lijstenMap);
+// the folder lijstenMap. A ZIP archive (known by its first bytes, whatever its
+// name) goes through the same checks and the same all-or-nothing replacement
+// as a downloaded one. Any other file must pass ControleerRatinglijst; it is
+// copied, never moved (as Windows-1252 when it was UTF-8), and keeps its
+// modification time. On a failure the previous list stays as it was.
+Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QString &lijstenMap);

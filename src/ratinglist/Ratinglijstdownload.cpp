@@ -10,8 +10,8 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-Resultaat<void> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
-                                   const Downloadinstellingen &instellingen, const Voortgang &voortgang)
+Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
+                                          const Downloadinstellingen &instellingen, const Voortgang &voortgang)
 {
     const QString adres = instellingen.Adres(RatingSoort);
     if (adres.isEmpty())
@@ -25,6 +25,6 @@ Resultaat<void> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
                            .arg(QDir::toNativeSeparators(lijstenMap)));
     const QString archief = werkmap.filePath(RatinglijstArchiefnaam(RatingSoort));
     if (const Resultaat<void> download = DownloadFile(adres, archief, instellingen, voortgang); !download)
-        return download;
+        return download.fout();
     return NeemLijstarchiefOver(RatingSoort, archief, lijstenMap, werkmap.path());
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Downloadinstellingen.h"
+#include "Lijstcontrole.h"
 #include "text/Resultaat.h"
 
 #include <QChar>
@@ -14,8 +15,10 @@
 // the list file that must stand at the archive's top level
 // (RatinglijstBestandsnaam, in any letter case). The kind's old archive and
 // list are replaced only once the new archive has been downloaded, unpacked
-// and found to hold the list; on any failure they stay as they were, nothing
-// new is left behind, and the reason is in Dutch. Other members of the
+// and found to hold the list, and the list has passed ControleerRatinglijst
+// (a UTF-8 list is converted there); on any failure they stay as they were,
+// nothing new is left behind, and the reason is in Dutch. Other members of the
 // archive are not kept. Any other kind fails without a request.
-Resultaat<void> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
-                                   const Downloadinstellingen &instellingen = {}, const Voortgang &voortgang = {});
+Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
+                                          const Downloadinstellingen &instellingen = {},
+                                          const Voortgang &voortgang = {});

@@ -44,18 +44,12 @@ bool AnsiRegellezer::vulBuffer()
     m_buffer.remove(0, m_positie);
     m_positie = 0;
     QByteArray blok(Blokgrootte, Qt::Uninitialized);
-    const qint64 gelezen = m_bron.read(blok.data(), Blokgrootte);
-    if (gelezen < 0) {
-        faal(QStringLiteral("het lezen is mislukt (%1)").arg(m_bron.errorString()));
-        return false;
-    }
-    if (gelezen == 0) {
+    QString reden;
+    const qint64 gelezen = LeesBlok(m_bron, blok, m_grenzen.maxBytes, m_gelezen, reden);
+    if (gelezen <= 0) {
+        if (gelezen < 0)
+            faal(reden);
         m_einde = true;
-        return false;
-    }
-    m_gelezen += gelezen;
-    if (m_gelezen > m_grenzen.maxBytes) {
-        faal(QStringLiteral("het bestand is groter dan %1").arg(Grootte(m_grenzen.maxBytes)));
         return false;
     }
     blok.truncate(gelezen);
@@ -113,6 +107,21 @@ QString AnsiRegellezer::LeesRegel()
 QByteArray NaarAnsi(const QString &tekst)
 {
     return codec().fromUnicode(tekst);
+}
+
+qsizetype EersteNietAnsi(const QString &tekst)
+{
+    // One pass for the usual text that fits; only a text that does not is searched.
+    QTextCodec::ConverterState staat;
+    codec().fromUnicode(tekst.constData(), int(tekst.size()), &staat);
+    if (staat.invalidChars == 0)
+        return -1;
+    for (qsizetype i = 0; i < tekst.size(); ++i) {
+        // The code page has nothing beyond the BMP; the codec takes half a pair for a character.
+        if (tekst.at(i).isSurrogate() || !codec().canEncode(tekst.at(i)))
+            return i;
+    }
+    return -1;
 }
 
 QString VanAnsi(const QByteArray &bytes)

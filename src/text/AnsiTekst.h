@@ -53,5 +53,9 @@ private:
 // never the control byte 0x1A that would end the file for the readers.
 QByteArray NaarAnsi(const QString &tekst);
 
+// Position of the first character of tekst that the code page lacks; -1 when
+// every character has its byte.
+qsizetype EersteNietAnsi(const QString &tekst);
+
 // Windows-1252 bytes as text, one character per byte.
 QString VanAnsi(const QByteArray &bytes);

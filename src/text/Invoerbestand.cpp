@@ -7,6 +7,8 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
+
 QString Grootte(qint64 bytes)
 {
     constexpr qint64 kB = 1024;
@@ -32,4 +34,34 @@ Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 m
         return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2")
                            .arg(Padtekst(pad), Leesreden(bestand->error(), bestand->errorString(), pad)));
     return bestand;
+}
+
+Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes)
+{
+    QByteArray bytes;
+    bytes.reserve(std::min(bestand.size(), maxBytes));
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
+    qint64 gelezen = 0;
+    QString reden;
+    qint64 n = 0;
+    while ((n = LeesBlok(bestand, blok, maxBytes, gelezen, reden)) > 0)
+        bytes.append(blok.constData(), n);
+    if (n < 0)
+        return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2").arg(Padtekst(bestand.fileName()), reden));
+    return bytes;
+}
+
+qint64 LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen, QString &reden)
+{
+    const qint64 n = bron.read(blok.data(), blok.size());
+    if (n < 0) {
+        reden = QStringLiteral("het lezen is mislukt (%1)").arg(bron.errorString());
+        return -1;
+    }
+    gelezen += n;
+    if (gelezen > maxBytes) {
+        reden = QStringLiteral("het bestand is groter dan %1").arg(Grootte(maxBytes));
+        return -1;
+    }
+    return n;
 }

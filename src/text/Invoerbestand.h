@@ -28,5 +28,14 @@ inline constexpr Leesgrenzen Lijstgrenzen{64 * 1024 * 1024, 64 * 1024};
 // at most maxBytes: a FIFO would block the window for good, a device never ends.
 Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 maxBytes);
 
+// All of an opened input file, but no more than maxBytes: a file of /proc
+// says it is empty and may give without end, whatever its size said at opening.
+Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes);
+
+// Reads the next bytes of bron into blok, at most its size, counting them
+// into gelezen: how many it read; 0 at the end of the text; -1 after a read
+// error or once gelezen passes maxBytes, with reden then saying why.
+qint64 LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen, QString &reden);
+
 // "8 MB", "64 kB": a bound as the user reads it.
 QString Grootte(qint64 bytes);

@@ -189,8 +189,9 @@ void TForm1::LeesInstellingen(const QString &instellingen)
     const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
     m_downloadinstellingen = gelezen.instellingen;
     if (!gelezen.genegeerd.isEmpty())
-        m_startmeldingen.append({gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
-                                                               : QStringLiteral("Instellingen zijn genegeerd"),
+        m_startmeldingen.append({gelezen.bestandGenegeerd ? QStringLiteral("Het instellingenbestand is genegeerd")
+                                     : gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
+                                                                     : QStringLiteral("Instellingen zijn genegeerd"),
                                  gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ")
                                      + QDir::toNativeSeparators(instellingen)});
 }

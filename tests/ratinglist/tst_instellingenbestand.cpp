@@ -5,8 +5,48 @@
 #include "Testbestanden.h"
 #include "ratinglist/Instellingenbestand.h"
 
+#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QString StandaardK = u"https://www.knsb.nl/wp-content/uploads/2024/12/KLASSIEK.zip"_qs;
+const QString StandaardR = u"https://www.knsb.nl/wp-content/uploads/2024/10/RAPID.zip"_qs;
+
+// Whether anything opened the FIFO at pad for reading while doe ran. A
+// writer's non-blocking open succeeds only while a reader has it open, and
+// closing it at once hands that reader the end of the file: a reader that
+// should not have opened it is caught, not left waiting for ever.
+bool WerdGeopend(const QString &pad, const std::function<void()> &doe)
+{
+    std::atomic<bool> klaar = false;
+    std::atomic<bool> geopend = false;
+    std::thread schrijver([&] {
+        while (!klaar) {
+            if (const int fd = ::open(QFile::encodeName(pad).constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                geopend = true;
+                ::close(fd);
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+    });
+    doe();
+    klaar = true;
+    schrijver.join();
+    return geopend;
+}
+
+} // namespace
 
 class TstInstellingenbestand : public QObject
 {
@@ -19,8 +59,8 @@ private Q_SLOTS:
         QTest::addColumn<QString>("klassiek"); // the classical archive's address read
         QTest::addColumn<QString>("rapid");
         QTest::addColumn<QStringList>("genegeerd");
-        const QString standaardK = u"https://www.knsb.nl/wp-content/uploads/2024/12/KLASSIEK.zip"_qs;
-        const QString standaardR = u"https://www.knsb.nl/wp-content/uploads/2024/10/RAPID.zip"_qs;
+        const QString &standaardK = StandaardK;
+        const QString &standaardR = StandaardR;
         QTest::newRow("no settings file") << QByteArray() << standaardK << standaardR << QStringList();
         QTest::newRow("a new month's paths")
             << QByteArray("[Ratinglijst]\nKlassiek=/wp-content/uploads/2026/12/KLASSIEK.zip\n")
@@ -43,6 +83,15 @@ private Q_SLOTS:
             << QByteArray("[Ratinglijst]\nKlassiek=KLASSIEK.zip\n") << standaardK << standaardR
             << QStringList{u"De instelling Ratinglijst/Klassiek (\"KLASSIEK.zip\") is genegeerd: dat is geen pad dat "
                            "met / begint en geen adres dat met https:// begint."_qs};
+        QTest::newRow("a value of 2000 characters")
+            << "[Ratinglijst]\nKlassiek=/" + QByteArray(1999, 'k') + "\n"
+            << u"https://www.knsb.nl/"_qs + QString(1999, u'k') << standaardR << QStringList();
+        QTest::newRow("a key misspelt")
+            << QByteArray("[Ratinglijst]\nKlasiek=/wp-content/uploads/2026/12/KLASSIEK.zip\n"
+                          "Rapid=/wp-content/uploads/2026/12/RAPID.zip\n")
+            << standaardK << u"https://www.knsb.nl/wp-content/uploads/2026/12/RAPID.zip"_qs
+            << QStringList{u"De instelling Ratinglijst/Klasiek is onbekend en genegeerd; bekend zijn Basisadres, "
+                           "Klassiek, Rapid en Snel."_qs};
     }
     void lezen()
     {
@@ -58,6 +107,42 @@ private Q_SLOTS:
         QCOMPARE(gelezen.instellingen.Adres(u'R'), rapid);
         QCOMPARE(gelezen.instellingen.Adres(u'F'), QString());
         QCOMPARE(gelezen.genegeerd, genegeerd);
+    }
+
+    // A file that is no settings file of ours is not read at all, so that it
+    // cannot hang the start or fill a message box: one sentence says why, and
+    // every address, the Rapid one it gives included, is the built-in one.
+    void onbruikbaar_data()
+    {
+        QTest::addColumn<QByteArray>("bestand"); // empty: a FIFO
+        QTest::addColumn<QString>("reden");
+        const QByteArray rapid = "[Ratinglijst]\nRapid=/wp-content/uploads/2026/12/RAPID.zip\n";
+        QTest::newRow("FIFO") << QByteArray() << u"het is geen gewoon bestand"_qs;
+        QTest::newRow("a value of 9 MB") << rapid + "Klassiek=/" + QByteArray(9 * 1024 * 1024, 'k') + "\n"
+                                         << u"het is groter dan 64 kB"_qs;
+        QTest::newRow("a file of 65 kB") << rapid + ";" + QByteArray(65 * 1024, 'c') + "\n"
+                                         << u"het is groter dan 64 kB"_qs;
+        QTest::newRow("a value of 2001 characters") << rapid + "Klassiek=/" + QByteArray(2000, 'k')
+                + "\n" << u"de waarde van Ratinglijst/Klassiek is langer dan 2000 tekens"_qs;
+    }
+    void onbruikbaar()
+    {
+        QFETCH(QByteArray, bestand);
+        QFETCH(QString, reden);
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"ratingrapportage.ini"_qs);
+        if (bestand.isEmpty())
+            QCOMPARE(mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+        else
+            HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, bestand}}));
+        Gelezeninstellingen gelezen;
+        const bool geopend = WerdGeopend(pad, [&] { gelezen = LeesInstellingenbestand(pad); });
+        QVERIFY(!geopend || !bestand.isEmpty());
+        QCOMPARE(gelezen.instellingen.Adres(u'K'), StandaardK);
+        QCOMPARE(gelezen.instellingen.Adres(u'R'), StandaardR);
+        QCOMPARE(gelezen.genegeerd,
+                 QStringList{u"Het instellingenbestand is niet gelezen, want "_qs + reden
+                             + u"; de ingebouwde adressen gelden."_qs});
     }
 };
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,13 +60,24 @@ private Q_SLOTS:
         QTest::addColumn<QString>("serverpad");
         QTest::addColumn<QString>("archiefnaam");
         QTest::addColumn<QString>("lijstnaam");
-        QTest::newRow("K") << QChar(u'K') << QString() << KlassiekPad << u"KLASSIEK.zip"_qs << u"KLASSIEK.csv"_qs;
+        QTest::addColumn<QByteArray>("geleverd"); // the list in the archive
+        QTest::addColumn<QByteArray>("bewaard"); // the list as kept in LIJSTEN
+        QTest::addColumn<QString>("opmerking");
+        const QByteArray lijst = "8012345;Jansen, Jan;NED;M;1834;;1987;\r\n";
+        QTest::newRow("K") << QChar(u'K') << QString() << KlassiekPad << u"KLASSIEK.zip"_qs << u"KLASSIEK.csv"_qs
+                           << lijst << lijst << QString();
         QTest::newRow("R") << QChar(u'R') << QString() << u"/wp-content/uploads/2024/10/RAPID.zip"_qs << u"RAPID.zip"_qs
-                           << u"RAPID.csv"_qs;
+                           << u"RAPID.csv"_qs << lijst << lijst << QString();
         QTest::newRow("S") << QChar(u'S') << QString() << u"/wp-content/uploads/2024/10/SNEL.zip"_qs << u"SNEL.zip"_qs
-                           << u"SNEL.csv"_qs;
+                           << u"SNEL.csv"_qs << lijst << lijst << QString();
         QTest::newRow("K after a redirect to https")
-            << QChar(u'K') << u"/naar-https"_qs << KlassiekPad << u"KLASSIEK.zip"_qs << u"KLASSIEK.csv"_qs;
+            << QChar(u'K') << u"/naar-https"_qs << KlassiekPad << u"KLASSIEK.zip"_qs << u"KLASSIEK.csv"_qs << lijst
+            << lijst << QString();
+        QTest::newRow("K in UTF-8") << QChar(u'K') << QString() << KlassiekPad << u"KLASSIEK.zip"_qs
+                                    << u"KLASSIEK.csv"_qs
+                                    << QByteArray("8012345;J\xC3\xBCrgens, Jan;NED;M;1834;;1987;\r\n")
+                                    << QByteArray("8012345;J\xFCrgens, Jan;NED;M;1834;;1987;\r\n")
+                                    << u"De lijst was in UTF-8 opgeslagen en is omgezet."_qs;
     }
     void geslaagd()
     {
@@ -74,16 +86,18 @@ private Q_SLOTS:
         QFETCH(QString, serverpad);
         QFETCH(QString, archiefnaam);
         QFETCH(QString, lijstnaam);
+        QFETCH(QByteArray, geleverd);
+        QFETCH(QByteArray, bewaard);
+        QFETCH(QString, opmerking);
 
         const QString servermap = m_server.nieuweServermap();
-        const QByteArray lijst = "8012345;Jansen, Jan;NED;M;1834;;1987;\r\n";
-        const QByteArray archief = Zipbytes({{lijstnaam, lijst}, {u"LEESMIJ.txt"_qs, "uitleg"}});
+        const QByteArray archief = Zipbytes({{lijstnaam, geleverd}, {u"LEESMIJ.txt"_qs, "uitleg"}});
         HULP(m_server.bied(servermap + serverpad, archief));
         QTemporaryDir programma;
         HULP(Maak(programma.path(), oudeLijsten()));
         Mapinhoud verwacht = InhoudVan(programma.path());
         verwacht.insert(u"LIJSTEN/"_qs + archiefnaam, archief);
-        verwacht.insert(u"LIJSTEN/"_qs + lijstnaam, lijst);
+        verwacht.insert(u"LIJSTEN/"_qs + lijstnaam, bewaard);
         const qsizetype eerder = m_server.verzoeken().size();
 
         qint64 ontvangen = 0;
@@ -91,9 +105,10 @@ private Q_SLOTS:
             ontvangen = n;
             return true;
         };
-        const Resultaat<void> download = DownloadLedenlijst(
+        const Resultaat<Nieuwelijst> download = DownloadLedenlijst(
             soort, programma.filePath(u"LIJSTEN"_qs), instellingen(m_server.basis() + omweg + servermap), voortgang);
-        QVERIFY2(download, qPrintable(download ? QString() : download.reden()));
+        QVERIFY2(download, qPrintable(download.reden()));
+        QCOMPARE(*download, (Nieuwelijst{lijstnaam, opmerking}));
 
         QCOMPARE(InhoudVan(programma.path()), verwacht);
         QCOMPARE(ontvangen, archief.size());
@@ -164,6 +179,18 @@ private Q_SLOTS:
             << u"het bestand \"KLASSIEK.csv\" in het ZIP-bestand is groter dan 64 MB"_qs;
         QByteArray willekeurig(20000, Qt::Uninitialized);
         QRandomGenerator(7).fillRange(reinterpret_cast<quint32 *>(willekeurig.data()), willekeurig.size() / 4);
+        // The archive is sound, its list is not.
+        QTest::newRow("random bytes as the list") << b << Zipbytes({{u"KLASSIEK.csv"_qs, willekeurig}}) << true << false
+                                                  << qint64(0) << u"de lijst is geen tekstbestand"_qs;
+        QTest::newRow("list in UTF-16")
+            << b << Zipbytes({{u"KLASSIEK.csv"_qs, QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(lijst))}})
+            << true << false << qint64(0)
+            << u"de lijst is opgeslagen als UTF-16-tekst, niet als ANSI- of UTF-8-tekst"_qs;
+        QTest::newRow("empty list") << b << Zipbytes({{u"KLASSIEK.csv"_qs, {}}}) << true << false << qint64(0)
+                                    << u"de lijst is leeg"_qs;
+        QTest::newRow("comma-separated list")
+            << b << Zipbytes({{u"KLASSIEK.csv"_qs, "8012345,\"Jansen, Jan\",NED,M,1834,,1987,\r\n"}}) << true << false
+            << qint64(0) << u"de velden zijn door komma's gescheiden, niet door puntkomma's"_qs;
         QTest::newRow("no room for the archive")
             << b << Zipbytes({{u"KLASSIEK.csv"_qs, willekeurig, Testlid::Opgeslagen}}) << true << false << qint64(10000)
             << u"kan \""_qs;
@@ -189,8 +216,8 @@ private Q_SLOTS:
         std::optional<Bestandsgrens> grens;
         if (bestandsgrens > 0)
             grens.emplace(bestandsgrens);
-        const Resultaat<void> download = DownloadLedenlijst(u'K', programma.filePath(u"LIJSTEN"_qs), aanpak,
-                                                            [&](qint64, qint64) { return !afbreken; });
+        const Resultaat<Nieuwelijst> download = DownloadLedenlijst(u'K', programma.filePath(u"LIJSTEN"_qs), aanpak,
+                                                                   [&](qint64, qint64) { return !afbreken; });
         grens.reset();
 
         QVERIFY(!download);

@@ -16,6 +16,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -216,14 +217,28 @@ private Q_SLOTS:
         QVERIFY(r.regels[13].size() > 100000);
     }
 
-    // Remembered links: the box says how many players they placed; bad lines are named.
+    // Remembered links: the box says how many players they placed; bad lines
+    // are named, the first hundred of them, and the rest counted.
+    void koppelingen_data()
+    {
+        QTest::addColumn<int>("slecht");
+        QTest::addColumn<int>("genoemd");
+        QTest::addColumn<QString>("slot"); // the box's last line
+        QTest::newRow("one bad line") << 1 << 1 << u"regel 2: geen naam, \";\" en relatienummer"_qs;
+        QTest::newRow("a hundred") << 100 << 100 << u"regel 101: geen naam, \";\" en relatienummer"_qs;
+        QTest::newRow("more than a hundred") << 150 << 100 << u"\u2026 en nog 50 regels"_qs;
+    }
     void koppelingen()
     {
+        QFETCH(int, slecht);
+        QFETCH(int, genoemd);
+        QFETCH(QString, slot);
         QTemporaryDir programDir;
         HULP(Maak(programDir.path(),
                   {{u"DATA/"_qs, {}},
                    {u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(Fixture + u"/LIJSTEN/KLASSIEK.csv"_qs)},
-                   {u"LIJSTEN/KOPPELINGEN.csv"_qs, "Maria Smit, Anna;8789012\nkapotte regel\n"}}));
+                   {u"LIJSTEN/KOPPELINGEN.csv"_qs,
+                    "Maria Smit, Anna;8789012\n" + QByteArray("kapotte regel\n").repeated(slecht)}}));
         QTemporaryDir paginas;
         HULP(KopieerMap(Fixture + u"/webpaginas"_qs, paginas.path()));
         HULP(Maak(paginas.path(),
@@ -235,8 +250,9 @@ private Q_SLOTS:
         QCOMPARE(r.verslag.nietGevonden, QStringList{u"Kok, Ko"_qs});
         QCOMPARE(r.nietGevonden->toelichting, u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling"_qs);
         QCOMPARE(r.koppelingen->tekst, u"Niet alle regels van KOPPELINGEN.csv zijn gebruikt"_qs);
-        QVERIFY2(r.koppelingen->toelichting.endsWith(u"regel 2: geen naam, \";\" en relatienummer"_qs),
-                 qPrintable(r.koppelingen->toelichting));
+        const QStringList regels = r.koppelingen->toelichting.split(u'\n');
+        QCOMPARE(regels.filter(QRegularExpression(u"^regel \\d+: "_qs)).size(), genoemd);
+        QCOMPARE(regels.last(), slot);
     }
 
     // Before saving: the report as made passes; a fault names the tournament's own round.

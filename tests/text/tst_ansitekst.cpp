@@ -109,21 +109,27 @@ private Q_SLOTS:
         QVERIFY(lezer.Eof());
     }
 
+    // Characters outside the code page become '?', and the first of them is found.
     void naarAnsi_data()
     {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QByteArray>("bytes");
-        QTest::newRow("euro and accents") << QStringLiteral("\u20AC\u00E9\u00EB") << QByteArray("\x80\xE9\xEB");
-        QTest::newRow("outside the code page") << QStringLiteral("a\u2713\u017Cb") << QByteArray("a??b");
-        QTest::newRow("outside the BMP") << QStringLiteral("x\U0001F600y") << QByteArray("x?y");
+        QTest::addColumn<int>("eersteNietAnsi");
+        QTest::newRow("euro and accents") << QStringLiteral("\u20AC\u00E9\u00EB") << QByteArray("\x80\xE9\xEB") << -1;
+        QTest::newRow("outside the code page") << QStringLiteral("a\u2713\u017Cb") << QByteArray("a??b") << 1;
+        QTest::newRow("outside the BMP") << QStringLiteral("x\U0001F600y") << QByteArray("x?y") << 1;
+        QTest::newRow("after the last that fits")
+            << QStringLiteral("Szab\u00F3, \u0150rs") << QByteArray("Szab\xF3, ?rs") << 7;
     }
     void naarAnsi()
     {
         QFETCH(QString, tekst);
         QFETCH(QByteArray, bytes);
+        QFETCH(int, eersteNietAnsi);
         const QByteArray geschreven = NaarAnsi(tekst);
         QCOMPARE(geschreven, bytes);
         QVERIFY(!geschreven.contains('\x1A'));
+        QCOMPARE(EersteNietAnsi(tekst), eersteNietAnsi);
     }
 };
 

@@ -54,6 +54,33 @@ private Q_SLOTS:
             QCOMPARE(bestand.reden(), reden.arg(u'"' + QDir::toNativeSeparators(pad) + u'"'));
         }
     }
+
+    // Read whole, but never past the bound, whatever the file's size said: a
+    // file of /proc says it holds nothing.
+    void lezen_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("reden"); // empty: read whole; %1 stands for the path
+        QTest::newRow("at the bound") << u"vol.csv"_qs << QString();
+        QTest::newRow("a file of /proc past the bound")
+            << u"proc.csv"_qs << u"%1 kan niet worden gelezen: het bestand is groter dan 2 kB"_qs;
+    }
+    void lezen()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, reden);
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"vol.csv"_qs, QByteArray(2048, 'x')}}));
+        QVERIFY(QFile::link(u"/proc/self/smaps"_qs, map.filePath(u"proc.csv"_qs)));
+
+        const QString pad = map.filePath(naam);
+        const auto bestand = OpenInvoerbestand(pad, 2048);
+        QVERIFY2(bestand, qPrintable(bestand.reden()));
+        const Resultaat<QByteArray> bytes = LeesBegrensd(**bestand, 2048);
+        QCOMPARE(bytes.reden(), reden.arg(u'"' + QDir::toNativeSeparators(pad) + u'"'));
+        if (bytes)
+            QCOMPARE(*bytes, QByteArray(2048, 'x'));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstInvoerbestand)

@@ -173,19 +173,27 @@ private Q_SLOTS:
         QTest::addColumn<QByteArray>("archief");
         QTest::addColumn<bool>("annuleren");
         QTest::addColumn<QString>("melding");
+        QTest::addColumn<QString>("toelichting"); // its first line
         const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
         const QString mislukt = u"Downloaden of unzippen van ratinglijst mislukt"_qs;
-        QTest::newRow("new list") << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}}) << false
-                                  << u"Downloaden van Ratinglijst geslaagd"_qs;
-        QTest::newRow("cancelled") << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}}) << true << mislukt;
-        QTest::newRow("archive without the list") << Zipbytes({{u"RAPID.csv"_qs, lijst}}) << false << mislukt;
-        QTest::newRow("error page") << QByteArray("<html>fout</html>") << false << mislukt;
+        const QString geslaagd = u"Downloaden van Ratinglijst geslaagd"_qs;
+        QTest::newRow("new list") << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}}) << false << geslaagd << QString();
+        QTest::newRow("new list in UTF-8")
+            << Zipbytes({{u"KLASSIEK.csv"_qs, "8012345;J\xC3\xBCrgens, Jan;;NED;1834;;1987;M\r\n"}}) << false
+            << geslaagd << u"De lijst was in UTF-8 opgeslagen en is omgezet."_qs;
+        QTest::newRow("cancelled") << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}}) << true << mislukt
+                                   << u"Het downloaden is afgebroken."_qs;
+        QTest::newRow("archive without the list") << Zipbytes({{u"RAPID.csv"_qs, lijst}}) << false << mislukt
+                                                  << u"Het ZIP-bestand bevat geen KLASSIEK.csv."_qs;
+        QTest::newRow("error page") << QByteArray("<html>fout</html>") << false << mislukt
+                                    << u"Het bestand is geen ZIP-archief."_qs;
     }
     void download()
     {
         QFETCH(QByteArray, archief);
         QFETCH(bool, annuleren);
         QFETCH(QString, melding);
+        QFETCH(QString, toelichting);
         const QString servermap = m_server.nieuweServermap();
         HULP(m_server.bied(servermap + u"/wp-content/uploads/2024/12/KLASSIEK.zip"_qs, archief));
 
@@ -212,6 +220,7 @@ private Q_SLOTS:
         v.klik("bDownload");
         QVERIFY2(voortgang.startsWith(u"Ratinglijst downloaden"_qs), qPrintable(voortgang));
         QCOMPARE(v.dialogen().meldingen, QStringList{melding});
+        QCOMPARE(v.dialogen().toelichtingen.first().section(u'\n', 0, 0), toelichting);
 
         const Mapinhoud na = InhoudVan(v.programDir());
         QCOMPARE(na.value(u"LIJSTEN/RAPID.csv"_qs), QByteArray("rapid"));
@@ -231,24 +240,37 @@ private Q_SLOTS:
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QByteArray>("bestand");
         QTest::addColumn<QString>("melding");
+        QTest::addColumn<QString>("toelichting");
         QTest::addColumn<QByteArray>("lijstNa");
         const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
         const QString mislukt = u"Inlezen van ratinglijst mislukt"_qs;
-        QTest::newRow("ZIP") << u"lijst.zip"_qs << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}})
-                             << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
-        QTest::newRow("ZIP with Klassiek.csv") << u"lijst.zip"_qs << Zipbytes({{u"Klassiek.csv"_qs, lijst}})
-                                               << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
+        const QString ingelezen = u"Ratinglijst ingelezen: KLASSIEK.csv"_qs;
+        const QString blijft = u"\nDe vorige lijst is onveranderd gebleven."_qs;
+        QTest::newRow("ZIP") << u"lijst.zip"_qs << Zipbytes({{u"KLASSIEK.csv"_qs, lijst}}) << ingelezen << QString()
+                             << lijst;
+        QTest::newRow("ZIP with Klassiek.csv")
+            << u"lijst.zip"_qs << Zipbytes({{u"Klassiek.csv"_qs, lijst}}) << ingelezen << QString() << lijst;
         QTest::newRow("ZIP without the list")
-            << u"lijst.zip"_qs << Zipbytes({{u"SNEL.csv"_qs, lijst}}) << mislukt << QByteArray("oude lijst");
-        QTest::newRow("CSV") << u"KLASSIEK.csv"_qs << lijst << u"Ratinglijst ingelezen: KLASSIEK.csv"_qs << lijst;
-        QTest::newRow("HTML page renamed .csv") << u"lijst.csv"_qs << QByteArray("<html><body>404</body></html>\r\n")
-                                                << mislukt << QByteArray("oude lijst");
+            << u"lijst.zip"_qs << Zipbytes({{u"SNEL.csv"_qs, lijst}}) << mislukt
+            << u"Het ZIP-bestand bevat geen KLASSIEK.csv."_qs + blijft << QByteArray("oude lijst");
+        QTest::newRow("CSV") << u"KLASSIEK.csv"_qs << lijst << ingelezen << QString() << lijst;
+        QTest::newRow("CSV in UTF-8") << u"KLASSIEK.csv"_qs
+                                      << QByteArray("8012345;J\xC3\xBCrgens, Jan;;NED;1834;;1987;M\r\n") << ingelezen
+                                      << u"De lijst was in UTF-8 opgeslagen en is omgezet."_qs
+                                      << QByteArray("8012345;J\xFCrgens, Jan;;NED;1834;;1987;M\r\n");
+        QTest::newRow("HTML page renamed .csv")
+            << u"lijst.csv"_qs << QByteArray("<html><body>404</body></html>\r\n") << mislukt
+            << u"De lijst lijkt geen ratinglijst: van de 1 regels hebben er 0 minstens zeven velden met een "
+               "relatienummer vooraan."_qs
+                + blijft
+            << QByteArray("oude lijst");
     }
     void zelfEenLijstKiezen()
     {
         QFETCH(QString, naam);
         QFETCH(QByteArray, bestand);
         QFETCH(QString, melding);
+        QFETCH(QString, toelichting);
         QFETCH(QByteArray, lijstNa);
         Venstertest v;
         HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "oude lijst"}, {u"downloads/"_qs + naam, bestand}}));
@@ -262,6 +284,7 @@ private Q_SLOTS:
 
         v.klik("bDownload");
         QCOMPARE(v.dialogen().meldingen, (QStringList{u"Downloaden of unzippen van ratinglijst mislukt"_qs, melding}));
+        QCOMPARE(v.dialogen().toelichtingen[1], toelichting);
         QVERIFY2(v.dialogen().toelichtingen[0].startsWith(u"De server antwoordde 404 (niet gevonden) voor "_qs),
                  qPrintable(v.dialogen().toelichtingen[0]));
         QCOMPARE(v.dialogen().startmappen,

@@ -132,6 +132,17 @@ std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
     return Melding{kop, regels.join(u'\n')};
 }
 
+Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen)
+{
+    QString regels = koppelingen.slecht.join(u'\n');
+    if (koppelingen.aantalSlecht > koppelingen.slecht.size())
+        regels += QStringLiteral("\n\u2026 en nog %1 regels").arg(koppelingen.aantalSlecht - koppelingen.slecht.size());
+    return {QStringLiteral("Niet alle regels van KOPPELINGEN.csv zijn gebruikt"),
+            QStringLiteral("Deze regels zijn geen koppeling (naam;relatienummer) en zijn overgeslagen; het bestand "
+                           "houdt ze:\n")
+                + regels};
+}
+
 } // namespace
 
 Rapportage MaakRapportage(Programmatoestand &toestand)
@@ -163,7 +174,10 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     NeemKruistabelOver(toestand, *tabel);
 
     const QString lijst = RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort);
-    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir));
+    QSet<QString> spelers;
+    for (const TSpeler &speler : tabel->spelers)
+        spelers.insert(speler.Naam);
+    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir), spelers);
     const Opzoekverslag verslag = ZoekBondsnrsEnratings(toestand.Spelerslijst, toestand.Toernooi.Nspelers, lijst,
                                                         koppelingen ? koppelingen->nummers : QHash<QString, QString>());
 
@@ -174,12 +188,8 @@ Rapportage MaakRapportage(Programmatoestand &toestand)
     if (!koppelingen)
         rapportage.koppelingen =
             Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen.reden())};
-    else if (!koppelingen->slecht.isEmpty())
-        rapportage.koppelingen =
-            Melding{QStringLiteral("Niet alle regels van KOPPELINGEN.csv zijn gebruikt"),
-                    QStringLiteral("Deze regels zijn geen koppeling (naam;relatienummer) en zijn overgeslagen; het "
-                                   "bestand houdt ze:\n")
-                        + koppelingen->slecht.mid(0, MaxGenoemd).join(u'\n')};
+    else if (koppelingen->aantalSlecht > 0)
+        rapportage.koppelingen = Slechtekoppelingenmelding(*koppelingen);
     if (!verslag.nietGevonden.isEmpty())
         rapportage.nietGevonden = Nietgevondenmelding(verslag);
     rapportage.meervoudig = Meervoudigmelding(verslag);

@@ -28,10 +28,10 @@ std::optional<Melding> Downloadbezwaar(const Programmatoestand &toestand)
 Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
                                      const Voortgang &voortgang)
 {
-    const Resultaat<void> download =
+    const Resultaat<Nieuwelijst> download =
         DownloadLedenlijst(toestand.Ratingsoort, LijstenMap(toestand.ProgramDir), instellingen, voortgang);
     if (download)
-        return {true, {QStringLiteral("Downloaden van Ratinglijst geslaagd"), {}}};
+        return {true, {QStringLiteral("Downloaden van Ratinglijst geslaagd"), download->opmerking}};
     return {false,
             {QStringLiteral("Downloaden of unzippen van ratinglijst mislukt"),
              Zin(download.reden()) + u'\n' + VorigeLijstBlijft
@@ -41,9 +41,9 @@ Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Do
 
 Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)
 {
-    const Resultaat<QString> lijst = NeemLijstOver(toestand.Ratingsoort, pad, LijstenMap(toestand.ProgramDir));
+    const Resultaat<Nieuwelijst> lijst = NeemLijstOver(toestand.Ratingsoort, pad, LijstenMap(toestand.ProgramDir));
     if (lijst)
-        return {QStringLiteral("Ratinglijst ingelezen: ") + *lijst, {}};
+        return {QStringLiteral("Ratinglijst ingelezen: ") + lijst->bestandsnaam, lijst->opmerking};
     return {QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + VorigeLijstBlijft};
 }
 

@@ -1,0 +1,74 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Ratingsoortvermoeden.h"
+
+#include "Ratinglijst.h"
+#include "Uitpakgrenzen.h"
+#include "text/Invoerbestand.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <array>
+#include <memory>
+
+#include <zip.h>
+
+namespace {
+
+constexpr std::array<QChar, 3> Soorten{u'K', u'R', u'S'};
+
+// The kind whose word ("KLASSIEK") naam holds; null when it holds none or more than one.
+QChar SoortUitNaam(const QString &naam)
+{
+    QChar gevonden;
+    for (const QChar soort : Soorten) {
+        if (!naam.contains(RatinglijstBestandsnaam(soort).chopped(4), Qt::CaseInsensitive))
+            continue;
+        if (!gevonden.isNull())
+            return {};
+        gevonden = soort;
+    }
+    return gevonden;
+}
+
+// The kind whose list file stands at the top of the archive at pad; null when
+// none does, or lists of more than one kind do.
+QChar SoortUitLeden(const QString &pad)
+{
+    int fout = 0;
+    const std::unique_ptr<zip_t, decltype(&zip_discard)> archief(
+        zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &fout), &zip_discard);
+    if (!archief)
+        return {};
+    const zip_int64_t leden =
+        std::min<zip_int64_t>(zip_get_num_entries(archief.get(), 0), Lijstarchiefgrenzen.maxLeden);
+    QChar gevonden;
+    for (zip_int64_t i = 0; i < leden; ++i) {
+        const char *naam = zip_get_name(archief.get(), zip_uint64_t(i), ZIP_FL_ENC_GUESS);
+        if (!naam)
+            continue;
+        const QString lid = QString::fromUtf8(naam);
+        for (const QChar soort : Soorten) {
+            if (lid.compare(RatinglijstBestandsnaam(soort), Qt::CaseInsensitive) != 0)
+                continue;
+            if (!gevonden.isNull() && gevonden != soort)
+                return {};
+            gevonden = soort;
+        }
+    }
+    return gevonden;
+}
+
+} // namespace
+
+QChar VermoedeRatingsoort(const QString &pad)
+{
+    if (const auto bestand = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes); bestand && (*bestand)->peek(2) == "PK") {
+        if (const QChar soort = SoortUitLeden(pad); !soort.isNull())
+            return soort;
+    }
+    return SoortUitNaam(QFileInfo(pad).fileName());
+}

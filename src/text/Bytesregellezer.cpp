@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Bytesregellezer.h"
+
+Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
+    : m_bron(bron)
+    , m_grenzen(grenzen)
+    , m_blok(64 * 1024, Qt::Uninitialized)
+{ }
+
+void Bytesregellezer::faal(const QString &reden)
+{
+    m_reden = reden;
+    m_einde = true;
+    m_buffer.clear();
+    m_positie = 0;
+    m_doorzocht = 0;
+}
+
+void Bytesregellezer::faalTeLang()
+{
+    faal(QStringLiteral("een regel is langer dan %1 bytes").arg(m_grenzen.maxRegel));
+}
+
+bool Bytesregellezer::vulBuffer()
+{
+    if (m_einde)
+        return false;
+    m_buffer.remove(0, m_positie);
+    m_doorzocht -= m_positie;
+    m_positie = 0;
+    QString reden;
+    const qint64 gelezen = LeesBlok(m_bron, m_blok, m_grenzen.maxBytes, m_gelezen, reden);
+    if (gelezen <= 0) {
+        if (gelezen < 0)
+            faal(reden);
+        m_einde = true;
+        return false;
+    }
+    m_buffer.append(m_blok.constData(), gelezen);
+    return true;
+}
+
+std::optional<QByteArray> Bytesregellezer::LeesRegel()
+{
+    qsizetype lf = -1;
+    while ((lf = m_buffer.indexOf('\n', m_doorzocht)) < 0) {
+        // Only what came in since is searched again, so a long line costs no more than its length.
+        m_doorzocht = m_buffer.size();
+        if (m_doorzocht - m_positie - 1 > m_grenzen.maxRegel) { // - 1: a CR whose LF is still to come
+            faalTeLang();
+            return std::nullopt;
+        }
+        if (!vulBuffer()) {
+            if (Mislukt() || m_positie == m_buffer.size())
+                return std::nullopt;
+            break; // the last line has no line end
+        }
+    }
+    const qsizetype einde = lf < 0 ? m_buffer.size() : lf;
+    QByteArray regel = m_buffer.sliced(m_positie, einde - m_positie);
+    if (regel.size() - (lf >= 0 && regel.endsWith('\r') ? 1 : 0) > m_grenzen.maxRegel) {
+        faalTeLang();
+        return std::nullopt;
+    }
+    m_positie = m_doorzocht = lf < 0 ? m_buffer.size() : lf + 1;
+    return regel;
+}

@@ -1,0 +1,46 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Invoerbestand.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+class QIODevice;
+
+// The lines of a file as its bytes, within bounds: for text that is not
+// Windows-1252 (the links file is UTF-8), and for lines that are written back
+// exactly as they were read. A line ends at LF; a CR before it stays in the
+// line. More bytes than grenzen.maxBytes, a line of more than grenzen.maxRegel
+// bytes without its line end, or a read error ends the reading early:
+// Mislukt() then tells, and Reden() says why. It never holds more than one
+// line and one block, whatever the file says its size is.
+class Bytesregellezer
+{
+public:
+    Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen);
+
+    // The next line without its LF; nothing at the end of the text or after a failure.
+    std::optional<QByteArray> LeesRegel();
+    bool Mislukt() const { return !m_reden.isEmpty(); }
+    const QString &Reden() const { return m_reden; }
+
+private:
+    bool vulBuffer();
+    void faal(const QString &reden);
+    void faalTeLang();
+
+    QIODevice &m_bron;
+    Leesgrenzen m_grenzen;
+    qint64 m_gelezen = 0;
+    QByteArray m_blok; // what one read takes in
+    QByteArray m_buffer;
+    qsizetype m_positie = 0; // where the next line starts in m_buffer
+    qsizetype m_doorzocht = 0; // from m_positie up to here m_buffer has no LF
+    bool m_einde = false;
+    QString m_reden;
+};
