@@ -5,6 +5,7 @@
 
 #include "Bouwstenen.h"
 #include "Focuslijst.h"
+#include "ratinglist/Koppelingen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -85,7 +86,11 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
     for (int i = 0; i < opdracht.rijen.size(); ++i) {
         const Zoekrij &zoekrij = opdracht.rijen[i];
         const QString nr = QString::number(i + 1);
-        QLabel *naam = Tekstlabel(zoekrij.naam + QStringLiteral("\n(") + Redentekst(zoekrij.reden) + u')');
+        const std::optional<QString> bezwaar = Onthoudbezwaar(zoekrij.naam);
+        QString uitleg = Redentekst(zoekrij.reden);
+        if (bezwaar)
+            uitleg += QStringLiteral("; niet te onthouden: ") + *bezwaar;
+        QLabel *naam = Tekstlabel(zoekrij.naam + QStringLiteral("\n(") + uitleg + u')');
         naam->setObjectName(QStringLiteral("lSpeler") + nr);
         auto *zoek = new QLineEdit;
         zoek->setObjectName(QStringLiteral("zoek") + nr);
@@ -98,7 +103,10 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
         keuze->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto *onthouden = new QCheckBox(QStringLiteral("Onthouden"));
         onthouden->setObjectName(QStringLiteral("chkOnthouden") + nr);
-        onthouden->setChecked(true);
+        onthouden->setChecked(!bezwaar);
+        onthouden->setEnabled(!bezwaar);
+        if (bezwaar)
+            onthouden->setToolTip(Zin(*bezwaar));
         raster->addWidget(naam, i + 1, 0);
         raster->addWidget(zoek, i + 1, 1);
         raster->addWidget(keuze, i + 1, 2);

@@ -94,6 +94,11 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
         Toon(*bezwaar);
         return;
     }
+    if (const std::optional<Melding> vraag = Soortvraag(*m_toestand, pad)) {
+        const QStringList knoppen{QStringLiteral("Toch inlezen"), QStringLiteral("Annuleren")};
+        if (m_dialogen->Vraag(vraag->tekst, vraag->toelichting, knoppen, 1) != 0)
+            return;
+    }
     const Melding uitkomst = ::LeesRatinglijstIn(*m_toestand, pad);
     ToonLijstleeftijd();
     Toon(uitkomst);

@@ -251,7 +251,7 @@ private Q_SLOTS:
         QTest::newRow("ZIP with Klassiek.csv")
             << u"lijst.zip"_qs << Zipbytes({{u"Klassiek.csv"_qs, lijst}}) << ingelezen << QString() << lijst;
         QTest::newRow("ZIP without the list")
-            << u"lijst.zip"_qs << Zipbytes({{u"SNEL.csv"_qs, lijst}}) << mislukt
+            << u"lijst.zip"_qs << Zipbytes({{u"leden.csv"_qs, lijst}}) << mislukt
             << u"Het ZIP-bestand bevat geen KLASSIEK.csv."_qs + blijft << QByteArray("oude lijst");
         QTest::newRow("CSV") << u"KLASSIEK.csv"_qs << lijst << ingelezen << QString() << lijst;
         QTest::newRow("CSV in UTF-8") << u"KLASSIEK.csv"_qs
@@ -336,6 +336,42 @@ private Q_SLOTS:
         HULP(sleep());
         QCOMPARE(v.dialogen().meldingen.last(), u"Inlezen van ratinglijst mislukt"_qs);
         QVERIFY(v.dialogen().toelichtingen.last().startsWith(u"Er zijn 2 bestanden op het venster gesleept"_qs));
+    }
+
+    // A list whose name tells of another kind than the chosen one: asked first,
+    // "Annuleren" (the default) leaves the lists as they were.
+    void andereSoort()
+    {
+        Venstertest v;
+        const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
+        HULP(Maak(
+            v.programDir(),
+            {{u"downloads/RAPID.csv"_qs, lijst}, {u"downloads/snel.zip"_qs, Zipbytes({{u"SNEL.csv"_qs, lijst}})}}));
+        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        QMimeData gegevens;
+        const auto sleep = [&](const QString &naam) {
+            gegevens.setUrls({QUrl::fromLocalFile(v.programDir() + u"/downloads/"_qs + naam)});
+            QDragEnterEvent binnen(QPoint(500, 400), Qt::CopyAction, &gegevens, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&v.venster(), &binnen);
+            QDropEvent los(QPointF(500, 400), Qt::CopyAction, &gegevens, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&v.venster(), &los);
+        };
+        sleep(u"RAPID.csv"_qs);
+        QCOMPARE(v.dialogen().meldingen,
+                 QStringList{u"Dit lijkt de lijst voor KNSB Rapid. Toch inlezen als KNSB Klassiek?"_qs});
+        QCOMPARE(v.dialogen().knoppen.last(), (QStringList{u"Toch inlezen"_qs, u"Annuleren"_qs}));
+        QVERIFY(!QFile::exists(LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs));
+
+        v.dialogen().vraagantwoorden = {0};
+        sleep(u"snel.zip"_qs);
+        QCOMPARE(v.dialogen().meldingen.mid(1),
+                 (QStringList{u"Dit lijkt de lijst voor KNSB Snel. Toch inlezen als KNSB Klassiek?"_qs,
+                              u"Inlezen van ratinglijst mislukt"_qs}));
+
+        v.dialogen().vraagantwoorden = {0};
+        sleep(u"RAPID.csv"_qs);
+        QCOMPARE(v.dialogen().meldingen.last(), u"Ratinglijst ingelezen: KLASSIEK.csv"_qs);
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs), lijst);
     }
 
     // A list copied into LIJSTEN by hand shows its date once the window is activated.

@@ -7,6 +7,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "Venstertest.h"
+#include "ui/Spelerszoeker.h"
 #include "ui/stappen/Werkmappen.h"
 
 #include <QCheckBox>
@@ -219,6 +220,42 @@ private Q_SLOTS:
         }};
         v.klik("bSpelerszoeken");
         QVERIFY2(nu.startsWith(u"8789012"_qs), qPrintable(nu));
+    }
+
+    // "(niet koppelen)" with "Onthouden" on forgets a remembered link; other links stay.
+    void koppelingVergeten()
+    {
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        HULP(Maak(v.programDir(),
+                  {{u"LIJSTEN/KOPPELINGEN.csv"_qs,
+                    "# mijn koppelingen\r\nMaria Smit, Anna;8789012\r\nBos, Els;8123456\r\n"}}));
+        v.klik("bRapportage");
+        QCOMPARE(Spelerregel(v, 4).mid(57, 7), u"8789012"_qs);
+        QString reden;
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            reden = InRij<QLabel>(dialoog, "lSpeler", Anna)->text();
+            return KiesKandidaat(dialoog, Anna, u"(niet"_qs, true);
+        }};
+        v.klik("bSpelerszoeken");
+        QCOMPARE(reden, u"Maria Smit, Anna\n(via een koppeling)"_qs);
+        QCOMPARE(Spelerregel(v, 4).mid(48, 25), QString(25, u' ').replace(5, 3, u"NED"_qs));
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
+                 QByteArray("# mijn koppelingen\r\nBos, Els;8123456\r\n"));
+        v.klik("bRapportage");
+        QCOMPARE(Spelerregel(v, 4).mid(57, 7), QString(7, u' '));
+    }
+
+    // A name that starts with "#" would read back as a comment: not offered for remembering, and told why.
+    void naamMetHekje()
+    {
+        Zoekopdracht opdracht;
+        opdracht.rijen.append({u"#Jansen, Jan"_qs});
+        Spelerszoeker zoeker(opdracht, nullptr);
+        auto *onthouden = zoeker.findChild<QCheckBox *>(u"chkOnthouden1"_qs);
+        QVERIFY(!onthouden->isEnabled());
+        QVERIFY(!onthouden->isChecked());
+        QVERIFY(zoeker.findChild<QLabel *>(u"lSpeler1"_qs)->text().contains(u"niet te onthouden: "_qs));
     }
 
     // Two players given one number: named in the dialog before OK, and in a box after.

@@ -3,6 +3,8 @@
 
 #include "Mapgeheugen.h"
 
+#include "ratinglist/Instellingenbestand.h"
+
 #include <QFileInfo>
 #include <QSettings>
 
@@ -11,9 +13,7 @@ namespace {
 // QSettings reads the whole file, whatever it is: a FIFO would hang the window.
 bool Bruikbaar(const QString &instellingenbestand)
 {
-    const QFileInfo info(instellingenbestand);
-    constexpr qint64 MaxBytes = 64 * 1024;
-    return !info.exists() || (info.isFile() && info.size() <= MaxBytes);
+    return !Instellingenbestandsbezwaar(instellingenbestand);
 }
 
 QString Sleutel(const QString &sleutel)

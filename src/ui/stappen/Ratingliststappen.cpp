@@ -8,11 +8,22 @@
 #include "ratinglist/Lijstimport.h"
 #include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratinglijstdownload.h"
+#include "ratinglist/Ratingsoortvermoeden.h"
 #include "state/Programmatoestand.h"
 
 #include <QFileInfo>
 
 namespace {
+
+QString Ratingsoortnaam(QChar soort)
+{
+    switch (soort.unicode()) {
+    case u'K': return QStringLiteral("KNSB Klassiek");
+    case u'R': return QStringLiteral("KNSB Rapid");
+    case u'S': return QStringLiteral("KNSB Snel");
+    default: return {};
+    }
+}
 
 const QString VorigeLijstBlijft = QStringLiteral("De vorige lijst is onveranderd gebleven.");
 
@@ -37,6 +48,16 @@ Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Do
              Zin(download.reden()) + u'\n' + VorigeLijstBlijft
                  + QStringLiteral("\nHeeft u de lijst al, bijvoorbeeld uit de browser? Kies dan \"Zelf een lijst "
                                   "kiezen\u2026\" of sleep het bestand op dit venster.")}};
+}
+
+std::optional<Melding> Soortvraag(const Programmatoestand &toestand, const QString &pad)
+{
+    const QChar vermoed = VermoedeRatingsoort(pad);
+    if (vermoed.isNull() || vermoed == toestand.Ratingsoort)
+        return std::nullopt;
+    return Melding{QStringLiteral("Dit lijkt de lijst voor %1. Toch inlezen als %2?")
+                       .arg(Ratingsoortnaam(vermoed), Ratingsoortnaam(toestand.Ratingsoort)),
+                   {}};
 }
 
 Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)

@@ -27,6 +27,11 @@ struct Downloaduitkomst
 Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
                                      const Voortgang &voortgang);
 
+// Before a list the director gives is read in: the question when its name,
+// or the names in its archive, tell of another kind than the chosen one
+// ("Dit lijkt de lijst voor KNSB Rapid. Toch inlezen als KNSB Klassiek?").
+std::optional<Melding> Soortvraag(const Programmatoestand &toestand, const QString &pad);
+
 // A ZIP or CSV file the director already has, taken as the chosen kind's list.
 Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad);
 

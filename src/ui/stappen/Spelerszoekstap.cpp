@@ -116,7 +116,18 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
 Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing,
                                       const QList<Spelerskeuze> &keuzes)
 {
+    const QString pad = KoppelingenPad(toestand.ProgramDir);
+    QSet<QString> zonderRegel;
+    for (const Spelerskeuze &keuze : keuzes) {
+        if (!keuze.kandidaat)
+            zonderRegel.insert(keuze.naam);
+    }
+    // Only a link that stands in the file is forgotten; a file that cannot be read is left to the save.
+    const Resultaat<Koppelingen> bestaand =
+        zonderRegel.isEmpty() ? Resultaat<Koppelingen>(Koppelingen{}) : LeesKoppelingen(pad, zonderRegel);
+
     QHash<QString, QString> onthouden;
+    QStringList weg;
     for (const Spelerskeuze &keuze : keuzes) {
         for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
             if (toestand.Spelerslijst[nr].Naam == keuze.naam)
@@ -126,14 +137,18 @@ Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &pl
             plaatsing.nietKoppelen.remove(keuze.naam);
         else
             plaatsing.nietKoppelen.insert(keuze.naam);
-        if (keuze.onthouden && keuze.kandidaat)
+        if (!keuze.onthouden || Onthoudbezwaar(keuze.naam))
+            continue; // the dialog offers no "Onthouden" for such a name
+        if (keuze.kandidaat)
             onthouden.insert(keuze.naam, keuze.kandidaat->relatienummer);
+        else if (bestaand && bestaand->nummers.contains(keuze.naam))
+            weg.append(keuze.naam);
     }
     Keuzeverwerking verwerking;
     verwerking.regels = VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst);
-    if (onthouden.isEmpty())
+    if (onthouden.isEmpty() && weg.isEmpty())
         return verwerking;
-    if (const Resultaat<void> bewaard = BewaarKoppelingen(KoppelingenPad(toestand.ProgramDir), onthouden); !bewaard)
+    if (const Resultaat<void> bewaard = BewaarKoppelingen(pad, onthouden, weg); !bewaard)
         verwerking.melding =
             Melding{QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())};
     return verwerking;
