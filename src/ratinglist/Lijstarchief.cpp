@@ -6,6 +6,7 @@
 #include "Ratinglijst.h"
 #include "Zipuitpakker.h"
 #include "text/Bestandsvervanging.h"
+#include "text/Vervangmap.h"
 
 #include <QDir>
 
@@ -24,9 +25,9 @@ Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const 
         return Mislukt(QStringLiteral("er is geen ratinglijst van deze soort"));
 
     bool gekozen = false; // the first member of that name only
-    const auto alleenDeLijst = [&](const QStringList &stappen) {
+    const auto alleenDeLijst = [&](const QStringList &stappen, bool map) {
         const bool deLijst =
-            !gekozen && stappen.size() == 1 && stappen.front().compare(lijstnaam, Qt::CaseInsensitive) == 0;
+            !gekozen && !map && stappen.size() == 1 && stappen.front().compare(lijstnaam, Qt::CaseInsensitive) == 0;
         gekozen = gekozen || deLijst;
         return deLijst;
     };
@@ -45,9 +46,11 @@ Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const 
     }
 
     const QDir lijsten(lijstenMap);
-    return VervangAlle({
-        {archief, lijsten.filePath(archiefnaam), QDir(werkmap).filePath(u"oud-"_qs + archiefnaam)},
-        {QDir(uitgepakt).filePath(lijst->bestanden.front()), lijsten.filePath(lijstnaam),
-         QDir(werkmap).filePath(u"oud-"_qs + lijstnaam)},
-    });
+    return VervangAlle(
+        {
+            {archief, lijsten.filePath(archiefnaam), QDir(werkmap).filePath(u"oud-"_qs + archiefnaam)},
+            {QDir(uitgepakt).filePath(lijst->bestanden.front()), lijsten.filePath(lijstnaam),
+             QDir(werkmap).filePath(u"oud-"_qs + lijstnaam)},
+        },
+        JournaalIn(werkmap));
 }

@@ -17,6 +17,7 @@ QString RatinglijstArchiefnaam(QChar ratingsoort);
 // since a hand-made archive may say "Klassiek.csv") must stand at its top
 // level; it is unpacked into werkmap within the bounds of a list archive, and
 // then the kind's archive and list in lijstenMap are replaced together, or
-// neither is. Other members are not kept.
+// neither is, journalled in werkmap (VervangAlle, JournaalIn): werkmap is a
+// Vervangmap in lijstenMap. Other members are not kept.
 Resultaat<void> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
                                      const QString &werkmap);

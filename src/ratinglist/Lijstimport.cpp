@@ -9,11 +9,12 @@
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 #include "text/Invoerbestand.h"
+#include "text/Tijdelijkenamen.h"
+#include "text/Vervangmap.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -92,7 +93,7 @@ Resultaat<QString> NeemLijstOver(QChar soort, const QString &pad, const QString 
 
     // A copy of its own inside LIJSTEN: the archive the director chose stays
     // where it is, and the final moves are renames on one file system.
-    QTemporaryDir werkmap(QDir(lijstenMap).filePath(u"import-XXXXXX"_qs));
+    const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Importmapvoorvoegsel)));
     if (!werkmap.isValid())
         return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
     const QString kopie = werkmap.filePath(RatinglijstArchiefnaam(soort));

@@ -7,6 +7,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
+
+// The work folder of an import in the lists' folder: this and six letters.
+inline constexpr QStringView Importmapvoorvoegsel = u"import-";
 
 // Takes a list the director already has, at pad, as the list of kind soort in
 // the folder lijstenMap, and returns the list's file name there ("KLASSIEK.csv").
