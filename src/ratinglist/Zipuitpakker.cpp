@@ -62,7 +62,9 @@ Resultaat<Archief> OpenArchief(const QString &pad)
 // failure names the member's place below the target, doel, not the work file.
 // libzip unpacks stored and Deflate members itself and checks their CRC; a
 // Deflate64 member it hands over packed, for our own decoder and CRC check.
-Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad, const QString &doel)
+// blok is the buffer for stored and Deflate members, one for all: allocating
+// it anew for each of thousands of small members costs more than they do.
+Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad, const QString &doel, QByteArray &blok)
 {
     const bool deflate64 = lid.methode == ZIP_CM_DEFLATE64;
     Lidbestand bron(zip_fopen_index(archief, lid.index, deflate64 ? ZIP_FL_COMPRESSED : 0), &zip_fclose);
@@ -108,7 +110,6 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         if (crc != lid.crc)
             return Lidfout(lid.naam, QStringLiteral("is beschadigd (CRC error)"));
     } else {
-        QByteArray blok(64 * 1024, Qt::Uninitialized);
         for (;;) {
             const qint64 gelezen = lees(blok.data(), blok.size());
             if (gelezen < 0)
@@ -123,7 +124,9 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     }
     if (geschreven != lid.grootte)
         return Lidfout(lid.naam, QStringLiteral("is onvolledig"));
-    if (lid.tijd >= 0 && !uit.setFileTime(QDateTime::fromSecsSinceEpoch(lid.tijd), QFileDevice::FileModificationTime))
+    // In UTC: the same moment, without a look at the time zone for every member.
+    if (lid.tijd >= 0
+        && !uit.setFileTime(QDateTime::fromSecsSinceEpoch(lid.tijd, Qt::UTC), QFileDevice::FileModificationTime))
         return schrijffout();
     uit.close();
     if (uit.error() != QFileDevice::NoError)
@@ -162,6 +165,7 @@ Resultaat<void> SchrijfLeden(zip_t *archief, const QList<Zipled> &leden, const Q
     if (voortgang && !voortgang(0, totaal))
         return UitpakkenAfgebroken();
     QSet<QString> mappen; // made already: thousands of pages share a few folders
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
     qint64 gedaan = 0;
     for (const Zipled &lid : leden) {
         const QString pad = nieuw + u'/' + lid.pad;
@@ -172,7 +176,8 @@ Resultaat<void> SchrijfLeden(zip_t *archief, const QList<Zipled> &leden, const Q
             mappen.insert(map);
         }
         if (!lid.map) {
-            if (const Resultaat<void> geschreven = SchrijfLid(archief, lid, pad, doelmap + u'/' + lid.pad); !geschreven)
+            if (const Resultaat<void> geschreven = SchrijfLid(archief, lid, pad, doelmap + u'/' + lid.pad, blok);
+                !geschreven)
                 return geschreven;
         }
         if (voortgang && !voortgang(++gedaan, totaal))

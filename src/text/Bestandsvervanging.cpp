@@ -12,6 +12,8 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace {
 
@@ -22,12 +24,6 @@ int StappenGezet = 0;
 bool Onderbroken()
 {
     return OnderbrekenNa >= 0 && StappenGezet++ >= OnderbrekenNa;
-}
-
-bool Bestaat(const QString &pad)
-{
-    const QFileInfo info(pad);
-    return info.exists() || info.isSymLink();
 }
 
 // Undoes what the moves of plan did, as far as they got. Each replacement
@@ -67,8 +63,9 @@ bool AllesVerplaatst(const Vervangplan &plan)
 Resultaat<void> VervangAlle(const QList<Vervanging> &vervangingen, const QString &journaal, const QStringList &mappen)
 {
     for (const Vervanging &v : vervangingen) {
-        const QFileInfo doel(v.doel);
-        if (doel.isDir() && !doel.isSymLink())
+        std::error_code fout; // nothing there: no folder either
+        if (std::filesystem::is_directory(
+                std::filesystem::symlink_status(QFileInfo(v.doel).filesystemFilePath(), fout)))
             return Mislukt(QStringLiteral("op de plaats van %1 staat een map").arg(Padtekst(v.doel)));
     }
     const Vervangplan plan{vervangingen, mappen};

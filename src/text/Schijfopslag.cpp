@@ -65,13 +65,20 @@ Resultaat<void> Synchroniseer(const QString &pad)
 QStringList TeSynchroniseren(const QStringList &paden)
 {
 #if defined(Q_OS_LINUX)
+    // Looked at folder by folder: thousands of files share a few folders, and
+    // a folder's files are on its disk.
     QStringList te;
+    QSet<QString> mappen;
     QSet<dev_t> schijven;
     for (const QString &pad : paden) {
+        const QString map = QFileInfo(pad).absolutePath();
+        if (mappen.contains(map))
+            continue;
+        mappen.insert(map);
         struct stat gegevens
         {
         };
-        if (::stat(QFile::encodeName(pad).constData(), &gegevens) != 0)
+        if (::stat(QFile::encodeName(map).constData(), &gegevens) != 0)
             te.append(pad); // its open in Synchroniseer says why
         else if (!schijven.contains(gegevens.st_dev)) {
             schijven.insert(gegevens.st_dev);

@@ -10,12 +10,18 @@
 #include <filesystem>
 #include <system_error>
 
+bool Bestaat(const QString &pad)
+{
+    std::error_code fout;
+    return std::filesystem::exists(std::filesystem::symlink_status(QFileInfo(pad).filesystemFilePath(), fout));
+}
+
 Resultaat<void> Verplaats(const QString &van, const QString &naar)
 {
     // std::filesystem::rename replaces an existing naar, which must stay.
-    const QFileInfo doel(naar);
-    if (doel.exists() || doel.isSymLink())
+    if (Bestaat(naar))
         return Mislukt(QStringLiteral("er staat al een bestand op de plaats %1").arg(Padtekst(naar)));
+    const QFileInfo doel(naar);
     std::error_code fout;
     std::filesystem::rename(QFileInfo(van).filesystemFilePath(), doel.filesystemFilePath(), fout);
     if (!fout)

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+// Whether anything stands at pad, a link that leads nowhere included: one
+// look at the file system, where QFileInfo takes two for that.
+bool Bestaat(const QString &pad);
+
 // Moves the file (or link) van to naar by renaming it on its disk. Never a
 // copy: QFile::rename falls back to copying and deleting across disks, and a
 // copy cut short by a full disk or a crash is a damaged file where a whole one

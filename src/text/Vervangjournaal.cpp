@@ -30,34 +30,38 @@ bool LigtIn(const QString &pad, const QString &map)
     return pad.startsWith(map + u'/');
 }
 
+// The paths of one journal, relative to its folder: below it, or "../" and a
+// path below the folder above it.
 class Paden
 {
 public:
     explicit Paden(const QString &journaal)
-        : m_map(QFileInfo(journaal).absolutePath())
+        : m_map(QDir::cleanPath(QFileInfo(journaal).absolutePath()))
         , m_boven(Bovenmap(journaal))
     { }
 
     std::optional<QString> relatief(const QString &pad) const
     {
         const QString schoon = QDir::cleanPath(QFileInfo(pad).absoluteFilePath());
-        if (!LigtIn(schoon, m_boven))
-            return std::nullopt;
-        return m_map.relativeFilePath(schoon);
+        if (LigtIn(schoon, m_map))
+            return schoon.sliced(m_map.size() + 1);
+        if (LigtIn(schoon, m_boven))
+            return u"../"_qs + schoon.sliced(m_boven.size() + 1);
+        return std::nullopt;
     }
 
     std::optional<QString> absoluut(const QJsonValue &waarde) const
     {
         if (!waarde.isString())
             return std::nullopt;
-        const QString pad = QDir::cleanPath(m_map.filePath(waarde.toString()));
+        const QString pad = QDir::cleanPath(m_map + u'/' + waarde.toString());
         if (!LigtIn(pad, m_boven))
             return std::nullopt;
         return pad;
     }
 
 private:
-    QDir m_map;
+    QString m_map;
     QString m_boven;
 };
 
