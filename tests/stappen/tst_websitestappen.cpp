@@ -76,6 +76,25 @@ private Q_SLOTS:
         QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)), na);
     }
 
+    // Cancelled in the progress dialog: DATA stays as it was, and the message says so.
+    void afgebroken()
+    {
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(),
+                  {{u"DATA/C1Index.htm"_qs, "oud"},
+                   {u"paginas.zip"_qs, Zipbytes({{u"C1Index.htm"_qs, "nieuw"}, {u"C1Menu.htm"_qs, "menu"}})}}));
+        const Mapinhoud vooraf = InhoudVan(programma.path());
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+        const QString zip = programma.filePath(u"paginas.zip"_qs);
+
+        const std::optional<Melding> melding =
+            PakWebsitebestandenUit(t, zip, [](qint64 gedaan, qint64) { return gedaan < 1; });
+        QCOMPARE(melding, (Melding{u"Het uitpakken is afgebroken"_qs, u"De map DATA is onveranderd gebleven."_qs}));
+        QCOMPARE(t.ZIPnaam, zip);
+        QCOMPARE(InhoudVan(programma.path()), vooraf);
+    }
+
     void gelukt()
     {
         Programmatoestand t;
