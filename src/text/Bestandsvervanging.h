@@ -16,8 +16,10 @@
 // are made, parents first, and every old file is moved aside to its bewaard
 // and the new one renamed into its place (Verplaats: never a copy). If a step
 // fails, the old files go back and the folders made go again; once all stand,
-// they are synced and the journal goes. A folder standing at a target is
-// never moved aside: that would throw its contents away with the new file.
+// they are synced and the journal goes. The folders of the new files and of
+// the bewaard places must exist, on the targets' disk. A folder standing at a
+// target is never moved aside: that would throw its contents away with the
+// new file.
 //
 // If the program dies on the way, or a step back fails, the journal stays
 // and HerstelVervanging puts things right at the next start; the caller must
@@ -33,8 +35,9 @@ enum class Herstelafloop {
 // Finishes what the journal at journaal describes, judging each replacement
 // by what stands where: when every new file was moved in, the replacement is
 // taken as done; otherwise it is undone, the old files back at their places
-// and the folders made for it removed again when empty. The journal goes on
-// success. On a failure it stays, the reason says why, and nothing is lost.
+// and then the folders made for it removed again when empty. The journal goes
+// on success. On a failure it stays, the reason says why, and nothing is lost:
+// what could not go back waits where it stood.
 Resultaat<Herstelafloop> HerstelVervanging(const QString &journaal);
 
 // For the tests of the recovery: the replacements from now on stop after this

@@ -28,9 +28,9 @@ struct Vervangplan
 // The journal of a replacement: the plan, so that the next start can tell
 // from what stands where how far it got. It is written whole and synced
 // (JSON through QSaveFile), with every path relative to the journal's folder,
-// which must lie in the folder of every path or below it, so that the journal
-// still holds when the program's folder has moved or DATA is reached through
-// another link.
+// so that it still holds when the program's folder has moved or DATA is
+// reached through another link. Every path must lie below the folder that
+// holds the journal's folder (DATA or LIJSTEN for the program's own).
 Resultaat<void> SchrijfVervangjournaal(const QString &journaal, const Vervangplan &plan);
 
 // Reads a journal back; a journal that cannot be read, or names a path
