@@ -7,6 +7,7 @@
 #include "Zipuitpakker.h"
 #include "text/Bestandsvervanging.h"
 #include "text/Invoerbestand.h"
+#include "text/Vervangmap.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -48,9 +49,9 @@ Resultaat<Nieuwelijst> NeemLijstarchiefOver(QChar soort, const QString &archief,
         return Mislukt(QStringLiteral("er is geen ratinglijst van deze soort"));
 
     bool gekozen = false; // the first member of that name only
-    const auto alleenDeLijst = [&](const QStringList &stappen) {
+    const auto alleenDeLijst = [&](const QStringList &stappen, bool map) {
         const bool deLijst =
-            !gekozen && stappen.size() == 1 && stappen.front().compare(lijstnaam, Qt::CaseInsensitive) == 0;
+            !gekozen && !map && stappen.size() == 1 && stappen.front().compare(lijstnaam, Qt::CaseInsensitive) == 0;
         gekozen = gekozen || deLijst;
         return deLijst;
     };
@@ -73,10 +74,12 @@ Resultaat<Nieuwelijst> NeemLijstarchiefOver(QChar soort, const QString &archief,
     if (!inhoud)
         return inhoud.fout();
     const QDir lijsten(lijstenMap);
-    if (const Resultaat<void> vervangen = VervangAlle({
-            {archief, lijsten.filePath(archiefnaam), QDir(werkmap).filePath(u"oud-"_qs + archiefnaam)},
-            {uitgepaktelijst, lijsten.filePath(lijstnaam), QDir(werkmap).filePath(u"oud-"_qs + lijstnaam)},
-        });
+    if (const Resultaat<void> vervangen = VervangAlle(
+            {
+                {archief, lijsten.filePath(archiefnaam), QDir(werkmap).filePath(u"oud-"_qs + archiefnaam)},
+                {uitgepaktelijst, lijsten.filePath(lijstnaam), QDir(werkmap).filePath(u"oud-"_qs + lijstnaam)},
+            },
+            JournaalIn(werkmap));
         !vervangen)
         return vervangen.fout();
     return Nieuwelijst{lijstnaam, inhoud->opmerking};

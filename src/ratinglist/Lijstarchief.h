@@ -19,6 +19,7 @@ QString RatinglijstArchiefnaam(QChar ratingsoort);
 // level; it is unpacked into werkmap within the bounds of a list archive and
 // must pass ControleerRatinglijst (a UTF-8 list is converted there), and then
 // the kind's archive and list in lijstenMap are replaced together, or neither
-// is. Other members are not kept.
+// is, journalled in werkmap (VervangAlle, JournaalIn): werkmap is a Vervangmap
+// in lijstenMap. Other members are not kept.
 Resultaat<Nieuwelijst> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,
                                             const QString &werkmap);

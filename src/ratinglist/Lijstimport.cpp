@@ -7,10 +7,11 @@
 #include "Ratinglijst.h"
 #include "text/Bestandsfout.h"
 #include "text/Invoerbestand.h"
+#include "text/Tijdelijkenamen.h"
+#include "text/Vervangmap.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -44,7 +45,7 @@ Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QStr
 
     // A copy of its own inside LIJSTEN: the archive the director chose stays
     // where it is, and the final moves are renames on one file system.
-    QTemporaryDir werkmap(QDir(lijstenMap).filePath(u"import-XXXXXX"_qs));
+    const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Importmapvoorvoegsel)));
     if (!werkmap.isValid())
         return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
     const QString kopie = werkmap.filePath(RatinglijstArchiefnaam(soort));

@@ -8,6 +8,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
+
+// The work folder of an import in the lists' folder: this and six letters.
+inline constexpr QStringView Importmapvoorvoegsel = u"import-";
 
 // Takes a list the director already has, at pad, as the list of kind soort in
 // the folder lijstenMap. A ZIP archive (known by its first bytes, whatever its

@@ -7,8 +7,10 @@
 #include "Lijstarchief.h"
 #include "Ratinglijst.h"
 
+#include "text/Tijdelijkenamen.h"
+#include "text/Vervangmap.h"
+
 #include <QDir>
-#include <QTemporaryDir>
 
 Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
                                           const Downloadinstellingen &instellingen, const Voortgang &voortgang)
@@ -18,8 +20,9 @@ Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijs
         return Mislukt(QStringLiteral("er is geen ratinglijst van deze soort te downloaden"));
 
     // Downloaded into a folder of our own inside LIJSTEN, so the final moves
-    // are renames on one file system; it goes, with whatever is left in it.
-    QTemporaryDir werkmap(QDir(lijstenMap).filePath(u"download-XXXXXX"_qs));
+    // are renames on one file system; it goes, with whatever is left in it,
+    // unless a crash has to be put right from it.
+    const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Downloadmapvoorvoegsel)));
     if (!werkmap.isValid())
         return Mislukt(QStringLiteral("kan geen tijdelijke map maken in de map LIJSTEN (%1)")
                            .arg(QDir::toNativeSeparators(lijstenMap)));

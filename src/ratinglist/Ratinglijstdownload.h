@@ -9,6 +9,10 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringView>
+
+// The work folder of a download in the lists' folder: this and six letters.
+inline constexpr QStringView Downloadmapvoorvoegsel = u"download-";
 
 // Fetches the federation's list of kind RatingSoort ('K', 'R' or 'S') into
 // the folder lijstenMap: the archive (KLASSIEK.zip, RAPID.zip or SNEL.zip) and

@@ -112,7 +112,7 @@ Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Ui
             return Lidfout(naam, QStringLiteral("is een koppeling"));
         if (GaatDoorKoppeling(doelmap, *stappen))
             return Lidfout(naam, QStringLiteral("zou via een koppeling buiten de doelmap komen"));
-        if (!map && uitpakken && !uitpakken(*stappen)) {
+        if (uitpakken && !uitpakken(*stappen, map)) {
             inhoud.overgeslagen.append(naam);
             continue;
         }

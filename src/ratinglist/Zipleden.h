@@ -15,8 +15,9 @@
 
 #include <zip.h>
 
-// Which members are unpacked, by their path steps; null: all.
-using Ledenkeuze = std::function<bool(const QStringList &stappen)>;
+// Which members are unpacked, by their path steps and whether the member is a
+// folder entry; null: all.
+using Ledenkeuze = std::function<bool(const QStringList &stappen, bool map)>;
 
 // One member of an archive, checked and chosen for unpacking.
 struct Zipled
@@ -34,7 +35,7 @@ struct Zipled
 struct Zipinhoud
 {
     QList<Zipled> leden; // to unpack, in archive order
-    QStringList overgeslagen; // names the choice left out
+    QStringList overgeslagen; // names the choice left out, folder entries included
 };
 
 // What is wrong with the member named naam: "het bestand "x" in het ZIP-bestand <wat>".

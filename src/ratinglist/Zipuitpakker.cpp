@@ -7,14 +7,15 @@
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 #include "text/Bestandsvervanging.h"
+#include "text/Tijdelijkenamen.h"
+#include "text/Vervangmap.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QMap>
 #include <QScopeGuard>
-#include <QTemporaryDir>
+#include <QSet>
 
 #include <memory>
 #include <optional>
@@ -35,8 +36,11 @@ Resultaat<Archief> OpenArchief(const QString &pad)
     if (!info.isFile())
         return Mislukt(QStringLiteral("%1 is geen gewoon bestand").arg(Padtekst(pad)));
     int code = 0;
-    // Strict opening: a file without a sound central directory is no archive.
-    Archief archief(zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY | ZIP_CHECKCONS, &code), &zip_discard);
+    // Not ZIP_CHECKCONS: that refuses bytes after the end record, which
+    // self-extracting archives and some mail programs leave. What it would
+    // compare is not trusted anyway: sizes, CRCs and paths are checked member
+    // by member, and a member stops at the bytes it declared.
+    Archief archief(zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &code), &zip_discard);
     if (archief)
         return archief;
     switch (code) {
@@ -52,10 +56,15 @@ Resultaat<Archief> OpenArchief(const QString &pad)
     }
 }
 
-// Unpacks one member to pad, stopping as soon as it gives more than it declared.
+// Unpacks one member to pad, a new file in the work folder, stopping as soon
+// as it gives more than it declared. Unbuffered, so a full disk shows at the
+// write that meets it; not synced: VervangAlle syncs all members at once. A
+// failure names the member's place below the target, doel, not the work file.
 // libzip unpacks stored and Deflate members itself and checks their CRC; a
 // Deflate64 member it hands over packed, for our own decoder and CRC check.
-Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad)
+// blok is the buffer for stored and Deflate members, one for all: allocating
+// it anew for each of thousands of small members costs more than they do.
+Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad, const QString &doel, QByteArray &blok)
 {
     const bool deflate64 = lid.methode == ZIP_CM_DEFLATE64;
     Lidbestand bron(zip_fopen_index(archief, lid.index, deflate64 ? ZIP_FL_COMPRESSED : 0), &zip_fclose);
@@ -63,9 +72,13 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         return Lidfout(
             lid.naam,
             QStringLiteral("kan niet worden gelezen (%1)").arg(QString::fromLocal8Bit(zip_strerror(archief))));
-    AtomischBestand uit(pad);
-    if (!uit.open())
-        return Mislukt(uit.melding());
+    QFile uit(pad);
+    const auto schrijffout = [&uit, &pad, &doel] {
+        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2")
+                           .arg(Padtekst(doel), Schrijfreden(uit.error(), uit.errorString(), pad)));
+    };
+    if (!uit.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return schrijffout();
 
     qint64 geschreven = 0;
     uLong crc = crc32(0, nullptr, 0);
@@ -78,14 +91,14 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
             return false;
         }
         crc = crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(lengte));
-        if (!uit.schrijf(QByteArrayView(data, lengte))) {
-            fout = Mislukt(uit.melding());
+        if (!SchrijfAlles(uit, QByteArrayView(data, lengte))) {
+            fout = schrijffout();
             return false;
         }
         return true;
     };
-    const auto lees = [&bron](char *doel, qint64 maximum) -> qint64 {
-        return zip_fread(bron.get(), doel, static_cast<zip_uint64_t>(maximum));
+    const auto lees = [&bron](char *buffer, qint64 maximum) -> qint64 {
+        return zip_fread(bron.get(), buffer, static_cast<zip_uint64_t>(maximum));
     };
 
     if (deflate64) {
@@ -97,7 +110,6 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         if (crc != lid.crc)
             return Lidfout(lid.naam, QStringLiteral("is beschadigd (CRC error)"));
     } else {
-        QByteArray blok(64 * 1024, Qt::Uninitialized);
         for (;;) {
             const qint64 gelezen = lees(blok.data(), blok.size());
             if (gelezen < 0)
@@ -112,10 +124,13 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     }
     if (geschreven != lid.grootte)
         return Lidfout(lid.naam, QStringLiteral("is onvolledig"));
-    if (lid.tijd >= 0 && !uit.zetWijzigingstijd(QDateTime::fromSecsSinceEpoch(lid.tijd)))
-        return Mislukt(uit.melding());
-    if (!uit.voltooi())
-        return Mislukt(uit.melding());
+    // In UTC: the same moment, without a look at the time zone for every member.
+    if (lid.tijd >= 0
+        && !uit.setFileTime(QDateTime::fromSecsSinceEpoch(lid.tijd, Qt::UTC), QFileDevice::FileModificationTime))
+        return schrijffout();
+    uit.close();
+    if (uit.error() != QFileDevice::NoError)
+        return schrijffout();
     return {};
 }
 
@@ -142,78 +157,139 @@ void RuimMappenOp(const QStringList &gemaakt)
         QDir().rmdir(*map);
 }
 
-// Puts the unpacked members in place below doelmap, all or none.
-Resultaat<QStringList> ZetOpZijnPlaats(const QList<Zipled> &leden, const QString &tijdelijk, const QString &doelmap)
+// Writes the members into the folder nieuw, as they will stand below doelmap.
+Resultaat<void> SchrijfLeden(zip_t *archief, const QList<Zipled> &leden, const QString &nieuw, const QString &doelmap,
+                             const Uitpakvoortgang &voortgang)
 {
-    QStringList gemaakt;
-    QMap<QString, Vervanging> vervangingen; // a later member of the same path replaces an earlier one
-    QStringList volgorde;
-    Resultaat<void> gelukt = MaakMap(doelmap, gemaakt);
+    const qint64 totaal = leden.size();
+    if (voortgang && !voortgang(0, totaal))
+        return UitpakkenAfgebroken();
+    QSet<QString> mappen; // made already: thousands of pages share a few folders
+    QByteArray blok(64 * 1024, Qt::Uninitialized);
+    qint64 gedaan = 0;
     for (const Zipled &lid : leden) {
-        if (!gelukt)
-            break;
-        const QString doel = QDir(doelmap).filePath(lid.pad);
-        gelukt = MaakMap(lid.map ? doel : QFileInfo(doel).absolutePath(), gemaakt);
-        if (lid.map || vervangingen.contains(lid.pad))
+        const QString pad = nieuw + u'/' + lid.pad;
+        const QString map = lid.map ? pad : QFileInfo(pad).absolutePath();
+        if (!mappen.contains(map)) {
+            if (!QDir().mkpath(map))
+                return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(map)));
+            mappen.insert(map);
+        }
+        if (!lid.map) {
+            if (const Resultaat<void> geschreven = SchrijfLid(archief, lid, pad, doelmap + u'/' + lid.pad, blok);
+                !geschreven)
+                return geschreven;
+        }
+        if (voortgang && !voortgang(++gedaan, totaal))
+            return UitpakkenAfgebroken();
+    }
+    return {};
+}
+
+// The folders below doelmap that the members need and that are missing,
+// parents first; a file standing where one must come fails the whole archive.
+class Mapplan
+{
+public:
+    Resultaat<void> voorzie(const QString &map)
+    {
+        if (m_bekend.contains(map))
+            return {};
+        const QFileInfo info(map);
+        if (info.isDir()) {
+            m_bekend.insert(map);
+            return {};
+        }
+        if (info.exists() || info.isSymLink())
+            return Mislukt(QStringLiteral("op de plaats van de map %1 staat een bestand").arg(Padtekst(map)));
+        if (const Resultaat<void> boven = voorzie(info.absolutePath()); !boven)
+            return boven;
+        m_bekend.insert(map);
+        m_nieuw.append(map);
+        return {};
+    }
+    const QStringList &nieuw() const { return m_nieuw; }
+
+private:
+    QSet<QString> m_bekend;
+    QStringList m_nieuw;
+};
+
+// How the members written into nieuw take their places below doelmap, the old
+// files waiting in oud; a later member of the same path replaces an earlier
+// one, which is how the archive's own order has it.
+Resultaat<Vervangplan> Plaatsing(const QList<Zipled> &leden, const QString &nieuw, const QString &oud,
+                                 const QString &doelmap)
+{
+    Mapplan mappen;
+    Vervangplan plan;
+    QSet<QString> gepland;
+    for (const Zipled &lid : leden) {
+        const QString doel = doelmap + u'/' + lid.pad;
+        if (const Resultaat<void> map = mappen.voorzie(lid.map ? doel : QFileInfo(doel).absolutePath()); !map)
+            return map.fout();
+        if (lid.map || gepland.contains(lid.pad))
             continue;
-        volgorde.append(lid.pad);
-        vervangingen.insert(lid.pad,
-                            {QDir(tijdelijk).filePath(lid.pad), doel,
-                             QDir(tijdelijk).filePath(QStringLiteral(".oud/%1").arg(volgorde.size()))});
+        gepland.insert(lid.pad);
+        plan.vervangingen.append(
+            {nieuw + u'/' + lid.pad, doel, oud + u'/' + QString::number(plan.vervangingen.size() + 1)});
     }
-    if (gelukt) {
-        QList<Vervanging> lijst;
-        for (const QString &pad : std::as_const(volgorde))
-            lijst.append(vervangingen.value(pad));
-        if (!lijst.isEmpty() && !QDir().mkpath(QDir(tijdelijk).filePath(QStringLiteral(".oud"))))
-            gelukt = Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(tijdelijk)));
-        else
-            gelukt = VervangAlle(lijst);
+    plan.mappen = mappen.nieuw();
+    return plan;
+}
+
+Resultaat<void> WeigerWerkmapnamen(const QList<Zipled> &leden)
+{
+    for (const Zipled &lid : leden) {
+        if (IsTijdelijkeNaam(lid.pad.section(u'/', 0, 0), Uitpakmapvoorvoegsel))
+            return Lidfout(lid.naam, QStringLiteral("draagt de naam van de werkmap van het uitpakken"));
     }
-    if (!gelukt) {
-        RuimMappenOp(gemaakt);
-        return gelukt.fout();
-    }
-    return volgorde;
+    return {};
 }
 
 } // namespace
 
+Fout UitpakkenAfgebroken()
+{
+    return Mislukt(QStringLiteral("het uitpakken is afgebroken"));
+}
+
 Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, const Uitpakgrenzen &grenzen,
-                               const Ledenkeuze &uitpakken)
+                               const Ledenkeuze &uitpakken, const Uitpakvoortgang &voortgang)
 {
     const Resultaat<Archief> archief = OpenArchief(Filenaam);
     if (!archief)
         return archief.fout();
-    const QString doelmap = QFileInfo(Dirnaam).absoluteFilePath();
+    const QString doelmap = QDir::cleanPath(QFileInfo(Dirnaam).absoluteFilePath());
     const Resultaat<Zipinhoud> inhoud = LeesZipinhoud(archief->get(), QDir(doelmap), grenzen, uitpakken);
     if (!inhoud)
         return inhoud.fout();
+    if (const Resultaat<void> namen = WeigerWerkmapnamen(inhoud->leden); !namen)
+        return namen.fout();
 
-    // Beside the target, so that putting the members in place is a rename on one file system.
-    const QFileInfo doel(doelmap);
-    QStringList bovenmappen;
-    if (const Resultaat<void> boven = MaakMap(doel.absolutePath(), bovenmappen); !boven)
-        return boven.fout();
-    auto opruimen = qScopeGuard([&bovenmappen] { RuimMappenOp(bovenmappen); });
-    QTemporaryDir tijdelijk(doel.absolutePath() + QStringLiteral("/.") + doel.fileName()
-                            + QStringLiteral("-uitpakken-XXXXXX"));
-    if (!tijdelijk.isValid())
-        return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doel.absolutePath())));
+    // Inside the target, so that it is on the target's own disk (DATA may be a
+    // USB stick) and every move into place is a rename.
+    QStringList gemaakt;
+    if (const Resultaat<void> doel = MaakMap(doelmap, gemaakt); !doel)
+        return doel.fout();
+    auto opruimen = qScopeGuard([&gemaakt] { RuimMappenOp(gemaakt); });
+    const Vervangmap werkmap(doelmap + u'/' + Tijdelijksjabloon(Uitpakmapvoorvoegsel));
+    const QString nieuw = werkmap.filePath(u"nieuw"_qs);
+    const QString oud = werkmap.filePath(u"oud"_qs);
+    if (!werkmap.isValid() || !QDir().mkdir(nieuw) || !QDir().mkdir(oud))
+        return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doelmap)));
 
-    for (const Zipled &lid : inhoud->leden) {
-        const QString pad = tijdelijk.filePath(lid.pad);
-        if (!QDir().mkpath(lid.map ? pad : QFileInfo(pad).absolutePath()))
-            return Mislukt(
-                QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(QFileInfo(pad).absolutePath())));
-        if (lid.map)
-            continue;
-        if (const Resultaat<void> geschreven = SchrijfLid(archief->get(), lid, pad); !geschreven)
-            return geschreven.fout();
-    }
-    const Resultaat<QStringList> geplaatst = ZetOpZijnPlaats(inhoud->leden, tijdelijk.path(), doelmap);
-    if (!geplaatst)
+    if (const Resultaat<void> geschreven = SchrijfLeden(archief->get(), inhoud->leden, nieuw, doelmap, voortgang);
+        !geschreven)
+        return geschreven.fout();
+    const Resultaat<Vervangplan> plan = Plaatsing(inhoud->leden, nieuw, oud, doelmap);
+    if (!plan)
+        return plan.fout();
+    if (const Resultaat<void> geplaatst = VervangAlle(plan->vervangingen, werkmap.journaal(), plan->mappen); !geplaatst)
         return geplaatst.fout();
     opruimen.dismiss();
-    return Uitgepakt{*geplaatst, inhoud->overgeslagen};
+    QStringList bestanden;
+    for (const Vervanging &v : plan->vervangingen)
+        bestanden.append(v.doel.sliced(doelmap.size() + 1));
+    return Uitgepakt{bestanden, inhoud->overgeslagen};
 }

@@ -9,6 +9,9 @@
 
 #include <QString>
 #include <QStringList>
+#include <QStringView>
+
+#include <functional>
 
 struct Uitgepakt
 {
@@ -16,12 +19,27 @@ struct Uitgepakt
     QStringList overgeslagen; // member names that the choice left out
 };
 
+// Told how many of the members to unpack are written and how many there are,
+// first with none written, then after each member; returning false cancels
+// the unpacking, which then fails with UitpakkenAfgebroken().
+using Uitpakvoortgang = std::function<bool(qint64 gedaan, qint64 totaal)>;
+
+Fout UitpakkenAfgebroken();
+
+// The hidden work folder that UnzipFile makes inside its target: this and six
+// letters. A member whose path begins with such a name is refused, so that
+// what the next start clears away (HerstelWerkmappen) is never the user's.
+inline constexpr QStringView Uitpakmapvoorvoegsel = u".uitpakken-";
+
 // Unpacks the members of the ZIP archive Filenaam that uitpakken chooses (all
 // when it is null) below the folder Dirnaam, all or nothing. Every member is
-// checked first (see LeesZipinhoud); then the chosen ones are unpacked into a
-// temporary folder beside Dirnaam, stopping as soon as a member gives more
-// bytes than it declared, and only when all are complete do they replace the
-// files of the same name below Dirnaam, in one go. Any failure leaves Dirnaam
-// as it was and says why in Dutch. A file gets the member's modification time.
+// checked first (see LeesZipinhoud); then the chosen ones are written into a
+// work folder inside Dirnaam, on its own disk, stopping as soon as a member
+// gives more bytes than it declared, or the disk is full; only when all are
+// complete are they put on the disk together and renamed into the place of
+// the files of the same name, in one journalled go (VervangAlle). Any failure
+// or a cancel leaves Dirnaam as it was and says why in Dutch; a crash during
+// the renames is put right at the next start. A file gets the member's
+// modification time.
 Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, const Uitpakgrenzen &grenzen,
-                               const Ledenkeuze &uitpakken = {});
+                               const Ledenkeuze &uitpakken = {}, const Uitpakvoortgang &voortgang = {});

@@ -35,14 +35,16 @@ Bestandsgrens::~Bestandsgrens()
     std::signal(SIGXFSZ, m_oudeAfhandeling);
 }
 
-Kleineschijf::Kleineschijf(qint64 bytes)
+Kleineschijf::Kleineschijf(qint64 bytes, const QString &map, bool alleenLezen)
+    : m_pad(map.isEmpty() ? m_eigen.path() : map)
 {
     if (geteuid() != 0) {
         m_reden = QStringLiteral("mounting a small tmpfs needs root");
         return;
     }
     const QByteArray opties = "size=" + QByteArray::number(bytes);
-    if (mount("tmpfs", QFile::encodeName(m_map.path()).constData(), "tmpfs", 0, opties.constData()) != 0) {
+    if (mount("tmpfs", QFile::encodeName(m_pad).constData(), "tmpfs", alleenLezen ? MS_RDONLY : 0, opties.constData())
+        != 0) {
         m_reden = QStringLiteral("cannot mount a tmpfs: %1").arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
@@ -52,17 +54,17 @@ Kleineschijf::Kleineschijf(qint64 bytes)
 Kleineschijf::~Kleineschijf()
 {
     if (m_aanwezig)
-        umount2(QFile::encodeName(m_map.path()).constData(), MNT_DETACH);
+        umount2(QFile::encodeName(m_pad).constData(), MNT_DETACH);
 }
 
 void Kleineschijf::vulTot(qint64 vrij)
 {
-    QFile vulling(m_map.filePath(QStringLiteral("vulling")));
+    QFile vulling(m_pad + QStringLiteral("/vulling"));
     if (!vulling.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return Faal(QStringLiteral("cannot fill the small disk: %1").arg(vulling.errorString()));
     const QByteArray blok(1024, 'v');
-    while (QStorageInfo(m_map.path()).bytesAvailable() > vrij) {
-        const qint64 te = std::min<qint64>(blok.size(), QStorageInfo(m_map.path()).bytesAvailable() - vrij);
+    while (QStorageInfo(m_pad).bytesAvailable() > vrij) {
+        const qint64 te = std::min<qint64>(blok.size(), QStorageInfo(m_pad).bytesAvailable() - vrij);
         if (vulling.write(blok.constData(), te) <= 0)
             return Faal(QStringLiteral("cannot fill the small disk: %1").arg(vulling.errorString()));
     }

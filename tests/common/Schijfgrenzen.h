@@ -24,24 +24,27 @@ private:
 };
 
 // A small RAM disk of its own (tmpfs), so that a write fails with ENOSPC as on a
-// full disk. Mounting needs root; without it, or where tmpfs is not at hand,
-// the disk is not there and reden() says why, for a visible QSKIP.
+// full disk, and a move from another disk onto it fails as well. It is mounted
+// on a folder of its own, or on map (which must exist) to stand in for a USB
+// stick mounted there; read-only, nothing can be made on it. Mounting needs root; without it, or where tmpfs is not
+// at hand, the disk is not there and reden() says why, for a visible QSKIP.
 class Kleineschijf
 {
 public:
-    explicit Kleineschijf(qint64 bytes);
+    explicit Kleineschijf(qint64 bytes, const QString &map = {}, bool alleenLezen = false);
     ~Kleineschijf();
     Kleineschijf(const Kleineschijf &) = delete;
     Kleineschijf &operator=(const Kleineschijf &) = delete;
 
     bool aanwezig() const { return m_aanwezig; }
     const QString &reden() const { return m_reden; }
-    QString pad() const { return m_map.path(); }
+    const QString &pad() const { return m_pad; }
     // Fills the disk until vrij bytes are left; a failure is the test's.
     void vulTot(qint64 vrij);
 
 private:
-    QTemporaryDir m_map;
+    QTemporaryDir m_eigen;
+    QString m_pad;
     bool m_aanwezig = false;
     QString m_reden;
 };

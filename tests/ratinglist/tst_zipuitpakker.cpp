@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -83,6 +85,10 @@ private Q_SLOTS:
                 << Zipbytes({{u"a.txt"_qs, "a"}, {naam, "x"}}) << leeg << Websitegrenzen << leeg
                 << QStringLiteral("het bestand \"%1\" in het ZIP-bestand heeft een pad buiten de doelmap").arg(naam);
         }
+        QTest::newRow("member in a folder named like the unpacking's own")
+            << Zipbytes({{u"a.txt"_qs, "a"}, {u".uitpakken-AbCdEf/x.htm"_qs, "x"}}) << leeg << Websitegrenzen << leeg
+            << u"het bestand \".uitpakken-AbCdEf/x.htm\" in het ZIP-bestand draagt de naam van de werkmap van het "
+               "uitpakken"_qs;
         QTest::newRow("link member") << Zipbytes(
             {{u"a.txt"_qs, "a"}, {u"link"_qs, "../ontsnapt.txt", Testlid::Koppeling}})
                                      << leeg << Websitegrenzen << leeg
@@ -90,6 +96,14 @@ private Q_SLOTS:
 
         QTest::newRow("plain text") << QByteArray("gewone tekst\r\n") << leeg << Websitegrenzen << leeg
                                     << u"het bestand is geen ZIP-archief"_qs;
+        // Self-extracting archives and some mail programs leave bytes behind the
+        // end record; a ZIP reader looks for that record from the end.
+        QByteArray ruis(777, Qt::Uninitialized);
+        QRandomGenerator toeval(7);
+        for (char &b : ruis)
+            b = char(toeval.bounded(256));
+        QTest::newRow("bytes after the end-of-central-directory record")
+            << geldig + ruis << leeg << Websitegrenzen << geldigUitgepakt << QString();
         QTest::newRow("no end-of-central-directory record")
             << geldig.chopped(22) << leeg << Websitegrenzen << leeg << u"het bestand is geen ZIP-archief"_qs;
         const QByteArray inhoud = "ABCDEFGHIJKLMNOPQRSTUVWXYZ";
@@ -183,6 +197,138 @@ private Q_SLOTS:
         QCOMPARE(InhoudVan(werk.path()), vooraf);
     }
 
+    // DATA on another disk than the folder around it (a USB stick, through a
+    // link or mounted there): the unpacking works on DATA's own disk, so a disk
+    // too full for the new pages fails before any old page is touched.
+    void volleAndereSchijf_data()
+    {
+        QTest::addColumn<bool>("koppeling");
+        QTest::newRow("DATA links to the disk") << true;
+        QTest::newRow("DATA is where the disk is mounted") << false;
+    }
+    void volleAndereSchijf()
+    {
+        QFETCH(bool, koppeling);
+        QTemporaryDir werk;
+        const QString data = werk.filePath(u"DATA"_qs);
+        QVERIFY(QDir().mkpath(koppeling ? werk.filePath(u"schijf"_qs) : data));
+        Kleineschijf schijf(256 * 1024, koppeling ? werk.filePath(u"schijf"_qs) : data);
+        if (!schijf.aanwezig())
+            QSKIP(qPrintable(u"no small disk to fill: "_qs + schijf.reden()));
+        if (koppeling)
+            QVERIFY(QFile::link(schijf.pad(), data));
+        const QByteArray oud(8 * 1024, 'o');
+        HULP(Maak(data, {{u"a.htm"_qs, oud}, {u"b.htm"_qs, "oud b"}}));
+        // The old page moved aside frees 8 KiB; 72 KiB then just fails to fit
+        // beside the filling, in its last 8 KiB.
+        HULP(schijf.vulTot(56 * 1024));
+        HULP(Maak(
+            werk.filePath(u"archief"_qs),
+            {{u"paginas.zip"_qs,
+              Zipbytes({{u"a.htm"_qs, QByteArray(72 * 1024, 'n'), Testlid::Opgeslagen}, {u"b.htm"_qs, "nieuw b"}})}}));
+        const Mapinhoud vooraf = InhoudVan(werk.path());
+
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(werk.filePath(u"archief/paginas.zip"_qs), data, Websitegrenzen);
+        QCOMPARE(uitgepakt.reden(),
+                 QStringLiteral("kan \"%1\" niet schrijven: de schijf is vol (No space left on device)")
+                     .arg(QDir::toNativeSeparators(data + u"/a.htm"_qs)));
+        QCOMPARE(InhoudVan(werk.path()), vooraf);
+    }
+
+    // A folder below DATA on yet another disk cannot take its page by a
+    // rename; the page is not copied over either: the whole unpacking fails
+    // and every page already moved goes back.
+    void doelOpDerdeSchijf()
+    {
+        QTemporaryDir werk;
+        const QString data = werk.filePath(u"DATA"_qs);
+        QVERIFY(QDir().mkpath(data));
+        Kleineschijf schijf(1024 * 1024, data);
+        if (!schijf.aanwezig())
+            QSKIP(qPrintable(u"no small disk to mount: "_qs + schijf.reden()));
+        QVERIFY(QDir().mkpath(data + u"/sub"_qs));
+        Kleineschijf derde(1024 * 1024, data + u"/sub"_qs);
+        QVERIFY2(derde.aanwezig(), qPrintable(derde.reden()));
+        HULP(Maak(data, {{u"a.htm"_qs, "oud a"}, {u"sub/b.htm"_qs, "oud b"}, {u"z.htm"_qs, "oud z"}}));
+        HULP(Maak(werk.filePath(u"archief"_qs),
+                  {{u"paginas.zip"_qs,
+                    Zipbytes({{u"a.htm"_qs, "nieuw a"}, {u"sub/b.htm"_qs, "nieuw b"}, {u"z.htm"_qs, "nieuw z"}})}}));
+        const Mapinhoud vooraf = InhoudVan(werk.path());
+
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(werk.filePath(u"archief/paginas.zip"_qs), data, Websitegrenzen);
+        // The old page cannot even be moved aside into the work folder.
+        const QString verwacht =
+            QStringLiteral("\"%1\" kan niet worden vervangen: de map \"%2/.uitpakken-")
+                .arg(QDir::toNativeSeparators(data + u"/sub/b.htm"_qs), QDir::toNativeSeparators(data));
+        const QString andereSchijf = QStringLiteral("ligt op een andere schijf dan de map \"%1\"")
+                                         .arg(QDir::toNativeSeparators(data + u"/sub"_qs));
+        QVERIFY2(uitgepakt.reden().contains(andereSchijf), qPrintable(uitgepakt.reden()));
+        QVERIFY2(uitgepakt.reden().startsWith(verwacht), qPrintable(uitgepakt.reden()));
+        QCOMPARE(InhoudVan(werk.path()), vooraf);
+    }
+
+    // Told before the first member and after each; a false cancels, and a
+    // cancel leaves the target as it was. Meanwhile the members stand in one
+    // hidden work folder inside the target, on its own disk, and nowhere else.
+    void voortgang_data()
+    {
+        QTest::addColumn<int>("afbrekenBij"); // members written when it says false; -1: never
+        QTest::newRow("to the end") << -1;
+        QTest::newRow("cancelled before the first member") << 0;
+        QTest::newRow("cancelled after the second") << 2;
+        QTest::newRow("cancelled after the last") << 3;
+    }
+    void voortgang()
+    {
+        QFETCH(int, afbrekenBij);
+        QTemporaryDir werk;
+        const QString doel = werk.filePath(u"doel"_qs);
+        HULP(Maak(werk.path(),
+                  {{u"doel/a.htm"_qs, "oud a"},
+                   {u"doel/c.htm"_qs, "oud c"},
+                   {u"test.zip"_qs,
+                    Zipbytes({{u"a.htm"_qs, "nieuw a"}, {u"sub/b.htm"_qs, "nieuw b"}, {u"c.htm"_qs, "nieuw c"}})}}));
+        const Mapinhoud vooraf = InhoudVan(werk.path());
+
+        QList<QPair<qint64, qint64>> gemeld;
+        QList<QStringList> nieuwIedereKeer; // what stood that was not there before, at each call: folders only
+        const auto melding = [&](qint64 gedaan, qint64 totaal) {
+            gemeld.append({gedaan, totaal});
+            const Mapinhoud nu = InhoudVan(werk.path());
+            QStringList nieuw;
+            for (auto it = nu.cbegin(); it != nu.cend(); ++it) {
+                if (!vooraf.contains(it.key()) && it.key().endsWith(u'/') && it.key().count(u'/') <= 2)
+                    nieuw.append(it.key());
+            }
+            nieuwIedereKeer.append(nieuw);
+            return gedaan != afbrekenBij;
+        };
+        const Resultaat<Uitgepakt> uitgepakt =
+            UnzipFile(werk.filePath(u"test.zip"_qs), doel, Websitegrenzen, {}, melding);
+
+        QList<QPair<qint64, qint64>> verwacht;
+        for (qint64 k = 0; k <= (afbrekenBij < 0 ? 3 : afbrekenBij); ++k)
+            verwacht.append({k, 3});
+        QCOMPARE(gemeld, verwacht);
+        const QRegularExpression werkmapnaam(u"^doel/\\.uitpakken-[A-Za-z]{6}/$"_qs);
+        for (const QStringList &nieuw : std::as_const(nieuwIedereKeer))
+            QVERIFY2(nieuw.size() == 1 && werkmapnaam.match(nieuw.front()).hasMatch(), qPrintable(nieuw.join(u", ")));
+        if (afbrekenBij >= 0) {
+            QCOMPARE(uitgepakt.reden(), u"het uitpakken is afgebroken"_qs);
+            QCOMPARE(InhoudVan(werk.path()), vooraf);
+            return;
+        }
+        QVERIFY2(uitgepakt, qPrintable(uitgepakt.reden()));
+        Mapinhoud na = vooraf;
+        na.insert(Mapinhoud{{u"doel/a.htm"_qs, "nieuw a"},
+                            {u"doel/sub/"_qs, {}},
+                            {u"doel/sub/b.htm"_qs, "nieuw b"},
+                            {u"doel/c.htm"_qs, "nieuw c"}});
+        QCOMPARE(InhoudVan(werk.path()), na);
+    }
+
     // Members packed with Deflate64 (made by 7-Zip) come out whole, checked
     // against their CRC and size; a stored member may stand beside them.
     void deflate64_data()
@@ -248,7 +394,7 @@ private Q_SLOTS:
         HULP(Maak(werk.path(),
                   {{u"test.zip"_qs, Zipbytes({{u"Rapport.txt"_qs, "nieuw"}, {u"C1Index.htm"_qs, "i"}})},
                    {u"doel/Rapport.txt"_qs, "mijn rapport"}}));
-        const auto nietHetRapport = [](const QStringList &stappen) {
+        const auto nietHetRapport = [](const QStringList &stappen, bool) {
             return stappen != QStringList{u"Rapport.txt"_qs};
         };
         const Resultaat<Uitgepakt> uitgepakt =

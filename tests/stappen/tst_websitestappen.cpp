@@ -5,6 +5,7 @@
 
 #include "Hulp.h"
 #include "Paginabouwer.h"
+#include "Testarchief.h"
 #include "Testbestanden.h"
 #include "Testtoernooien.h"
 #include "state/Programmatoestand.h"
@@ -23,6 +24,8 @@ const Mapinhoud TweeOudeToernooien{{u"C1Index.htm"_qs, {}},
 
 } // namespace
 
+Q_DECLARE_METATYPE(Testlid)
+
 class TstWebsitestappen : public QObject
 {
     Q_OBJECT
@@ -39,6 +42,59 @@ class TstWebsitestappen : public QObject
     }
 
 private Q_SLOTS:
+    // Step 3 leaves out every member that would take the saved report's place,
+    // also one that would make a folder of that name (any letter case).
+    void rapportBlijft_data()
+    {
+        QTest::addColumn<Testlid>("lid");
+        QTest::addColumn<Mapinhoud>("vooraf"); // DATA before
+        const Mapinhoud rapport{{u"Rapport.txt"_qs, "mijn rapport"}};
+        QTest::newRow("the report itself") << Testlid{u"Rapport.txt"_qs, "nieuw"} << rapport;
+        QTest::newRow("the report in other letter case") << Testlid{u"RAPPORT.TXT"_qs, "nieuw"} << rapport;
+        QTest::newRow("a page below a folder of the report's name")
+            << Testlid{u"Rapport.txt/x.htm"_qs, "pagina"} << rapport;
+        QTest::newRow("a page below it, in other letter case, no report yet")
+            << Testlid{u"rapport.TXT/sub/x.htm"_qs, "pagina"} << Mapinhoud{};
+        QTest::newRow("a folder entry of the report's name, no report yet")
+            << Testlid{u"Rapport.txt/"_qs, {}, Testlid::Map} << Mapinhoud{};
+    }
+    void rapportBlijft()
+    {
+        QFETCH(Testlid, lid);
+        QFETCH(Mapinhoud, vooraf);
+        QTemporaryDir programma;
+        HULP(Maak(programma.filePath(u"DATA"_qs), vooraf));
+        HULP(Maak(programma.path(), {{u"paginas.zip"_qs, Zipbytes({lid, {u"C1Index.htm"_qs, "index"}})}}));
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+
+        const std::optional<Melding> melding = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
+        QVERIFY(melding);
+        QCOMPARE(melding->tekst, u"De websitebestanden zijn uitgepakt, behalve "_qs + lid.naam);
+        Mapinhoud na = vooraf;
+        na.insert(u"C1Index.htm"_qs, "index");
+        QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)), na);
+    }
+
+    // Cancelled in the progress dialog: DATA stays as it was, and the message says so.
+    void afgebroken()
+    {
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(),
+                  {{u"DATA/C1Index.htm"_qs, "oud"},
+                   {u"paginas.zip"_qs, Zipbytes({{u"C1Index.htm"_qs, "nieuw"}, {u"C1Menu.htm"_qs, "menu"}})}}));
+        const Mapinhoud vooraf = InhoudVan(programma.path());
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+        const QString zip = programma.filePath(u"paginas.zip"_qs);
+
+        const std::optional<Melding> melding =
+            PakWebsitebestandenUit(t, zip, [](qint64 gedaan, qint64) { return gedaan < 1; });
+        QCOMPARE(melding, (Melding{u"Het uitpakken is afgebroken"_qs, u"De map DATA is onveranderd gebleven."_qs}));
+        QCOMPARE(t.ZIPnaam, zip);
+        QCOMPARE(InhoudVan(programma.path()), vooraf);
+    }
+
     void gelukt()
     {
         Programmatoestand t;

@@ -17,15 +17,20 @@ QString BeginZipkeuze(Programmatoestand &toestand)
     return DataMap(toestand.ProgramDir);
 }
 
-std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip)
+std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip,
+                                              const Uitpakvoortgang &voortgang)
 {
     toestand.ZIPnaam = zip;
     const QString rapport = QFileInfo(RapportPad(toestand.ProgramDir)).fileName();
-    const auto nietHetRapport = [&rapport](const QStringList &stappen) {
-        return !(stappen.size() == 1 && stappen.front().compare(rapport, Qt::CaseInsensitive) == 0);
+    // A folder of that name would stand in the report's way as much as a file.
+    const auto nietHetRapport = [&rapport](const QStringList &stappen, bool) {
+        return stappen.isEmpty() || stappen.front().compare(rapport, Qt::CaseInsensitive) != 0;
     };
     const Resultaat<Uitgepakt> uitgepakt =
-        UnzipFile(toestand.ZIPnaam, DataMap(toestand.ProgramDir), Websitegrenzen, nietHetRapport);
+        UnzipFile(toestand.ZIPnaam, DataMap(toestand.ProgramDir), Websitegrenzen, nietHetRapport, voortgang);
+    if (!uitgepakt && uitgepakt.fout() == UitpakkenAfgebroken())
+        return Melding{QStringLiteral("Het uitpakken is afgebroken"),
+                       QStringLiteral("De map DATA is onveranderd gebleven.")};
     if (!uitgepakt)
         return Melding{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())};
     if (!uitgepakt->overgeslagen.isEmpty())

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Melding.h"
+#include "ratinglist/Zipuitpakker.h"
 
 #include <QList>
 #include <QString>
@@ -16,10 +17,13 @@ struct Programmatoestand;
 // the user then cancels) and returns the folder the dialog starts in.
 QString BeginZipkeuze(Programmatoestand &toestand);
 
-// Step 3 with the chosen archive: unpacks it into DATA, all or nothing. A
-// member named like the saved report is left out, so that report stays; the
-// message says so. Nothing is shown after a plain success.
-std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip);
+// Step 3 with the chosen archive: unpacks it into DATA, all or nothing, telling
+// voortgang how far it got (see UnzipFile); a cancel there leaves DATA as it
+// was, and the message says so. A member named like the saved report, or in a
+// folder of that name (in any letter case), is left out, so that report stays;
+// the message says so. Nothing is shown after a plain success.
+std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip,
+                                              const Uitpakvoortgang &voortgang = {});
 
 // Step 4: the folder the dialog starts in.
 QString Websitemapstart(const Programmatoestand &toestand);

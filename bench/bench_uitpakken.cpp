@@ -1,0 +1,120 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// Step 3 beside unzip: the same archive of 10,000 pages of 1 KB unpacked by
+// UnzipFile (all or nothing, synced, journalled) and by "unzip" followed by one
+// "sync", into the same folder, so that both meet the same disk. The time is
+// UnzipFile's; the counters give unzip's and the ratio between the two.
+// Run by hand, from a folder on the disk to measure (the work goes into a
+// temporary folder there):
+//     cd /media/stick && /path/to/build-dev/bench/bench_uitpakken --benchmark_repetitions=3
+
+#include "ratinglist/Zipuitpakker.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <zip.h>
+
+namespace {
+
+constexpr int Paginas = 10'000;
+
+// Pages alike in shape and different in content, as a tournament's are.
+void MaakArchief(const QString &pad)
+{
+    int fout = 0;
+    zip_t *zip = zip_open(QFile::encodeName(pad).constData(), ZIP_CREATE | ZIP_TRUNCATE, &fout);
+    if (zip == nullptr)
+        std::abort();
+    for (int k = 0; k < Paginas; ++k) {
+        QByteArray pagina = "<html><body><table>\r\n";
+        for (int regel = 0; pagina.size() < 1000; ++regel)
+            pagina += "<tr><td>" + QByteArray::number(k * 31 + regel) + "</td><td>Speler " + QByteArray::number(regel)
+                + "</td></tr>\r\n";
+        pagina = pagina.left(1000) + "\r\n</table></body></html>";
+        const QByteArray naam = "C1R" + QByteArray::number(k) + "Uitslagen.htm";
+        char *kopie = static_cast<char *>(std::malloc(size_t(pagina.size())));
+        std::memcpy(kopie, pagina.constData(), size_t(pagina.size()));
+        zip_file_add(zip, naam.constData(), zip_source_buffer(zip, kopie, zip_uint64_t(pagina.size()), 1), 0);
+    }
+    if (zip_close(zip) != 0)
+        std::abort();
+}
+
+// Writes back whatever an earlier round left, so that neither side pays for the other.
+void Sync()
+{
+    QProcess::execute(QStringLiteral("sync"), {});
+}
+
+double Seconden(const QElapsedTimer &klok)
+{
+    return double(klok.nsecsElapsed()) / 1e9;
+}
+
+// range(0): 0 into an empty folder, 1 over the same pages from a round before.
+void BM_UitpakkenNaastUnzip(benchmark::State &state)
+{
+    const bool vervangen = state.range(0) == 1;
+    QTemporaryDir werk(QDir::currentPath() + QStringLiteral("/bench-uitpakken-XXXXXX"));
+    const QString archief = werk.filePath(QStringLiteral("paginas.zip"));
+    MaakArchief(archief);
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    if (unzip.isEmpty())
+        state.SetLabel("no unzip on PATH: UnzipFile alone, no comparison");
+
+    const QString eigen = werk.filePath(QStringLiteral("eigen"));
+    const QString ander = werk.filePath(QStringLiteral("unzip"));
+    const auto pakUitMetUnzip = [&] {
+        return QProcess::execute(unzip,
+                                 {QStringLiteral("-q"), QStringLiteral("-o"), archief, QStringLiteral("-d"), ander});
+    };
+    if (vervangen) {
+        (void)UnzipFile(archief, eigen, Websitegrenzen);
+        if (!unzip.isEmpty())
+            pakUitMetUnzip();
+    }
+    double eigenTotaal = 0;
+    double unzipTotaal = 0;
+    for (auto _ : state) {
+        if (!vervangen) {
+            QDir(eigen).removeRecursively();
+            QDir(ander).removeRecursively();
+        }
+        Sync();
+        QElapsedTimer klok;
+        klok.start();
+        const Resultaat<Uitgepakt> uitgepakt = UnzipFile(archief, eigen, Websitegrenzen);
+        const double eigenTijd = Seconden(klok);
+        if (!uitgepakt || uitgepakt->bestanden.size() != Paginas)
+            state.SkipWithError("UnzipFile did not unpack the archive whole");
+        state.SetIterationTime(eigenTijd);
+        eigenTotaal += eigenTijd;
+        if (unzip.isEmpty())
+            continue;
+
+        Sync();
+        klok.restart();
+        const int code = pakUitMetUnzip();
+        Sync();
+        unzipTotaal += Seconden(klok);
+        if (code != 0)
+            state.SkipWithError("unzip failed");
+    }
+    if (!unzip.isEmpty() && unzipTotaal > 0) {
+        state.counters["unzip_sync_s"] = benchmark::Counter(unzipTotaal, benchmark::Counter::kAvgIterations);
+        state.counters["verhouding"] = eigenTotaal / unzipTotaal;
+    }
+}
+BENCHMARK(BM_UitpakkenNaastUnzip)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

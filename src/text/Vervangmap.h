@@ -1,0 +1,32 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+// The journal of a replacement (VervangAlle) in the work folder map.
+QString JournaalIn(const QString &map);
+
+// The work folder of one replacement: the new files are made in it and the
+// old ones wait in it. It goes with all in it when it goes out of scope,
+// unless a replacement left its journal in it, unfinished and not undone:
+// then it stays, old files and all, for HerstelVervanging at the next start.
+class Vervangmap
+{
+public:
+    // sjabloon as for QTemporaryDir: "…/download-XXXXXX".
+    explicit Vervangmap(const QString &sjabloon);
+    ~Vervangmap();
+    Vervangmap(const Vervangmap &) = delete;
+    Vervangmap &operator=(const Vervangmap &) = delete;
+
+    bool isValid() const { return m_map.isValid(); }
+    QString path() const { return m_map.path(); }
+    QString filePath(const QString &naam) const { return m_map.filePath(naam); }
+    QString journaal() const { return JournaalIn(m_map.path()); }
+
+private:
+    QTemporaryDir m_map;
+};

@@ -1,0 +1,23 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// At start, with the folder held (NeemWerkmapIn), puts right what a crash or
+// a kill left in the working folders below programDir:
+// - an unpacking (DATA/.uitpakken-…), download (LIJSTEN/download-…) or import
+//   (LIJSTEN/import-…) that died while moving files into place is finished
+//   when every new file stood in place already, and undone otherwise, from
+//   the journal in its work folder (HerstelVervanging);
+// - the work folders themselves go, and so do those of earlier versions
+//   (.DATA-uitpakken-… beside DATA) and the temporary files QSaveFile leaves
+//   of the report, the lists and the links ("Rapport.txt.AbCdEf").
+// Only those names, with exactly QTemporaryDir's and QSaveFile's six letters,
+// and only real files and folders, not links; nothing else is touched. A work
+// folder whose replacement cannot be put right stays, with the old files in it.
+// Returns one Dutch sentence for each replacement put right or not (empty when
+// there was none), for the window to show once.
+QStringList HerstelWerkmappen(const QString &programDir);
