@@ -46,6 +46,8 @@ public:
     static constexpr QSize Ontwerpmaat{1085, 804};
     // Below this the window is of no use: the step column and a panel's top.
     static constexpr QSize Minimummaat{480, 360};
+    // A message for once the window is up, such as what the start put right.
+    void MeldBijStart(const Melding &melding) { m_startmeldingen.append(melding); }
     // Where the rating lists are fetched from; the program keeps the defaults.
     void ZetDownloadinstellingen(const Downloadinstellingen &instellingen) { m_downloadinstellingen = instellingen; }
 

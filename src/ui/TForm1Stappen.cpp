@@ -10,6 +10,7 @@
 #include "Stappenkolom.h"
 #include "TForm1.h"
 #include "Toernooidatapaneel.h"
+#include "Voortgangsvenster.h"
 #include "report/Rapportage.h"
 #include "stappen/Keuzestappen.h"
 #include "stappen/Mapgeheugen.h"
@@ -24,7 +25,6 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QProgressDialog>
 #include <QStandardPaths>
 
 void TForm1::cbRatingsoortChange(int positie)
@@ -44,26 +44,14 @@ void TForm1::bDownloadClick()
         Toon(*bezwaar);
         return;
     }
-    // Modal while the transfer runs: the window stays painted but takes no input.
-    QProgressDialog voortgang(QStringLiteral("Ratinglijst downloaden..."), QStringLiteral("Annuleren"), 0, 0, this);
-    voortgang.setWindowTitle(windowTitle());
-    voortgang.setWindowModality(Qt::WindowModal);
-    voortgang.setAutoReset(false);
-    voortgang.setAutoClose(false);
-    voortgang.show();
+    Voortgangsvenster voortgang(QStringLiteral("Ratinglijst downloaden..."), this);
+    voortgang.show(); // at once: a download waits on the network before its first byte
     const Downloaduitkomst uitkomst =
         DownloadRatinglijst(*m_toestand, m_downloadinstellingen, [&voortgang](qint64 ontvangen, qint64 totaal) {
-            const qint64 kilobytes = ontvangen / 1024;
-            if (totaal > 0) {
-                voortgang.setLabelText(
-                    QStringLiteral("Ratinglijst downloaden: %1 van %2 kB").arg(kilobytes).arg(totaal / 1024));
-                voortgang.setMaximum(int(totaal / 1024));
-                voortgang.setValue(int(kilobytes));
-            } else {
-                voortgang.setLabelText(QStringLiteral("Ratinglijst downloaden: %1 kB").arg(kilobytes));
-            }
-            QApplication::processEvents();
-            return !voortgang.wasCanceled();
+            const QString tekst = totaal > 0
+                ? QStringLiteral("Ratinglijst downloaden: %1 van %2 kB").arg(ontvangen / 1024).arg(totaal / 1024)
+                : QStringLiteral("Ratinglijst downloaden: %1 kB").arg(ontvangen / 1024);
+            return voortgang.meld(tekst, ontvangen, totaal);
         });
     voortgang.hide();
     ToonLijstleeftijd();
@@ -111,7 +99,15 @@ void TForm1::bZipbestandClick()
     if (zip.isEmpty())
         return;
     OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip);
-    if (const std::optional<Melding> melding = PakWebsitebestandenUit(*m_toestand, zip))
+    Voortgangsvenster voortgang(QStringLiteral("Websitebestanden uitpakken..."), this);
+    const std::optional<Melding> melding =
+        PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
+            return voortgang.meld(
+                QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal), gedaan,
+                totaal);
+        });
+    voortgang.hide();
+    if (melding)
         Toon(*melding);
 }
 

@@ -5,6 +5,8 @@
 #include "TForm1.h"
 #include "Vertaling.h"
 #include "ratinglist/Instellingenbestand.h"
+#include "stappen/Herstel.h"
+#include "stappen/Werkmapslot.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,8 +48,21 @@ int main(int argc, char *argv[])
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
-    // The working folders live below the folder the program is started in.
-    TForm1 Form1(QDir::currentPath(), StandaardInstellingenbestand());
+    // The working folders live below the folder the program is started in, and
+    // one program at a time works in them.
+    const QString map = QDir::currentPath();
+    const Resultaat<std::unique_ptr<QLockFile>> slot = NeemWerkmapIn(map);
+    if (!slot) {
+        std::fputs((Zin(slot.reden()) + u'\n').toLocal8Bit().constData(), stderr);
+        Schermdialogen().Melding(Zin(slot.reden()));
+        return 1;
+    }
+    TForm1 Form1(map, StandaardInstellingenbestand());
+    // Only with the folder held: another program's work would look interrupted.
+    if (*slot) {
+        if (const std::optional<Melding> hersteld = Herstelmelding(HerstelWerkmappen(map)))
+            Form1.MeldBijStart(*hersteld);
+    }
     Form1.show();
     return app.exec();
 }

@@ -152,6 +152,30 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().startmappen, QStringList{DataMap(v.programDir())});
     }
 
+    // Unpacking shows its progress by member count, and "Annuleren" keeps DATA as it was.
+    void uitpakkenAnnuleren()
+    {
+        QList<Testlid> leden;
+        for (int i = 1; i <= 50; ++i)
+            leden.append({u"C1R%1Uitslagen.htm"_qs.arg(i), "nieuw"});
+        Venstertest v;
+        HULP(Maak(v.programDir(), {{u"paginas.zip"_qs, Zipbytes(leden)}, {u"DATA/C1R1Uitslagen.htm"_qs, "oud"}}));
+        const Mapinhoud vooraf = InhoudVan(v.programDir());
+        QString tekst;
+        QTimer::singleShot(0, &v.venster(), [&] {
+            if (auto *voortgang = v.venster().findChild<QProgressDialog *>(u"dlgVoortgang"_qs)) {
+                tekst = voortgang->labelText();
+                voortgang->cancel();
+            }
+        });
+        v.dialogen().bestandsantwoorden = {v.programDir() + u"/paginas.zip"_qs};
+        v.klik("bZipbestand");
+        QCOMPARE(tekst, u"Websitebestanden uitpakken: 0 van 50 bestanden"_qs);
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Het uitpakken is afgebroken"_qs});
+        QCOMPARE(v.dialogen().toelichtingen, QStringList{u"De map DATA is onveranderd gebleven."_qs});
+        QCOMPARE(InhoudVan(v.programDir()), vooraf);
+    }
+
     // A file where the DATA folder should be: the message says so.
     void dataIsEenBestand()
     {

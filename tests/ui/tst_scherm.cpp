@@ -5,8 +5,11 @@
 // Dutch, a wheel that scrolls, keys, names for a screen reader, the command line.
 
 #include "Hulp.h"
+#include "Testarchief.h"
 #include "Testbestanden.h"
 #include "Venstertest.h"
+#include "ratinglist/Zipuitpakker.h"
+#include "text/Bestandsvervanging.h"
 #include "ui/Dialogen.h"
 #include "ui/Opdrachtregel.h"
 #include "ui/Spelerszoeker.h"
@@ -287,6 +290,54 @@ private Q_SLOTS:
         QCOMPARE(opdracht.stoppen, stoppen);
         QCOMPARE(opdracht.afsluitcode, code);
         QVERIFY2(opdracht.uitvoer.startsWith(begin), qPrintable(opdracht.uitvoer));
+    }
+
+    // One program at a time in a folder: a second start is refused and says so,
+    // the first runs on. The first, holding the folder, put right at its start
+    // what an unpacking killed halfway had left.
+    void eenProgrammaPerMap()
+    {
+        QTemporaryDir map;
+        HULP(Maak(
+            map.path(),
+            {{u"DATA/C1R1Uitslagen.htm"_qs, "oud"},
+             {u"paginas.zip"_qs, Zipbytes({{u"C1R1Uitslagen.htm"_qs, "nieuw"}, {u"C1R2Uitslagen.htm"_qs, "nieuw"}})}}));
+        OnderbreekVervangingenNa(2);
+        const Resultaat<Uitgepakt> onderbroken =
+            UnzipFile(map.filePath(u"paginas.zip"_qs), map.filePath(u"DATA"_qs), Websitegrenzen);
+        OnderbreekVervangingenNa(-1);
+        QVERIFY(!onderbroken);
+        QCOMPARE(QDir(map.filePath(u"DATA"_qs)).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 1);
+
+        const auto start = [&map](QProcess &programma) {
+            QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+            omgeving.insert(u"QT_QPA_PLATFORM"_qs, u"offscreen"_qs);
+            omgeving.insert(u"XDG_CONFIG_HOME"_qs, map.filePath(u"config"_qs));
+            programma.setProcessEnvironment(omgeving);
+            programma.setWorkingDirectory(map.path());
+            programma.start(u"" RR_PROGRAMMA ""_qs, {});
+        };
+        QProcess eerste, tweede;
+        start(eerste);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(map.filePath(u".ratingrapportage.lock"_qs)), 10000);
+        // The interrupted unpacking was rolled back: the old page, no work folder.
+        QTRY_COMPARE_WITH_TIMEOUT(
+            QDir(map.filePath(u"DATA"_qs)).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot).size(), 0,
+            10000);
+        QCOMPARE(InhoudVanBestand(map.filePath(u"DATA/C1R1Uitslagen.htm"_qs)), QByteArray("oud"));
+        QVERIFY(!QFileInfo::exists(map.filePath(u"DATA/C1R2Uitslagen.htm"_qs)));
+
+        start(tweede);
+        QVERIFY(tweede.waitForStarted());
+        QString fouten;
+        QTRY_VERIFY_WITH_TIMEOUT((fouten += QString::fromLocal8Bit(tweede.readAllStandardError()))
+                                     .contains(u"DORVAK-RATINGRAPPORTAGE is al geopend in deze map."_qs),
+                                 10000);
+        QCOMPARE(eerste.state(), QProcess::Running);
+        for (QProcess *programma : {&tweede, &eerste}) {
+            programma->kill();
+            programma->waitForFinished();
+        }
     }
 
     // The program itself answers --help and --version without a screen.

@@ -112,3 +112,12 @@ QStringList HerstelWerkmappen(const QString &programDir)
     RuimSaveFilesOp(lijsten, Lijstbestanden(programDir));
     return zinnen;
 }
+
+std::optional<Melding> Herstelmelding(const QStringList &zinnen)
+{
+    if (zinnen.isEmpty())
+        return std::nullopt;
+    if (zinnen.size() == 1)
+        return Melding{zinnen.front(), {}};
+    return Melding{QStringLiteral("Onderbroken stappen van de vorige keer zijn rechtgezet"), zinnen.join(u'\n')};
+}

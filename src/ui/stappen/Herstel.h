@@ -3,8 +3,12 @@
 
 #pragma once
 
+#include "Melding.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 // At start, with the folder held (NeemWerkmapIn), puts right what a crash or
 // a kill left in the working folders below programDir:
@@ -21,3 +25,6 @@
 // Returns one Dutch sentence for each replacement put right or not (empty when
 // there was none), for the window to show once.
 QStringList HerstelWerkmappen(const QString &programDir);
+
+// The one box at start that says what HerstelWerkmappen put right; nothing when it found nothing.
+std::optional<Melding> Herstelmelding(const QStringList &zinnen);

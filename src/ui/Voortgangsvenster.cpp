@@ -1,0 +1,37 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Voortgangsvenster.h"
+
+#include "Bouwstenen.h"
+
+#include <QApplication>
+#include <QLabel>
+
+#include <limits>
+
+Voortgangsvenster::Voortgangsvenster(const QString &tekst, QWidget *venster)
+    : QProgressDialog(venster)
+{
+    setObjectName(QStringLiteral("dlgVoortgang"));
+    setWindowTitle(QStringLiteral("DORVAK-RATINGRAPPORTAGE"));
+    setLabel(Tekstlabel(tekst));
+    setCancelButtonText(QStringLiteral("Annuleren"));
+    setWindowModality(Qt::WindowModal);
+    setMinimumDuration(500);
+    setAutoReset(false);
+    setAutoClose(false);
+    setRange(0, 0);
+    setValue(0);
+}
+
+bool Voortgangsvenster::meld(const QString &tekst, qint64 gedaan, qint64 totaal)
+{
+    setLabelText(tekst);
+    // QProgressDialog counts in int; a count beyond it is scaled down.
+    const qint64 deler = totaal > std::numeric_limits<int>::max() ? totaal / std::numeric_limits<int>::max() + 1 : 1;
+    setMaximum(totaal > 0 ? int(totaal / deler) : 0);
+    setValue(int(gedaan / deler));
+    QApplication::processEvents();
+    return !wasCanceled();
+}
