@@ -10,7 +10,7 @@
 // Run by hand: build-dev/bench/bench_rapportage --benchmark_repetitions=5
 
 #include "ratinglist/Ratinglijst.h"
-#include "report/Rapportage.h"
+#include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
 #include "text/AnsiTekst.h"
 #include "ui/stappen/Rapportagestap.h"
@@ -117,8 +117,8 @@ void BM_Rapportage(benchmark::State &state, bool gekoppeld)
 {
     Invoer invoer(gekoppeld);
     for (auto _ : state) {
-        const Rapportage uitkomst = MaakRapportage(invoer.toestand);
-        if (uitkomst.regels.size() != 13 + MaxNspelers || uitkomst.nietGevonden)
+        const Rapportuitkomst uitkomst = MaakRapportage(invoer.toestand);
+        if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || !uitkomst.verslag.nietGevonden.isEmpty())
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }
@@ -132,7 +132,8 @@ BENCHMARK_CAPTURE(BM_Rapportage, met_koppelingen, true)->Unit(benchmark::kMillis
 void BM_Rapportcontrole(benchmark::State &state, bool bewerkt)
 {
     Invoer invoer(false);
-    QStringList regels = MaakRapportage(invoer.toestand).regels;
+    MaakRapportage(invoer.toestand);
+    QStringList regels = VulRapportage(invoer.toestand.Rapport);
     if (bewerkt)
         for (QString &regel : regels)
             if (regel.startsWith(u"001"))
@@ -193,11 +194,11 @@ void BM_PerSpeler(benchmark::State &state)
     Invoer invoer(false);
     invoer.toestand.Ratingsoort = u'R';
     for (auto _ : state) {
-        const Rapportage uitkomst = MaakRapportage(invoer.toestand);
+        MaakRapportage(invoer.toestand);
         int gevonden = 0;
         for (int nr = 1; nr <= invoer.toestand.Toernooi.Nspelers; ++nr)
             gevonden += ZoekSpelerInRatinglijst(invoer.lijst(), invoer.toestand.Spelerslijst[nr].Naam) ? 1 : 0;
-        if (uitkomst.regels.size() != 13 + MaxNspelers || gevonden != MaxNspelers)
+        if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || gevonden != MaxNspelers)
             state.SkipWithError("unexpected report");
     }
 }

@@ -5,12 +5,9 @@
 
 QString Downloadinstellingen::Adres(QChar soort) const
 {
-    QString pad;
-    switch (soort.unicode()) {
-    case u'K': pad = Klassiekpad; break;
-    case u'R': pad = Rapidpad; break;
-    case u'S': pad = Snelpad; break;
-    default: return {};
-    }
+    const Ratingsoortgegevens *gegevens = RatingsoortMetCode(soort);
+    if (!gegevens || gegevens->lijstbestand.isEmpty())
+        return {};
+    const QString pad = paden.value(gegevens->soort, gegevens->standaardpad);
     return pad.startsWith(u"https://") ? pad : Basisadres + pad;
 }

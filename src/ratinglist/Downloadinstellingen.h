@@ -3,7 +3,10 @@
 
 #pragma once
 
+#include "Ratingsoort.h"
+
 #include <QChar>
+#include <QMap>
 #include <QString>
 #include <QStringView>
 
@@ -18,11 +21,9 @@ inline constexpr QStringView RatingListBaseUrl = u"https://www.knsb.nl";
 struct Downloadinstellingen
 {
     QString Basisadres = RatingListBaseUrl.toString();
-    // Below the base address, or whole https:// addresses of their own. The
-    // dated folders in them are where the lists were published, not their dates.
-    QString Klassiekpad = QStringLiteral("/wp-content/uploads/2024/12/KLASSIEK.zip");
-    QString Rapidpad = QStringLiteral("/wp-content/uploads/2024/10/RAPID.zip");
-    QString Snelpad = QStringLiteral("/wp-content/uploads/2024/10/SNEL.zip");
+    // Each kind's archive below the base address, or a whole https:// address
+    // of its own; a kind without a path here has its standard path (Ratingsoort.h).
+    QMap<Ratingsoort, QString> paden;
     QString CaBestand; // trusted certificates (PEM); empty: the system's trust store
     std::chrono::seconds Verbindingstijd{20}; // to reach the server and finish the TLS handshake
     std::chrono::seconds Stiltetijd{30}; // a transfer under 1 byte/s for this long counts as dead

@@ -12,8 +12,17 @@
 namespace {
 
 const QString Groep = QStringLiteral("Ratinglijst");
-const QStringList Sleutels{QStringLiteral("Basisadres"), QStringLiteral("Klassiek"), QStringLiteral("Rapid"),
-                           QStringLiteral("Snel")};
+const QString Basisadressleutel = QStringLiteral("Basisadres");
+
+// The keys of [Ratinglijst]: the server, then each kind with a federation list.
+QStringList Sleutels()
+{
+    QStringList sleutels{Basisadressleutel};
+    for (const Ratingsoortgegevens &soort : Ratingsoorten())
+        if (!soort.sleutel.isEmpty())
+            sleutels.append(soort.sleutel);
+    return sleutels;
+}
 
 // Why the settings read are not to be used: a value no address comes near.
 std::optional<QString> Waardebezwaar(const QSettings &bestand)
@@ -90,16 +99,22 @@ Gelezeninstellingen LeesInstellingenbestand(const QString &pad)
 
     Gelezeninstellingen gelezen;
     Downloadinstellingen &i = gelezen.instellingen;
-    Neem(bestand, QStringLiteral("Ratinglijst/Basisadres"), false, i.Basisadres, gelezen.genegeerd);
-    Neem(bestand, QStringLiteral("Ratinglijst/Klassiek"), true, i.Klassiekpad, gelezen.genegeerd);
-    Neem(bestand, QStringLiteral("Ratinglijst/Rapid"), true, i.Rapidpad, gelezen.genegeerd);
-    Neem(bestand, QStringLiteral("Ratinglijst/Snel"), true, i.Snelpad, gelezen.genegeerd);
+    Neem(bestand, Groep + u'/' + Basisadressleutel, false, i.Basisadres, gelezen.genegeerd);
+    for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
+        if (soort.sleutel.isEmpty())
+            continue;
+        QString pad = soort.standaardpad;
+        Neem(bestand, Groep + u'/' + soort.sleutel, true, pad, gelezen.genegeerd);
+        i.paden.insert(soort.soort, pad);
+    }
+    const QStringList sleutels = Sleutels();
     bestand.beginGroup(Groep);
     for (const QString &sleutel : bestand.childKeys()) {
-        if (!Sleutels.contains(sleutel))
-            gelezen.genegeerd.append(QStringLiteral("De instelling %1/%2 is onbekend en genegeerd; bekend zijn "
-                                                    "Basisadres, Klassiek, Rapid en Snel.")
-                                         .arg(Groep, Ingekort(sleutel)));
+        if (!sleutels.contains(sleutel))
+            gelezen.genegeerd.append(
+                QStringLiteral("De instelling %1/%2 is onbekend en genegeerd; bekend zijn %3 en %4.")
+                    .arg(Groep, Ingekort(sleutel), sleutels.mid(0, sleutels.size() - 1).join(QStringLiteral(", ")),
+                         sleutels.last()));
     }
     return gelezen;
 }

@@ -3,6 +3,7 @@
 
 #include "Ratinglijst.h"
 
+#include "Ratingsoort.h"
 #include "text/AnsiTekst.h"
 #include "text/Invoerbestand.h"
 
@@ -48,12 +49,8 @@ private:
 
 QString RatinglijstBestandsnaam(QChar ratingsoort)
 {
-    switch (ratingsoort.unicode()) {
-    case u'K': return QStringLiteral("KLASSIEK.csv");
-    case u'R': return QStringLiteral("RAPID.csv");
-    case u'S': return QStringLiteral("SNEL.csv");
-    default: return {};
-    }
+    const Ratingsoortgegevens *soort = RatingsoortMetCode(ratingsoort);
+    return soort ? soort->lijstbestand : QString();
 }
 
 std::array<QStringView, 8> RatingregelVeldstukken(QStringView regel)

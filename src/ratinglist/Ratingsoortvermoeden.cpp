@@ -3,7 +3,7 @@
 
 #include "Ratingsoortvermoeden.h"
 
-#include "Ratinglijst.h"
+#include "Ratingsoort.h"
 #include "Uitpakgrenzen.h"
 #include "text/Invoerbestand.h"
 
@@ -11,25 +11,22 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <array>
 #include <memory>
 
 #include <zip.h>
 
 namespace {
 
-constexpr std::array<QChar, 3> Soorten{u'K', u'R', u'S'};
-
 // The kind whose word ("KLASSIEK") naam holds; null when it holds none or more than one.
 QChar SoortUitNaam(const QString &naam)
 {
     QChar gevonden;
-    for (const QChar soort : Soorten) {
-        if (!naam.contains(RatinglijstBestandsnaam(soort).chopped(4), Qt::CaseInsensitive))
+    for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
+        if (soort.lijstbestand.isEmpty() || !naam.contains(soort.lijstbestand.chopped(4), Qt::CaseInsensitive))
             continue;
         if (!gevonden.isNull())
             return {};
-        gevonden = soort;
+        gevonden = soort.code;
     }
     return gevonden;
 }
@@ -51,12 +48,12 @@ QChar SoortUitLeden(const QString &pad)
         if (!naam)
             continue;
         const QString lid = QString::fromUtf8(naam);
-        for (const QChar soort : Soorten) {
-            if (lid.compare(RatinglijstBestandsnaam(soort), Qt::CaseInsensitive) != 0)
+        for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
+            if (soort.lijstbestand.isEmpty() || lid.compare(soort.lijstbestand, Qt::CaseInsensitive) != 0)
                 continue;
-            if (!gevonden.isNull() && gevonden != soort)
+            if (!gevonden.isNull() && gevonden != soort.code)
                 return {};
-            gevonden = soort;
+            gevonden = soort.code;
         }
     }
     return gevonden;

@@ -19,6 +19,7 @@ Resultaat<void> BewaarRapport(const QString &pad, const QString &tekst)
 {
     const Resultaat<void> opgeslagen = SchrijfAtomisch(pad, Rapportbytes(tekst));
     if (!opgeslagen)
-        return Mislukt(QStringLiteral("Kan het bestand %1 niet opslaan: %2").arg(Padtekst(pad), opgeslagen.reden()));
+        return Mislukt(
+            QStringLiteral("het bestand %1 kan niet worden opgeslagen: %2").arg(Padtekst(pad), opgeslagen.reden()));
     return {};
 }

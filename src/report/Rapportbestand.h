@@ -14,5 +14,5 @@ QByteArray Rapportbytes(const QString &tekst);
 
 // Saves the text to pad, whole or not at all: an existing file stays as it was
 // unless every byte of the new one is on disk. The reason names the path:
-// "Kan het bestand "…/Rapport.txt" niet opslaan: de schijf is vol (…)".
+// "het bestand "…/Rapport.txt" kan niet worden opgeslagen: de schijf is vol (…)".
 Resultaat<void> BewaarRapport(const QString &pad, const QString &tekst);

@@ -36,12 +36,12 @@ QString Score(int tegenstander, QChar kleur, QChar uitslag)
     return IntToStrN(tegenstander, 4) + u' ' + kleur + u' ' + uitslag + QStringLiteral("  ");
 }
 
-QString Regel132(const Uitslagentabel &uitslagen, int rmin, int rmax)
+QString Regel132(const Rondepartijen &rondes, int rmin, int rmax)
 {
     // A round without games keeps its ten columns, so later dates stay in place.
     QString regel = QStringLiteral("132").leftJustified(Rondekolom, u' ');
     for (int r = rmin; r <= rmax; ++r) {
-        const QString &datum = uitslagen(r, VlakDatum, 1);
+        const QString datum = rondes[r].isEmpty() ? QString() : rondes[r].front().datum;
         regel += QStringLiteral("  ") + (datum.isEmpty() ? QString(Datumbreedte, u' ') : datum);
     }
     return regel;
@@ -85,25 +85,26 @@ private:
 
 } // namespace
 
-Resultaat<Kruistabel> VulSpelerslijst(const Uitslagentabel &uitslagen, int rmin, int rmax)
+Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax)
 {
     Kruistabel tabel;
-    tabel.regel132 = Regel132(uitslagen, rmin, rmax);
+    tabel.regel132 = Regel132(rondes, rmin, rmax);
     Nummering nummering(tabel.spelers, rmin, rmax);
     for (int r = rmin; r <= rmax; ++r) {
-        for (int k = 1; k <= MaxNuitslagenPerRonde; ++k) {
-            if (uitslagen(r, VlakDatum, k).isEmpty())
-                break; // the stored games of a round have no gaps
-            const QString &wit = uitslagen(r, VlakWit, k);
-            const QString &zwart = uitslagen(r, VlakZwart, k);
-            const QString &uitslag = uitslagen(r, VlakUitslag, k);
+        for (const Partij &partij : rondes[r]) {
+            if (partij.datum.isEmpty())
+                break; // a round's games end at the first without a date
+            const QString &wit = partij.wit;
+            const QString &zwart = partij.zwart;
+            const QString &uitslag = partij.uitslag;
             if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
                 continue;
 
             const int lotW = nummering.nummer(wit);
             const int lotZ = lotW > 0 ? nummering.nummer(zwart) : 0;
             if (lotZ == 0)
-                return Mislukt(QStringLiteral("Meer dan %1 spelers in de gekozen ronden: geen rapportage gemaakt")
+                return Mislukt(QStringLiteral("de gekozen ronden hebben meer dan %1 spelers, en een rapport heeft er "
+                                              "plaats voor %1")
                                    .arg(MaxNspelers));
             QChar uitslagWit, uitslagZwart;
             const bool bekend = Uitslagtekens(uitslag, uitslagWit, uitslagZwart);

@@ -3,8 +3,8 @@
 
 #pragma once
 
+#include "state/Partij.h"
 #include "state/Records.h"
-#include "state/Uitslagentabel.h"
 #include "text/Resultaat.h"
 
 #include <QList>
@@ -23,4 +23,4 @@ struct Kruistabel
 // Numbers the players of rounds rmin..rmax in order of first appearance, gives
 // each an entry per chosen round and builds the "132" line. Fails when the
 // rounds hold more than MaxNspelers players: the report has no room for them.
-Resultaat<Kruistabel> VulSpelerslijst(const Uitslagentabel &uitslagen, int rmin, int rmax);
+Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax);

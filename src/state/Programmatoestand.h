@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Grenzen.h"
+#include "Rapportinhoud.h"
 #include "Records.h"
 #include "Tabel.h"
 #include "Uitslagentabel.h"
@@ -28,6 +29,8 @@ struct Programmatoestand
     int Ntoernooien = 0; // tournaments found by the last scan
     bool VoorbereidingenOK = false;
     QString Regel132; // the report's round-dates line
+    // The last report made; the tables below hold it too, as step 9 left them.
+    Rapportinhoud Rapport;
 
     Tabel<TToernooi, 1, MaxNtoernooien> Toernooienlijst{"Toernooienlijst"};
     Tabel<QString, 1, MaxNbestanden> Bestandenlijst{"Bestandenlijst"};

@@ -42,10 +42,13 @@ Stappenkolom::Stappenkolom(QWidget *ouder)
 
     bHelp = Knop(this, "bHelp", QStringLiteral("0. Toon een korte handleiding"), 32, 50, 169);
     cbRatingsoort = Keuzelijst(this, "cbRatingsoort", 125, QStringLiteral("1. Kies Ratinglijst"));
-    ZetKeuzelijst(cbRatingsoort, QStringLiteral("1. Kies Ratinglijst"),
-                  {QStringLiteral("KNSB Klassiek"), QStringLiteral("KNSB Rapid"), QStringLiteral("KNSB Snel"),
-                   QStringLiteral("FIDE")},
-                  {});
+    QStringList soorten;
+    QVariantList codes;
+    for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
+        soorten.append(soort.naam);
+        codes.append(int(soort.soort));
+    }
+    ZetKeuzelijst(cbRatingsoort, QStringLiteral("1. Kies Ratinglijst"), soorten, codes);
     // Below the list as "(optioneel)" stands below step 3, in the gap before step 2.
     lLijstdatum = Label(this, "lLijstdatum", 32, 156, 169, 15);
     lLijstdatum->setAlignment(Qt::AlignCenter);
@@ -131,6 +134,13 @@ std::optional<int> Stappenkolom::beginronde(int positie) const
 std::optional<int> Stappenkolom::eindronde(int positie) const
 {
     return Ronde(cbEindronde, positie);
+}
+
+std::optional<Ratingsoort> Stappenkolom::ratingsoort(int positie) const
+{
+    if (positie < 0 || positie >= cbRatingsoort->count())
+        return std::nullopt;
+    return Ratingsoort(cbRatingsoort->itemData(positie).toInt());
 }
 
 QString Stappenkolom::toernooinaam(int positie) const

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "ratinglist/Ratingsoort.h"
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Websitestappen.h"
 
@@ -34,6 +35,8 @@ public:
     // The round an entry of a round list stands for; none when no entry is chosen.
     std::optional<int> beginronde(int positie) const;
     std::optional<int> eindronde(int positie) const;
+    // The rating kind an entry of the step-1 list stands for; none when no entry is chosen.
+    std::optional<Ratingsoort> ratingsoort(int positie) const;
     // The name of the tournament an entry stands for.
     QString toernooinaam(int positie) const;
 

@@ -110,12 +110,39 @@ void TForm1::VoerUit(const std::function<void()> &handler)
     }
 }
 
-void TForm1::Toon(const Melding &melding)
+void TForm1::Toon(const Meldingen &meldingen)
 {
-    if (melding.fout)
-        m_dialogen->Foutmelding(melding.tekst, melding.toelichting);
-    else
-        m_dialogen->Melding(melding.tekst, melding.toelichting);
+    QList<Melding::Vervolg> gevolgd;
+    for (const Melding &melding : meldingen) {
+        if (melding.eenmaal) {
+            if (m_gemeld.contains(melding.toelichting))
+                continue;
+            m_gemeld.append(melding.toelichting);
+        }
+        if (melding.vervolg == Melding::Vervolg::Geen) {
+            if (melding.fout)
+                m_dialogen->Foutmelding(melding.tekst, melding.toelichting);
+            else
+                m_dialogen->Melding(melding.tekst, melding.toelichting);
+            continue;
+        }
+        if (gevolgd.contains(melding.vervolg))
+            continue;
+        const QStringList knoppen{QStringLiteral("OK"), Vervolgknop(melding.vervolg)};
+        if (m_dialogen->Vraag(melding.tekst, melding.toelichting, knoppen, 0) == 1) {
+            gevolgd.append(melding.vervolg);
+            Volg(melding.vervolg);
+        }
+    }
+}
+
+void TForm1::Volg(Melding::Vervolg vervolg)
+{
+    switch (vervolg) {
+    case Melding::Vervolg::ZelfEenLijstKiezen: KiesRatinglijst(); break;
+    case Melding::Vervolg::SpelersZoeken: ZoekSpelers(); break;
+    case Melding::Vervolg::Geen: break;
+    }
 }
 
 bool TForm1::event(QEvent *gebeurtenis)
@@ -141,10 +168,7 @@ void TForm1::showEvent(QShowEvent *gebeurtenis)
         m_geplaatst = true;
         PasInScherm(screen()->availableGeometry());
         // What start-up has to say comes once the window is up, above it.
-        QTimer::singleShot(0, this, [this] {
-            for (const Melding &melding : std::exchange(m_startmeldingen, {}))
-                Toon(melding);
-        });
+        QTimer::singleShot(0, this, [this] { Toon(std::exchange(m_startmeldingen, {})); });
     }
     QWidget::showEvent(gebeurtenis);
 }
@@ -176,8 +200,8 @@ void TForm1::MaakSneltoetsen()
 void TForm1::FormCreate(const QString &programDir, const QString &instellingen)
 {
     m_instellingenbestand = instellingen;
-    if (const std::optional<Melding> fout = Start(*m_toestand, programDir)) {
-        Toon(*fout);
+    if (const Meldingen fout = Start(*m_toestand, programDir); !fout.isEmpty()) {
+        Toon(fout);
         return;
     }
     LeesInstellingen(instellingen);

@@ -47,7 +47,7 @@ public:
     // Below this the window is of no use: the step column and a panel's top.
     static constexpr QSize Minimummaat{480, 360};
     // A message for once the window is up, such as what the start put right.
-    void MeldBijStart(const Melding &melding) { m_startmeldingen.append(melding); }
+    void MeldBijStart(const Meldingen &meldingen) { m_startmeldingen += meldingen; }
     // Where the rating lists are fetched from; the program keeps the defaults.
     void ZetDownloadinstellingen(const Downloadinstellingen &instellingen) { m_downloadinstellingen = instellingen; }
 
@@ -62,7 +62,10 @@ private:
     void MaakSneltoetsen();
     // Runs a handler; an error it does not catch ends it and is shown, and the program goes on.
     void VoerUit(const std::function<void()> &handler);
-    void Toon(const Melding &melding);
+    // Shows each box in order; a box that offers a way on ("Spelers zoeken…")
+    // leads there when chosen, and later boxes offering the same are left out.
+    void Toon(const Meldingen &meldingen);
+    void Volg(Melding::Vervolg vervolg);
 
     void FormCreate(const QString &programDir, const QString &instellingen);
     void LeesInstellingen(const QString &instellingen);
@@ -84,8 +87,8 @@ private:
     void bToernooidataOKClick();
     void bToernooidataAnnulerenClick();
     void bRapportageClick();
-    // The dialog that places players by hand; true when the report was written anew.
-    bool ZoekSpelers();
+    // The dialog that places players by hand.
+    void ZoekSpelers();
     void bSpelerszoekenClick();
     void bRapportageOKClick();
     void bRapportageOpslaanClick();
@@ -95,7 +98,7 @@ private:
     Downloadinstellingen m_downloadinstellingen;
     QString m_instellingenbestand; // also remembers the folders the file dialogs showed last
     QStringList m_gemeld; // explanations that are shown once in a run
-    QList<Melding> m_startmeldingen; // shown once the window is up
+    Meldingen m_startmeldingen; // shown once the window is up
     Plaatsing m_plaatsing; // the last report's players to place by hand
 
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it

@@ -11,7 +11,7 @@
 #include "TForm1.h"
 #include "Toernooidatapaneel.h"
 #include "Voortgangsvenster.h"
-#include "report/Rapportage.h"
+#include "report/Rapportregels.h"
 #include "stappen/Keuzestappen.h"
 #include "stappen/Mapgeheugen.h"
 #include "stappen/Rapportagestap.h"
@@ -29,7 +29,7 @@
 
 void TForm1::cbRatingsoortChange(int positie)
 {
-    KiesRatingsoort(*m_toestand, positie);
+    KiesRatingsoort(*m_toestand, pKnoppen->ratingsoort(positie));
     ToonLijstleeftijd();
 }
 
@@ -40,13 +40,13 @@ void TForm1::ToonLijstleeftijd()
 
 void TForm1::bDownloadClick()
 {
-    if (const std::optional<Melding> bezwaar = Downloadbezwaar(*m_toestand)) {
-        Toon(*bezwaar);
+    if (const Meldingen bezwaar = Downloadbezwaar(*m_toestand); !bezwaar.isEmpty()) {
+        Toon(bezwaar);
         return;
     }
     Voortgangsvenster voortgang(QStringLiteral("Ratinglijst downloaden..."), this);
     voortgang.show(); // at once: a download waits on the network before its first byte
-    const Downloaduitkomst uitkomst =
+    const Meldingen uitkomst =
         DownloadRatinglijst(*m_toestand, m_downloadinstellingen, [&voortgang](qint64 ontvangen, qint64 totaal) {
             const QString tekst = totaal > 0
                 ? QStringLiteral("Ratinglijst downloaden: %1 van %2 kB").arg(ontvangen / 1024).arg(totaal / 1024)
@@ -55,13 +55,7 @@ void TForm1::bDownloadClick()
         });
     voortgang.hide();
     ToonLijstleeftijd();
-    if (uitkomst.gelukt) {
-        Toon(uitkomst.melding);
-        return;
-    }
-    const QStringList knoppen{QStringLiteral("OK"), QStringLiteral("Zelf een lijst kiezen\u2026")};
-    if (m_dialogen->Vraag(uitkomst.melding.tekst, uitkomst.melding.toelichting, knoppen, 0) == 1)
-        KiesRatinglijst();
+    Toon(uitkomst);
 }
 
 void TForm1::KiesRatinglijst()
@@ -78,8 +72,8 @@ void TForm1::KiesRatinglijst()
 
 void TForm1::LeesRatinglijstIn(const QString &pad)
 {
-    if (const std::optional<Melding> bezwaar = Downloadbezwaar(*m_toestand)) {
-        Toon(*bezwaar);
+    if (const Meldingen bezwaar = Downloadbezwaar(*m_toestand); !bezwaar.isEmpty()) {
+        Toon(bezwaar);
         return;
     }
     if (const std::optional<Melding> vraag = Soortvraag(*m_toestand, pad)) {
@@ -87,7 +81,7 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
         if (m_dialogen->Vraag(vraag->tekst, vraag->toelichting, knoppen, 1) != 0)
             return;
     }
-    const Melding uitkomst = ::LeesRatinglijstIn(*m_toestand, pad);
+    const Meldingen uitkomst = ::LeesRatinglijstIn(*m_toestand, pad);
     ToonLijstleeftijd();
     Toon(uitkomst);
 }
@@ -100,15 +94,12 @@ void TForm1::bZipbestandClick()
         return;
     OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip);
     Voortgangsvenster voortgang(QStringLiteral("Websitebestanden uitpakken..."), this);
-    const std::optional<Melding> melding =
-        PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
-            return voortgang.meld(
-                QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal), gedaan,
-                totaal);
-        });
+    const Meldingen meldingen = PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
+        return voortgang.meld(QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal),
+                              gedaan, totaal);
+    });
     voortgang.hide();
-    if (melding)
-        Toon(*melding);
+    Toon(meldingen);
 }
 
 void TForm1::bWebsitebestandenClick()
@@ -117,8 +108,7 @@ void TForm1::bWebsitebestandenClick()
     const Websitemapkeuze keuze = KiesWebsitemap(*m_toestand, map);
     if (keuze.toernooien)
         pKnoppen->zetToernooien(*keuze.toernooien);
-    if (keuze.melding)
-        Toon(*keuze.melding);
+    Toon(keuze.meldingen);
 }
 
 void TForm1::cbToernooinaamChange(int positie)
@@ -133,8 +123,7 @@ void TForm1::cbBeginrondeChange(int positie)
 
 void TForm1::cbEindrondeChange(int positie)
 {
-    if (const std::optional<Melding> melding = KiesEindronde(*m_toestand, pKnoppen->eindronde(positie)))
-        Toon(*melding);
+    Toon(KiesEindronde(*m_toestand, pKnoppen->eindronde(positie)));
 }
 
 void TForm1::bToernooidataClick()
@@ -146,8 +135,8 @@ void TForm1::bToernooidataClick()
 
 void TForm1::bToernooidataOKClick()
 {
-    if (const std::optional<Melding> melding = NeemToernooidataOver(*m_toestand, pToernooidata->waarden())) {
-        Toon(*melding);
+    if (const Meldingen meldingen = NeemToernooidataOver(*m_toestand, pToernooidata->waarden()); !meldingen.isEmpty()) {
+        Toon(meldingen);
         return;
     }
     pToernooidata->hide();
@@ -160,63 +149,40 @@ void TForm1::bToernooidataAnnulerenClick()
 
 void TForm1::bRapportageClick()
 {
-    const Rapportage rapportage = MaakRapportage(*m_toestand);
-    if (!rapportage.gemaakt) {
-        if (rapportage.melding)
-            Toon(*rapportage.melding);
+    const Rapportuitkomst uitkomst = MaakRapportage(*m_toestand);
+    if (!uitkomst.gemaakt) {
+        Toon(uitkomst.meldingen);
         return;
     }
-    m_plaatsing = {rapportage.verslag, {}};
-    pRapportage->zetTekst(Rapporttekst(rapportage.regels));
-    if (rapportage.zonderDatum)
-        Toon(*rapportage.zonderDatum);
-    // Told once: the same bad links file would otherwise come back at every report.
-    if (rapportage.koppelingen && !m_gemeld.contains(rapportage.koppelingen->toelichting)) {
-        m_gemeld.append(rapportage.koppelingen->toelichting);
-        Toon(*rapportage.koppelingen);
-    }
-    // Either box offers the search, whose dialog has a row for every player of both.
-    const QStringList knoppen{QStringLiteral("OK"), QStringLiteral("Spelers zoeken\u2026")};
-    bool gezocht = false;
-    for (const std::optional<Melding> &vraag : {rapportage.nietGevonden, rapportage.meervoudig}) {
-        if (vraag && !gezocht && m_dialogen->Vraag(vraag->tekst, vraag->toelichting, knoppen, 0) == 1) {
-            ZoekSpelers();
-            gezocht = true;
-        }
-    }
-    if (const std::optional<Melding> dubbel = Dubbelnummermelding(*m_toestand))
-        Toon(*dubbel);
+    m_plaatsing = {uitkomst.verslag, {}};
+    pRapportage->zetTekst(Rapporttekst(VulRapportage(m_toestand->Rapport)));
+    Toon(uitkomst.meldingen);
     pRapportage->show();
     pHelp->hide();
 }
 
-bool TForm1::ZoekSpelers()
+void TForm1::ZoekSpelers()
 {
     const Resultaat<Zoekopdracht> opdracht = MaakZoekopdracht(*m_toestand, m_plaatsing);
     if (!opdracht) {
-        Toon({QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(opdracht.reden())});
-        return false;
+        Toon({{QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(opdracht.reden())}});
+        return;
     }
     if (opdracht->rijen.isEmpty()) {
-        Toon({QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden"), {}});
-        return false;
+        Toon({{QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden"), {}}});
+        return;
     }
     Spelerszoeker zoeker(*opdracht, this);
     if (m_dialogen->Dialoog(zoeker) != QDialog::Accepted)
-        return false;
-    const Keuzeverwerking verwerking = NeemSpelerskeuzesOver(*m_toestand, m_plaatsing, zoeker.keuzes());
-    pRapportage->zetTekst(Rapporttekst(verwerking.regels));
-    if (verwerking.melding)
-        Toon(*verwerking.melding);
-    return true;
+        return;
+    const Meldingen meldingen = NeemSpelerskeuzesOver(*m_toestand, m_plaatsing, zoeker.keuzes());
+    pRapportage->zetTekst(Rapporttekst(VulRapportage(m_toestand->Rapport)));
+    Toon(meldingen);
 }
 
 void TForm1::bSpelerszoekenClick()
 {
-    if (ZoekSpelers()) {
-        if (const std::optional<Melding> dubbel = Dubbelnummermelding(*m_toestand))
-            Toon(*dubbel);
-    }
+    ZoekSpelers();
 }
 
 void TForm1::bRapportageOpslaanClick()
@@ -263,10 +229,10 @@ void TForm1::dropEvent(QDropEvent *gebeurtenis)
         return;
     gebeurtenis->acceptProposedAction();
     if (paden.size() > 1) {
-        Toon({QStringLiteral("Inlezen van ratinglijst mislukt"),
-              QStringLiteral("Er zijn %1 bestanden op het venster gesleept; sleep één ratinglijst (een ZIP- of "
-                             "CSV-bestand).")
-                  .arg(paden.size())});
+        Toon({{QStringLiteral("Inlezen van ratinglijst mislukt"),
+               QStringLiteral("Er zijn %1 bestanden op het venster gesleept; sleep één ratinglijst (een ZIP- of "
+                              "CSV-bestand).")
+                   .arg(paden.size())}});
         return;
     }
     VoerUit([this, pad = paden.front()] { LeesRatinglijstIn(pad); });

@@ -59,10 +59,8 @@ int main(int argc, char *argv[])
     }
     TForm1 Form1(map, StandaardInstellingenbestand());
     // Only with the folder held: another program's work would look interrupted.
-    if (*slot) {
-        if (const std::optional<Melding> hersteld = Herstelmelding(HerstelWerkmappen(map)))
-            Form1.MeldBijStart(*hersteld);
-    }
+    if (*slot)
+        Form1.MeldBijStart(Herstelmeldingen(HerstelWerkmappen(map)));
     Form1.show();
     return app.exec();
 }

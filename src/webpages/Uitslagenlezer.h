@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Partij.h"
+#include "state/Partij.h"
 #include "text/Resultaat.h"
 
 #include <QChar>

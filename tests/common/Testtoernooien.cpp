@@ -13,13 +13,13 @@ TToernooi Toernooi(char16_t nr, const QString &naam, int rmin, int rmax)
     return t;
 }
 
-void ZetSpel(Uitslagentabel &t, int ronde, int k, const QString &wit, const QString &zwart, const QString &uitslag,
+void ZetSpel(Rondepartijen &t, int ronde, int k, const QString &wit, const QString &zwart, const QString &uitslag,
              const QString &datum)
 {
-    t(ronde, VlakDatum, k) = datum;
-    t(ronde, VlakWit, k) = wit;
-    t(ronde, VlakZwart, k) = zwart;
-    t(ronde, VlakUitslag, k) = uitslag;
+    QList<Partij> &partijen = t[ronde];
+    if (partijen.size() < k)
+        partijen.resize(k);
+    partijen[k - 1] = {datum, wit, zwart, uitslag};
 }
 
 Mapinhoud Opvulling(int aantal)

@@ -4,8 +4,8 @@
 #pragma once
 
 #include "Testbestanden.h"
+#include "state/Partij.h"
 #include "state/Records.h"
-#include "state/Uitslagentabel.h"
 
 #include <QMetaType>
 #include <QTest>
@@ -14,7 +14,7 @@
 TToernooi Toernooi(char16_t nr, const QString &naam, int rmin, int rmax);
 
 // Stores game k of a round as the results page reader does.
-void ZetSpel(Uitslagentabel &t, int ronde, int k, const QString &wit, const QString &zwart, const QString &uitslag,
+void ZetSpel(Rondepartijen &t, int ronde, int k, const QString &wit, const QString &zwart, const QString &uitslag,
              const QString &datum = QStringLiteral("24/03/12"));
 
 // Empty files whose names sort after any tournament's pages: p0001.htm, p0002.htm, ...

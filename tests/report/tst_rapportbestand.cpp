@@ -46,10 +46,11 @@ private Q_SLOTS:
         const QString pad = map.filePath(u"DATA/Rapport.txt"_qs);
         const Resultaat<void> opgeslagen = BewaarRapport(pad, u"012 x\n"_qs);
         QVERIFY(!opgeslagen);
-        QCOMPARE(opgeslagen.reden(),
-                 QStringLiteral(
-                     "Kan het bestand \"%1\" niet opslaan: de map \"%2\" bestaat niet (No such file or directory)")
-                     .arg(QDir::toNativeSeparators(pad), QDir::toNativeSeparators(map.filePath(u"DATA"_qs))));
+        QCOMPARE(
+            opgeslagen.reden(),
+            QStringLiteral(
+                "het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet (No such file or directory)")
+                .arg(QDir::toNativeSeparators(pad), QDir::toNativeSeparators(map.filePath(u"DATA"_qs))));
         QVERIFY(!QFile::exists(pad));
     }
 };

@@ -7,8 +7,8 @@
 
 #include "Hulp.h"
 #include "Testtoernooien.h"
-#include "report/Rapportage.h"
 #include "report/Rapportcontrole.h"
+#include "report/Rapportregels.h"
 #include "report/Spelerslijst.h"
 
 #include <QTest>
@@ -28,7 +28,7 @@ struct Lijstgegevens
 
 // The writer's lines for the games of rounds rmin..rmax, with the values the
 // rating list gave player 1, 2, ... (none for a player it did not find).
-QStringList Rapportregels(const Uitslagentabel &uitslagen, int rmin, int rmax,
+QStringList Rapportregels(const Rondepartijen &uitslagen, int rmin, int rmax,
                           const QList<std::optional<Lijstgegevens>> &lijst = {})
 {
     const Resultaat<Kruistabel> tabel = VulSpelerslijst(uitslagen, rmin, rmax);
@@ -36,20 +36,18 @@ QStringList Rapportregels(const Uitslagentabel &uitslagen, int rmin, int rmax,
         Faal(tabel.reden());
         return {};
     }
-    TToernooi toernooi = Toernooi(u'1', u"Voorjaarstoernooi"_qs, rmin, rmax);
-    toernooi.Federatie = u"NED"_qs;
-    toernooi.Nspelers = int(tabel->spelers.size());
-    Tabel<TSpeler, 1, MaxNspelers> spelerslijst{"Spelerslijst"};
-    for (int nr = 1; nr <= toernooi.Nspelers; ++nr) {
-        TSpeler &speler = spelerslijst[nr];
-        speler = tabel->spelers[nr - 1];
+    Rapportinhoud rapport{Toernooi(u'1', u"Voorjaarstoernooi"_qs, rmin, rmax), tabel->regel132, tabel->spelers};
+    rapport.Toernooi.Federatie = u"NED"_qs;
+    rapport.Toernooi.Nspelers = int(tabel->spelers.size());
+    for (int nr = 1; nr <= rapport.Spelers.size(); ++nr) {
+        TSpeler &speler = rapport.Spelers[nr - 1];
         if (const std::optional<Lijstgegevens> gevonden = lijst.value(nr - 1)) {
             speler.Rating = gevonden->rating;
             speler.ID = gevonden->id;
             speler.GebJaar = gevonden->jaar;
         }
     }
-    return VulRapportage(toernooi, tabel->regel132, spelerslijst);
+    return VulRapportage(rapport);
 }
 
 const QString LangeNaam = u"Van den Heuvel-Groot Schipperen, Anna-Marie"_qs; // 43 characters
@@ -60,7 +58,7 @@ const QString LangeNaam = u"Van den Heuvel-Groot Schipperen, Anna-Marie"_qs; // 
 // The second game of round 4 has a result the writer does not know: players 4 and 1 have no entry there.
 QStringList Toernooirapport()
 {
-    Uitslagentabel u;
+    Rondepartijen u{"Uitslagenlijst"};
     ZetSpel(u, 3, 1, u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs, u"24/03/12"_qs);
     ZetSpel(u, 3, 2, u"Van der Berg, Kees"_qs, u"Smit, Anna"_qs, u"rem"_qs, u"24/03/12"_qs);
     ZetSpel(u, 3, 3, u"Jansen, Joost"_qs, LangeNaam, u"0-1"_qs, u"24/03/12"_qs);
@@ -264,16 +262,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("regels");
         QTest::addColumn<int>("rmin");
         QTest::addColumn<int>("rmax");
-        Uitslagentabel onbekend;
+        Rondepartijen onbekend{"Uitslagenlijst"};
         ZetSpel(onbekend, 1, 1, u"A"_qs, u"B"_qs, u"+-"_qs);
         ZetSpel(onbekend, 1, 2, u"C"_qs, u"D"_qs, u"1-0"_qs);
         QTest::newRow("an unrecognised result") << Rapportregels(onbekend, 1, 1) << 1 << 1;
-        Uitslagentabel leeg;
+        Rondepartijen leeg{"Uitslagenlijst"};
         ZetSpel(leeg, 1, 1, u"A"_qs, u"B"_qs, u"1-0"_qs, u"25/01/07"_qs);
         ZetSpel(leeg, 3, 1, u"B"_qs, u"A"_qs, u"rem"_qs, u"25/01/21"_qs);
         QTest::newRow("a round without games") << Rapportregels(leeg, 1, 3) << 1 << 3;
         QTest::newRow("first round after the last") << Rapportregels(leeg, 3, 1) << 3 << 1;
-        Uitslagentabel vol;
+        Rondepartijen vol{"Uitslagenlijst"};
         for (int k = 1; k <= MaxNuitslagenPerRonde; ++k) {
             ZetSpel(vol, 1, k, QString::number(k), QString::number(k + 100), u"1-0"_qs);
             ZetSpel(vol, 2, k, QString::number(k + 100), QString::number(101 - k), u"0-1"_qs);
@@ -296,14 +294,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("gemaakt");
         QTest::addColumn<int>("bewerkt"); // the line whose blank rating is typed in, or 0
         QTest::addColumn<QList<Rapportfout>>("fouten");
-        Uitslagentabel zelf;
+        Rondepartijen zelf{"Uitslagenlijst"};
         ZetSpel(zelf, 1, 1, u"A"_qs, u"A"_qs, u"1-0"_qs);
         ZetSpel(zelf, 1, 2, u"B"_qs, u"C"_qs, u"1-0"_qs);
         QTest::newRow("a player against himself") << Rapportregels(zelf, 1, 1) << 0 << QList<Rapportfout>();
         QTest::newRow("a player against himself, his line edited")
             << Rapportregels(zelf, 1, 1) << 14
             << QList<Rapportfout>{{14, 92, 10, u"Speler 1 (A), ronde 1: speelt tegen zichzelf."_qs}};
-        Uitslagentabel tweemaal;
+        Rondepartijen tweemaal{"Uitslagenlijst"};
         ZetSpel(tweemaal, 1, 1, u"A"_qs, u"B"_qs, u"1-0"_qs);
         ZetSpel(tweemaal, 1, 2, u"A"_qs, u"C"_qs, u"rem"_qs);
         QTest::newRow("two games in one round") << Rapportregels(tweemaal, 1, 1) << 0 << QList<Rapportfout>();

@@ -72,9 +72,9 @@ class TstHerstel : public QObject
         Programmatoestand t;
         t.ProgramDir = programDir;
         OnderbreekVervangingenNa(stappen);
-        const std::optional<Melding> melding = PakWebsitebestandenUit(t, zip);
+        const Meldingen meldingen = PakWebsitebestandenUit(t, zip);
         OnderbreekVervangingenNa(-1);
-        if (!melding || melding->tekst != u"FOUT: geen geldig ZIP-bestand")
+        if (meldingen.value(0).tekst != u"FOUT: geen geldig ZIP-bestand")
             Faal(u"the unpacking was not stopped"_qs);
     }
 

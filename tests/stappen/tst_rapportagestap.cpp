@@ -8,7 +8,7 @@
 #include "Paginabouwer.h"
 #include "Schijfgrenzen.h"
 #include "Testbestanden.h"
-#include "report/Rapportage.h"
+#include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
 #include "ui/stappen/Rapportagestap.h"
 #include "ui/stappen/Werkmappen.h"
@@ -48,6 +48,15 @@ void Voorbereid(Programmatoestand &t, const QString &programDir, const QString &
                            3,
                            0};
     t.VoorbereidingenOK = true;
+}
+
+// The box of meldingen whose first line begins with begin; an empty one when there is none.
+Melding Box(const Meldingen &meldingen, const QString &begin)
+{
+    for (const Melding &melding : meldingen)
+        if (melding.tekst.startsWith(begin))
+            return melding;
+    return {};
 }
 
 } // namespace
@@ -109,11 +118,11 @@ private Q_SLOTS:
         t.Ratingsoort = soort;
         t.Toernooi.Rmin = rmin;
         t.Toernooi.Rmax = rmax;
-        const Rapportage r = MaakRapportage(t);
+        const Rapportuitkomst r = MaakRapportage(t);
         QCOMPARE(r.gemaakt, gemaakt);
-        QCOMPARE(r.melding ? r.melding->tekst : QString(), melding);
-        QCOMPARE(r.melding ? r.melding->toelichting : QString(), toelichting);
-        QCOMPARE(r.regels.isEmpty(), !gemaakt);
+        QCOMPARE(r.meldingen.value(0).tekst, melding);
+        QCOMPARE(r.meldingen.value(0).toelichting, toelichting);
+        QCOMPARE(t.Rapport.Regel132.isEmpty(), !gemaakt);
     }
 
     // Rounds read before a failing round stay read; the report is not made.
@@ -122,7 +131,10 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
         t.Toernooi.Rmax = 5;
-        QCOMPARE(MaakRapportage(t).melding->tekst, u"FOUT in Ronde 4"_qs);
+        QCOMPARE(MaakRapportage(t).meldingen,
+                 (Meldingen{{u"FOUT in Ronde 4"_qs,
+                             QStringLiteral("De pagina C3R4Uitslagen.htm ontbreekt in de map %1.")
+                                 .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs))}}));
         QCOMPARE(t.Uitslagenlijst(3, VlakWit, 1), u"De Wit, Jan"_qs);
         QCOMPARE(t.Toernooi.Nspelers, 0);
     }
@@ -139,15 +151,17 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmin = t.Toernooi.Rmax = 7;
-        const Rapportage tweehonderd = MaakRapportage(t);
-        QVERIFY(tweehonderd.gemaakt);
+        QVERIFY(MaakRapportage(t).gemaakt);
         QCOMPARE(t.Toernooi.Nspelers, 200);
 
         t.Toernooi.Rmin = 6;
-        const Rapportage teVeel = MaakRapportage(t);
+        const Rapportuitkomst teVeel = MaakRapportage(t);
         QVERIFY(!teVeel.gemaakt);
-        QCOMPARE(teVeel.melding,
-                 (Melding{u"Meer dan 200 spelers in de gekozen ronden: geen rapportage gemaakt"_qs, {}, true}));
+        QCOMPARE(
+            teVeel.meldingen,
+            (Meldingen{{u"Geen rapportage gemaakt"_qs,
+                        u"De gekozen ronden hebben meer dan 200 spelers, en een rapport heeft er plaats voor 200."_qs,
+                        true}}));
         QCOMPARE(t.Toernooi.Nspelers, 200);
     }
 
@@ -160,12 +174,12 @@ private Q_SLOTS:
                   {{u"C3R2Uitslagen.htm"_qs, "<html><body>Deze pagina bestaat niet</body></html>\r\n"}}));
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
-        const Rapportage r = MaakRapportage(t);
+        const Rapportuitkomst r = MaakRapportage(t);
         QVERIFY(r.gemaakt);
-        QVERIFY(r.zonderDatum);
-        QCOMPARE(r.zonderDatum->tekst, u"Let op: geen partijen gelezen in ronde 2"_qs);
-        QVERIFY2(r.zonderDatum->toelichting.startsWith(u"C3R2Uitslagen.htm heeft geen regel met \"gespeeld op\""),
-                 qPrintable(r.zonderDatum->toelichting));
+        const Melding zonderDatum = Box(r.meldingen, u"Let op"_qs);
+        QCOMPARE(zonderDatum.tekst, u"Let op: geen partijen gelezen in ronde 2"_qs);
+        QVERIFY2(zonderDatum.toelichting.startsWith(u"C3R2Uitslagen.htm heeft geen regel met \"gespeeld op\""),
+                 qPrintable(zonderDatum.toelichting));
     }
 
     // The lookup's failures count the players as not found and say why.
@@ -187,12 +201,13 @@ private Q_SLOTS:
             HULP(Maak(programDir.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, lijst}}));
         Programmatoestand t;
         Voorbereid(t, programDir.path(), Fixture + u"/webpaginas"_qs);
-        const Rapportage r = MaakRapportage(t);
+        const Rapportuitkomst r = MaakRapportage(t);
         QVERIFY(r.gemaakt);
         QCOMPARE(r.verslag.nietGevonden.size(), 8);
-        QCOMPARE(r.nietGevonden->tekst, u"8 spelers NIET gevonden in Ratingslijst"_qs);
+        const Melding nietGevonden = Box(r.meldingen, u"8 spelers"_qs);
+        QCOMPARE(nietGevonden.tekst, u"8 spelers NIET gevonden in Ratingslijst"_qs);
         const QString pad = QDir::toNativeSeparators(LijstenMap(programDir.path()) + u"/KLASSIEK.csv"_qs);
-        QCOMPARE(r.nietGevonden->toelichting.section(u'\n', 0, 0),
+        QCOMPARE(nietGevonden.toelichting.section(u'\n', 0, 0),
                  u"De ratinglijst is niet (helemaal) gelezen: "_qs + reden.arg(pad) + u'.');
     }
 
@@ -208,13 +223,13 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmax = 1;
-        const Rapportage r = MaakRapportage(t);
-        const QStringList regels = r.nietGevonden->toelichting.split(u'\n');
+        const Rapportuitkomst r = MaakRapportage(t);
+        const QStringList regels = Box(r.meldingen, u"22 spelers"_qs).toelichting.split(u'\n');
         QCOMPARE(regels.size(), 21);
         QCOMPARE(regels.first().size(), 60);
         QVERIFY(regels.first().endsWith(u'\u2026'));
         QCOMPARE(regels.last(), u"en nog 2 andere spelers"_qs);
-        QVERIFY(r.regels[13].size() > 100000);
+        QVERIFY(VulRapportage(t.Rapport)[13].size() > 100000);
     }
 
     // Remembered links: the box says how many players they placed; bad lines
@@ -246,11 +261,14 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, programDir.path(), paginas.path());
         t.Toernooi.Rmax = 4;
-        const Rapportage r = MaakRapportage(t);
+        const Rapportuitkomst r = MaakRapportage(t);
         QCOMPARE(r.verslag.nietGevonden, QStringList{u"Kok, Ko"_qs});
-        QCOMPARE(r.nietGevonden->toelichting, u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling"_qs);
-        QCOMPARE(r.koppelingen->tekst, u"Niet alle regels van KOPPELINGEN.csv zijn gebruikt"_qs);
-        const QStringList regels = r.koppelingen->toelichting.split(u'\n');
+        QCOMPARE(Box(r.meldingen, u"1 spelers"_qs).toelichting,
+                 u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling"_qs);
+        const Melding koppelingen = Box(r.meldingen, u"Niet alle regels"_qs);
+        QCOMPARE(koppelingen.tekst, u"Niet alle regels van KOPPELINGEN.csv zijn gebruikt"_qs);
+        QVERIFY(koppelingen.eenmaal);
+        const QStringList regels = koppelingen.toelichting.split(u'\n');
         QCOMPARE(regels.filter(QRegularExpression(u"^regel \\d+: "_qs)).size(), genoemd);
         QCOMPARE(regels.last(), slot);
     }
@@ -261,10 +279,10 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
         t.Toernooi.Rmin = 2;
-        const Rapportage r = MaakRapportage(t);
-        QVERIFY(r.gemaakt);
-        QCOMPARE(Kolomvraag(t, Rapporttekst(r.regels)), QList<Rapportfout>());
-        QStringList bewerkt = r.regels;
+        QVERIFY(MaakRapportage(t).gemaakt);
+        const QStringList gemaakt = VulRapportage(t.Rapport);
+        QCOMPARE(Kolomvraag(t, Rapporttekst(gemaakt)), QList<Rapportfout>());
+        QStringList bewerkt = gemaakt;
         bewerkt[13][98] = u'1'; // player 1, first seen in round 2, claims the game he lost there
         QCOMPARE(Kolomvraag(t, Rapporttekst(bewerkt)),
                  (QList<Rapportfout>{
@@ -306,7 +324,7 @@ private Q_SLOTS:
         HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
         Programmatoestand t;
         t.ProgramDir = programDir.path();
-        QCOMPARE(SlaRapportOp(t, u"012 Toernooi\n"_qs), (Melding{u"Rapport opgeslagen: Rapport.txt"_qs, {}}));
+        QCOMPARE(SlaRapportOp(t, u"012 Toernooi\n"_qs), (Meldingen{{u"Rapport opgeslagen: Rapport.txt"_qs, {}}}));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Toernooi\r\n"));
     }
 
@@ -330,12 +348,13 @@ private Q_SLOTS:
         Melding melding;
         {
             const Bestandsgrens grens(1000);
-            melding = SlaRapportOp(t, QString(5000, u'x'));
+            melding = SlaRapportOp(t, QString(5000, u'x')).value(0);
         }
         QVERIFY(melding.fout);
-        QCOMPARE(melding.tekst,
-                 QStringLiteral("Kan het bestand \"%1\" niet opslaan: het schrijven is mislukt (File too large)")
-                     .arg(QDir::toNativeSeparators(pad)));
+        QCOMPARE(
+            melding.tekst,
+            QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen: het schrijven is mislukt (File too large).")
+                .arg(QDir::toNativeSeparators(pad)));
         QCOMPARE(melding.toelichting,
                  hadRapport ? u"Het eerder opgeslagen rapport is onveranderd gebleven."_qs : QString());
         QCOMPARE(InhoudVan(programDir.path() + u"/DATA"_qs),

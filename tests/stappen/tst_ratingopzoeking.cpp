@@ -4,7 +4,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "state/Programmatoestand.h"
-#include "ui/stappen/Ratingopzoeking.h"
+#include "ui/stappen/Rapportsamenstelling.h"
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -14,15 +14,24 @@ namespace {
 using Koppelingtabel = QHash<QString, QString>;
 using Regeltabel = QHash<QString, QList<Kandidaat>>;
 
-// Players 1.. with these names and the blank values the player list gives them.
-void ZetSpelers(Programmatoestand &t, const QStringList &namen)
+// Players with these names and the blank values the player list gives them.
+QList<TSpeler> Spelers(const QStringList &namen)
 {
+    QList<TSpeler> spelers(namen.size());
     for (int i = 0; i < namen.size(); ++i) {
-        TSpeler &speler = t.Spelerslijst[i + 1];
+        TSpeler &speler = spelers[i];
         speler.Naam = namen[i];
         speler.ID = QString(7, u' ');
         speler.Rating = speler.GebJaar = QString(4, u' ');
     }
+    return spelers;
+}
+
+// The lookup as the report step asks it of the list at lijstpad.
+Opzoekverslag ZoekOp(QList<TSpeler> &spelers, const QString &lijstpad, const QHash<QString, QString> &koppelingen = {})
+{
+    const Opzoekvraag vraag = VraagVoor(spelers, koppelingen);
+    return ZoekBondsnrsEnratings(spelers, ZoekSpelersInRatinglijst(lijstpad, vraag.namen, vraag.nummers), koppelingen);
 }
 
 } // namespace
@@ -39,25 +48,35 @@ private Q_SLOTS:
         QTemporaryDir map;
         HULP(Maak(map.path(),
                   {{u"RAPID.csv"_qs, "8001;Wit, Jan;;NED;1850;12;1975;M\r\n8003;Bos, Els;;NED;950;0;2010;V\r\n"}}));
-        Programmatoestand t;
         const QStringList namen{u"Wit, Jan"_qs, u"Onbekend, Piet"_qs, u"Bos, Els"_qs, u"Nieuw, Ko"_qs};
-        ZetSpelers(t, namen);
+        QList<TSpeler> spelers = Spelers(namen);
 
-        const Opzoekverslag verslag = ZoekBondsnrsEnratings(t.Spelerslijst, 4, map.filePath(u"RAPID.csv"_qs));
+        const Opzoekverslag verslag = ZoekOp(spelers, map.filePath(u"RAPID.csv"_qs));
         QCOMPARE(verslag.nietGevonden, (QStringList{u"Onbekend, Piet"_qs, u"Nieuw, Ko"_qs}));
         QVERIFY(verslag.lijstreden.isEmpty());
-        QCOMPARE(t.Spelerslijst[1].ID, u"8001"_qs);
-        QCOMPARE(t.Spelerslijst[2].ID, QString(7, u' '));
-        QCOMPARE(t.Spelerslijst[2].Rating, QString(4, u' '));
-        QCOMPARE(t.Spelerslijst[3].Rating, u" 950"_qs);
-        QCOMPARE(t.Spelerslijst[4].GebJaar, QString(4, u' '));
+        QCOMPARE(spelers[0].ID, u"8001"_qs);
+        QCOMPARE(spelers[1].ID, QString(7, u' '));
+        QCOMPARE(spelers[1].Rating, QString(4, u' '));
+        QCOMPARE(spelers[2].Rating, u" 950"_qs);
+        QCOMPARE(spelers[3].GebJaar, QString(4, u' '));
 
         // No list of this kind: every player counts as not found, and the reason is kept.
-        const Opzoekverslag zonderLijst = ZoekBondsnrsEnratings(t.Spelerslijst, 4, map.filePath(u"KLASSIEK.csv"_qs));
+        QList<TSpeler> zonder = Spelers(namen);
+        const Opzoekverslag zonderLijst = ZoekOp(zonder, map.filePath(u"KLASSIEK.csv"_qs));
         QCOMPARE(zonderLijst.nietGevonden, namen);
         QVERIFY(zonderLijst.lijstreden.endsWith(u" bestaat niet"));
-        QCOMPARE(ZoekBondsnrsEnratings(t.Spelerslijst, 0, map.filePath(u"KLASSIEK.csv"_qs)).nietGevonden,
-                 QStringList());
+
+        // Without players the list is not asked at all.
+        bool gevraagd = false;
+        const Resultaat<Samenstelling> leeg =
+            StelRapportSamen(TToernooi{.Rmin = 3, .Rmax = 1}, Rondepartijen{"Uitslagenlijst"}, {},
+                             [&gevraagd](const QSet<QString> &, const QSet<QString> &) {
+                                 gevraagd = true;
+                                 return Opzoeking{};
+                             });
+        QVERIFY(leeg);
+        QVERIFY(!gevraagd);
+        QVERIFY(leeg->rapport.Spelers.isEmpty() && leeg->verslag.nietGevonden.isEmpty());
     }
 
     // Players "De Wit, Jan", "Bos, Els" and "Gast, Onbekende", each shown as
@@ -143,15 +162,12 @@ private Q_SLOTS:
         QFETCH(Koppelingtabel, koppelingen);
         QTemporaryDir map;
         HULP(Maak(map.path(), {{u"KLASSIEK.csv"_qs, lijst}}));
-        Programmatoestand t;
-        const QStringList namen{u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"Gast, Onbekende"_qs};
-        ZetSpelers(t, namen);
+        QList<TSpeler> lijstspelers = Spelers({u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"Gast, Onbekende"_qs});
 
-        const Opzoekverslag verslag =
-            ZoekBondsnrsEnratings(t.Spelerslijst, 3, map.filePath(u"KLASSIEK.csv"_qs), koppelingen);
+        const Opzoekverslag verslag = ZoekOp(lijstspelers, map.filePath(u"KLASSIEK.csv"_qs), koppelingen);
         QStringList spelers;
-        for (int i = 1; i <= 3; ++i)
-            spelers.append(t.Spelerslijst[i].ID + u'|' + t.Spelerslijst[i].Rating + u'|' + t.Spelerslijst[i].GebJaar);
+        for (const TSpeler &speler : lijstspelers)
+            spelers.append(speler.ID + u'|' + speler.Rating + u'|' + speler.GebJaar);
         QTEST(spelers, "spelers");
         QTEST(verslag.nietGevonden, "nietGevonden");
         QTEST(verslag.viaKoppeling, "viaKoppeling");

@@ -9,8 +9,8 @@
 
 #include "Hulp.h"
 #include "Testbestanden.h"
-#include "report/Rapportage.h"
 #include "report/Rapportcontrole.h"
+#include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
 #include "ui/stappen/Keuzestappen.h"
 #include "ui/stappen/Rapportagestap.h"
@@ -28,8 +28,6 @@
 
 namespace {
 
-const QStringList Ratingsoorten{u"KNSB Klassiek"_qs, u"KNSB Rapid"_qs, u"KNSB Snel"_qs, u"FIDE"_qs};
-
 void ToonVerschil(const QString &verwacht, const QString &gemaakt)
 {
     QProcess diff;
@@ -43,10 +41,14 @@ void ToonVerschil(const QString &verwacht, const QString &gemaakt)
 void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
 {
     const QSettings keuze(geval + u"/keuze.ini"_qs, QSettings::IniFormat);
-    KiesRatingsoort(t, int(Ratingsoorten.indexOf(keuze.value(u"keuze/ratinglijst"_qs).toString())));
+    std::optional<Ratingsoort> soort;
+    for (const Ratingsoortgegevens &gegevens : Ratingsoorten())
+        if (gegevens.naam == keuze.value(u"keuze/ratinglijst"_qs).toString())
+            soort = gegevens.soort;
+    KiesRatingsoort(t, soort);
 
     const Websitemapkeuze map = KiesWebsitemap(t, geval + u"/webpaginas"_qs);
-    if (map.melding || !map.toernooien)
+    if (!map.meldingen.isEmpty() || !map.toernooien)
         return Faal(u"the case's web pages cannot be scanned"_qs);
     const QString gekozen = keuze.value(u"keuze/toernooi"_qs).toString();
     qsizetype positie = -1;
@@ -59,15 +61,15 @@ void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
         return Faal(u"the scan does not offer "_qs + gekozen);
     KiesToernooi(t, int(positie), map.toernooien->at(positie).naam);
     KiesBeginronde(t, keuze.value(u"keuze/beginronde"_qs).toInt());
-    if (KiesEindronde(t, keuze.value(u"keuze/eindronde"_qs).toInt()))
+    if (!KiesEindronde(t, keuze.value(u"keuze/eindronde"_qs).toInt()).isEmpty())
         return Faal(u"the last round lies before the first"_qs);
 
     QStringList waarden = ToernooidataBeginwaarden(t);
     const QStringList labels = ToernooidataLabels();
     for (qsizetype rij = 2; rij < labels.size(); ++rij)
         waarden[rij] = keuze.value(u"details/"_qs + labels[rij]).toString();
-    if (const std::optional<Melding> melding = NeemToernooidataOver(t, waarden))
-        return Faal(u"the details are refused: "_qs + melding->tekst);
+    if (const Meldingen meldingen = NeemToernooidataOver(t, waarden); !meldingen.isEmpty())
+        return Faal(u"the details are refused: "_qs + meldingen.front().tekst);
 }
 
 } // namespace
@@ -90,18 +92,17 @@ private Q_SLOTS:
         QFETCH(QString, geval);
         QTemporaryDir programDir;
         Programmatoestand t;
-        QVERIFY(!Start(t, programDir.path()));
+        QVERIFY(Start(t, programDir.path()).isEmpty());
         HULP(KopieerMap(geval + u"/LIJSTEN"_qs, LijstenMap(programDir.path())));
         HULP(KiesAlsDeDirecteur(t, geval));
 
-        const Rapportage rapportage = MaakRapportage(t);
-        QVERIFY(rapportage.gemaakt);
+        QVERIFY(MaakRapportage(t).gemaakt);
+        const QStringList regels = VulRapportage(t.Rapport);
         // The check before saving agrees with the writer on its own, without
         // excusing the lines as made.
-        const QList<Rapportfout> fouten =
-            ControleerRapport(Rapporttekst(rapportage.regels), {}, t.Toernooi.Rmin, t.Toernooi.Rmax);
+        const QList<Rapportfout> fouten = ControleerRapport(Rapporttekst(regels), {}, t.Toernooi.Rmin, t.Toernooi.Rmax);
         QVERIFY2(fouten.isEmpty(), qPrintable(fouten.value(0).tekst));
-        QCOMPARE(SlaRapportOp(t, Rapporttekst(rapportage.regels)).tekst, u"Rapport opgeslagen: Rapport.txt"_qs);
+        QCOMPARE(SlaRapportOp(t, Rapporttekst(regels)).value(0).tekst, u"Rapport opgeslagen: Rapport.txt"_qs);
 
         const QString gemaakt = RapportPad(programDir.path());
         const QString verwacht = geval + u"/verwacht/Rapport.txt"_qs;

@@ -68,9 +68,9 @@ private Q_SLOTS:
         Programmatoestand t;
         t.ProgramDir = programma.path();
 
-        const std::optional<Melding> melding = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
-        QVERIFY(melding);
-        QCOMPARE(melding->tekst, u"De websitebestanden zijn uitgepakt, behalve "_qs + lid.naam);
+        const Meldingen meldingen = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
+        QCOMPARE(meldingen.size(), 1);
+        QCOMPARE(meldingen[0].tekst, u"De websitebestanden zijn uitgepakt, behalve "_qs + lid.naam);
         Mapinhoud na = vooraf;
         na.insert(u"C1Index.htm"_qs, "index");
         QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)), na);
@@ -88,9 +88,9 @@ private Q_SLOTS:
         t.ProgramDir = programma.path();
         const QString zip = programma.filePath(u"paginas.zip"_qs);
 
-        const std::optional<Melding> melding =
-            PakWebsitebestandenUit(t, zip, [](qint64 gedaan, qint64) { return gedaan < 1; });
-        QCOMPARE(melding, (Melding{u"Het uitpakken is afgebroken"_qs, u"De map DATA is onveranderd gebleven."_qs}));
+        const Meldingen meldingen = PakWebsitebestandenUit(t, zip, [](qint64 gedaan, qint64) { return gedaan < 1; });
+        QCOMPARE(meldingen,
+                 (Meldingen{{u"Het uitpakken is afgebroken"_qs, u"De map DATA is onveranderd gebleven."_qs}}));
         QCOMPARE(t.ZIPnaam, zip);
         QCOMPARE(InhoudVan(programma.path()), vooraf);
     }
@@ -106,7 +106,7 @@ private Q_SLOTS:
                            {u"C2Menu.htm"_qs, Pagina::Menu("Snelschaak")},
                            {u"C2R1Uitslagen.htm"_qs, {}},
                            {u"stijl.css"_qs, {}}}));
-        QVERIFY(!keuze.melding);
+        QVERIFY(keuze.meldingen.isEmpty());
         QCOMPARE(keuze.toernooien, (QList<Toernooikeuze>{{u'2', u"Snelschaak"_qs}}));
         QCOMPARE(t.Ntoernooien, 1);
         QCOMPARE(t.Toernooienlijst[1], Toernooi(u'2', u"Snelschaak"_qs, 1, 1));
@@ -181,7 +181,7 @@ private Q_SLOTS:
 
         Websitemapkeuze keuze;
         HULP(keuze = Kies(t, bestanden));
-        QCOMPARE(keuze.melding, (Melding{u"FOUT: geen bruikbare Websitebestanden-map"_qs, reden}));
+        QCOMPARE(keuze.meldingen, (Meldingen{{u"FOUT: geen bruikbare Websitebestanden-map"_qs, reden}}));
         QCOMPARE(keuze.toernooien.has_value(), lijstenNieuw);
         QCOMPARE(t.Ntoernooien, lijstenNieuw ? 0 : 2);
         QCOMPARE(t.Bestandenlijst[1], bestand1);
@@ -196,7 +196,7 @@ private Q_SLOTS:
         HULP(Kies(t, TweeOudeToernooien));
         const QString map = t.Paginamap;
         const Websitemapkeuze keuze = KiesWebsitemap(t, {});
-        QVERIFY(!keuze.melding && !keuze.toernooien);
+        QVERIFY(keuze.meldingen.isEmpty() && !keuze.toernooien);
         QVERIFY(t.WebsiteDir.isEmpty());
         QCOMPARE(t.Paginamap, map);
         QCOMPARE(t.Ntoernooien, 2);

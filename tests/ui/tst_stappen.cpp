@@ -326,11 +326,10 @@ private Q_SLOTS:
         v.dialogen().meldingen.clear();
         v.klik("bRapportageOpslaan");
         QCOMPARE(v.dialogen().fouten,
-                 QStringList{
-                     QStringLiteral(
-                         "Kan het bestand \"%1\" niet opslaan: de map \"%2\" bestaat niet (No such file or directory)")
-                         .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
-                              QDir::toNativeSeparators(DataMap(v.programDir())))});
+                 QStringList{QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet "
+                                            "(No such file or directory).")
+                                 .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
+                                      QDir::toNativeSeparators(DataMap(v.programDir())))});
         QVERIFY(v.dialogen().meldingen.isEmpty());
 
         // Two rounds of 100 games between new players each: 400 players.
@@ -348,7 +347,9 @@ private Q_SLOTS:
         v.kies("cbEindronde", u"Ronde 2"_qs);
         v.control<QPlainTextEdit>("mRapportage")->setPlainText(u"vorig rapport"_qs);
         v.klik("bRapportage");
-        QCOMPARE(v.dialogen().fouten.last(), u"Meer dan 200 spelers in de gekozen ronden: geen rapportage gemaakt"_qs);
+        QCOMPARE(v.dialogen().fouten.last(), u"Geen rapportage gemaakt"_qs);
+        QCOMPARE(v.dialogen().foutuitleg.last(),
+                 u"De gekozen ronden hebben meer dan 200 spelers, en een rapport heeft er plaats voor 200."_qs);
         QCOMPARE(v.control<QPlainTextEdit>("mRapportage")->toPlainText(), u"vorig rapport"_qs);
     }
 
@@ -359,9 +360,10 @@ private Q_SLOTS:
         auto dialogen = std::make_unique<Testdialogen>();
         Testdialogen *gezien = dialogen.get();
         TForm1 venster(programDir.path(), programDir.filePath(u"ratingrapportage.ini"_qs), std::move(dialogen));
-        QCOMPARE(gezien->fouten,
-                 QStringList{QStringLiteral("Kan de map \"%1\" niet aanmaken: er staat een bestand met die naam")
-                                 .arg(QDir::toNativeSeparators(LijstenMap(programDir.path())))});
+        QCOMPARE(
+            gezien->fouten,
+            QStringList{QStringLiteral("De map \"%1\" kan niet worden aangemaakt: er staat een bestand met die naam.")
+                            .arg(QDir::toNativeSeparators(LijstenMap(programDir.path())))});
         QVERIFY(!QFileInfo::exists(programDir.filePath(u"DATA"_qs))); // the rest of the start is skipped
         QCOMPARE(venster.Toestand().ProgramDir, programDir.path());
     }

@@ -113,11 +113,11 @@ QStringList HerstelWerkmappen(const QString &programDir)
     return zinnen;
 }
 
-std::optional<Melding> Herstelmelding(const QStringList &zinnen)
+Meldingen Herstelmeldingen(const QStringList &zinnen)
 {
     if (zinnen.isEmpty())
-        return std::nullopt;
+        return {};
     if (zinnen.size() == 1)
-        return Melding{zinnen.front(), {}};
-    return Melding{QStringLiteral("Onderbroken stappen van de vorige keer zijn rechtgezet"), zinnen.join(u'\n')};
+        return {{zinnen.front(), {}}};
+    return {{QStringLiteral("Onderbroken stappen van de vorige keer zijn rechtgezet"), zinnen.join(u'\n')}};
 }

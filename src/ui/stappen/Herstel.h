@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 // At start, with the folder held (NeemWerkmapIn), puts right what a crash or
 // a kill left in the working folders below programDir:
 // - an unpacking (DATA/.uitpakken-…), download (LIJSTEN/download-…) or import
@@ -27,4 +25,4 @@
 QStringList HerstelWerkmappen(const QString &programDir);
 
 // The one box at start that says what HerstelWerkmappen put right; nothing when it found nothing.
-std::optional<Melding> Herstelmelding(const QStringList &zinnen);
+Meldingen Herstelmeldingen(const QStringList &zinnen);

@@ -18,15 +18,9 @@ QList<int> Rondekeuzes(int rmin, int rmax)
 
 } // namespace
 
-void KiesRatingsoort(Programmatoestand &toestand, int positie)
+void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratingsoort> soort)
 {
-    static const QString soorten = QStringLiteral("KRSF");
-    toestand.Ratingsoort = positie >= 0 && positie < soorten.size() ? soorten.at(positie) : QChar(u'?');
-}
-
-bool IsBondsratingsoort(QChar ratingsoort)
-{
-    return ratingsoort == u'K' || ratingsoort == u'R' || ratingsoort == u'S';
+    toestand.Ratingsoort = soort ? Ratingsoorten().at(int(*soort)).code : QChar(u'?');
 }
 
 QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam)
@@ -46,11 +40,11 @@ void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde)
     toestand.Toernooi.Rmin = ronde.value_or(1);
 }
 
-std::optional<Melding> KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde)
+Meldingen KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde)
 {
     const int eindronde = ronde.value_or(1);
     if (eindronde < toestand.Toernooi.Rmin)
-        return Melding{QStringLiteral("Eindronde mag niet kleiner zijn dan Beginronde"), {}};
+        return {{QStringLiteral("Eindronde mag niet kleiner zijn dan Beginronde"), {}}};
     toestand.Toernooi.Rmax = eindronde;
-    return std::nullopt;
+    return {};
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Melding.h"
+#include "ratinglist/Ratingsoort.h"
 
 #include <QChar>
 #include <QList>
@@ -16,11 +17,9 @@ struct Programmatoestand;
 // The choices of steps 1 and 5 to 7. A list's choice comes as the chosen
 // entry's position, or -1 when the user typed text that is no entry.
 
-// Step 1: 'K', 'R', 'S', 'F' for "KNSB Klassiek", "KNSB Rapid", "KNSB Snel", "FIDE"; '?' otherwise.
-void KiesRatingsoort(Programmatoestand &toestand, int positie);
-
-// Whether kind is one of the federation's lists, the only ones steps 2 and 9 can use.
-bool IsBondsratingsoort(QChar ratingsoort);
+// Step 1: Ratingsoort becomes the chosen kind's code ('K', 'R', 'S', 'F'), or
+// '?' when the user typed text that is no entry.
+void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratingsoort> soort);
 
 // Step 5: the tournament at positie, with the name its entry shows. Sets
 // Toernooinr, Toernooi.Nr (the list position as a digit) and Toernooi.Naam,
@@ -31,4 +30,4 @@ QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString 
 // Steps 6 and 7: the round of the chosen entry; typed text counts as round 1.
 void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde);
 // The last round may not lie below the first: Rmax stays, and the message says so.
-std::optional<Melding> KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde);
+Meldingen KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde);

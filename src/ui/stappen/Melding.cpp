@@ -13,3 +13,13 @@ QString Zin(const QString &reden)
         zin += u'.';
     return zin;
 }
+
+QString Vervolgknop(Melding::Vervolg vervolg)
+{
+    switch (vervolg) {
+    case Melding::Vervolg::ZelfEenLijstKiezen: return QStringLiteral("Zelf een lijst kiezen\u2026");
+    case Melding::Vervolg::SpelersZoeken: return QStringLiteral("Spelers zoeken\u2026");
+    case Melding::Vervolg::Geen: break;
+    }
+    return {};
+}

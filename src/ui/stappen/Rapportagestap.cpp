@@ -3,14 +3,14 @@
 
 #include "Rapportagestap.h"
 
-#include "Keuzestappen.h"
-#include "Ratingopzoeking.h"
+#include "Rapportsamenstelling.h"
+#include "Spelerszoekstap.h"
 #include "Werkmappen.h"
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
-#include "report/Rapportage.h"
+#include "ratinglist/Ratingsoort.h"
 #include "report/Rapportbestand.h"
-#include "report/Spelerslijst.h"
+#include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
 #include "text/Tekst.h"
 #include "webpages/Uitslagenlezer.h"
@@ -22,58 +22,42 @@ namespace {
 constexpr int MaxGenoemd = 20; // names listed in the not-found box
 constexpr int MaxFouten = 10; // faults listed before saving
 
-// Reads round R into the results table. A round outside the table fails
-// before anything is emptied or opened.
-std::optional<Melding> LeesRonde(Programmatoestand &toestand, int R, QList<int> &zonderDatum)
+// Reads round R of the chosen tournament into rondes. A round outside the
+// table fails before anything is opened; a page that fails keeps the games
+// read before the failure.
+Meldingen LeesRonde(const Programmatoestand &toestand, int R, Rondepartijen &rondes, QList<int> &zonderDatum)
 {
     const QString kop = QStringLiteral("FOUT in Ronde ") + QString::number(R);
     if (R < 1 || R > MaxNronden)
-        return Melding{kop,
-                       QStringLiteral("Ronde %1 bestaat niet: de rondenummers lopen van 1 tot en met %2. "
-                                      "Kies eerst een begin- en eindronde.")
-                           .arg(R)
-                           .arg(MaxNronden)};
-    for (int vlak = VlakDatum; vlak <= VlakUitslag; ++vlak)
-        for (int spel = 1; spel <= MaxNuitslagenPerRonde; ++spel)
-            toestand.Uitslagenlijst(R, vlak, spel).clear();
-
+        return {{kop,
+                 QStringLiteral("Ronde %1 bestaat niet: de rondenummers lopen van 1 tot en met %2. "
+                                "Kies eerst een begin- en eindronde.")
+                     .arg(R)
+                     .arg(MaxNronden)}};
     // The pages carry the tournament's own character, which need not be its
     // position in the list (a folder may hold tournaments 2 and 3 only).
     const QChar teken = toestand.Toernooienlijst[toestand.Toernooinr].Nr;
-    const Rondelezing lezing = LeesUitslagenbestand(toestand.Paginamap, teken, R);
-    for (int k = 1; k <= lezing.partijen.size(); ++k) {
-        const Partij &p = lezing.partijen[k - 1];
-        toestand.Uitslagenlijst(R, VlakDatum, k) = p.datum;
-        toestand.Uitslagenlijst(R, VlakWit, k) = p.wit;
-        toestand.Uitslagenlijst(R, VlakZwart, k) = p.zwart;
-        toestand.Uitslagenlijst(R, VlakUitslag, k) = p.uitslag;
-    }
+    Rondelezing lezing = LeesUitslagenbestand(toestand.Paginamap, teken, R);
+    rondes[R] = std::move(lezing.partijen);
     if (lezing.fout)
-        return Melding{kop, Zin(lezing.fout->reden)};
+        return {{kop, Zin(lezing.fout->reden)}};
     if (!lezing.datumregel)
         zonderDatum.append(R);
-    return std::nullopt;
+    return {};
 }
 
-void NeemKruistabelOver(Programmatoestand &toestand, const Kruistabel &tabel)
+// The rounds rmin..rmax read into the results table, each in place of what it held.
+void BewaarRondes(Uitslagentabel &tabel, const Rondepartijen &rondes, int rmin, int rmax)
 {
-    const int rmin = toestand.Toernooi.Rmin;
-    const int rmax = toestand.Toernooi.Rmax;
-    for (int nr = 1; nr <= MaxNspelers; ++nr)
-        for (int r = rmin; r <= rmax; ++r)
-            toestand.Spelerslijst[nr].Scores[r] = QString(10, u' ');
-    for (int nr = 1; nr <= tabel.spelers.size(); ++nr) {
-        const TSpeler &nieuw = tabel.spelers[nr - 1];
-        TSpeler &slot = toestand.Spelerslijst[nr];
-        slot.Naam = nieuw.Naam;
-        slot.ID = nieuw.ID;
-        slot.Rating = nieuw.Rating;
-        slot.GebJaar = nieuw.GebJaar;
-        for (int r = rmin; r <= rmax; ++r)
-            slot.Scores[r] = nieuw.Scores[r];
+    for (int r = std::max(rmin, 1); r <= std::min(rmax, MaxNronden); ++r) {
+        for (int k = 1; k <= MaxNuitslagenPerRonde; ++k) {
+            const Partij partij = rondes[r].value(k - 1);
+            tabel(r, VlakDatum, k) = partij.datum;
+            tabel(r, VlakWit, k) = partij.wit;
+            tabel(r, VlakZwart, k) = partij.zwart;
+            tabel(r, VlakUitslag, k) = partij.uitslag;
+        }
     }
-    toestand.Regel132 = tabel.regel132;
-    toestand.Toernooi.Nspelers = int(tabel.spelers.size());
 }
 
 Melding Zonderdatummelding(const QList<int> &rondes, QChar teken)
@@ -106,7 +90,7 @@ Melding Nietgevondenmelding(const Opzoekverslag &verslag)
             QStringLiteral("%1 spelers gevonden via eerder gekozen koppelingen").arg(verslag.viaKoppeling.size()));
     // "Ratingslijst" is the wording directors know from this box.
     return {QString::number(namen.size()) + QStringLiteral(" spelers NIET gevonden in Ratingslijst"),
-            regels.join(u'\n')};
+            regels.join(u'\n'), false, Melding::Vervolg::SpelersZoeken};
 }
 
 // The players whose name stands on more than one line and whom no link placed:
@@ -129,7 +113,7 @@ std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
         ? QStringLiteral("1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:")
         : QStringLiteral("%1 spelers komen meer dan eens voor in de ratinglijst; de eerste regel is genomen:")
               .arg(namen.size());
-    return Melding{kop, regels.join(u'\n')};
+    return Melding{kop, regels.join(u'\n'), false, Melding::Vervolg::SpelersZoeken};
 }
 
 Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen)
@@ -145,62 +129,82 @@ Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen)
 
 } // namespace
 
-Rapportage MaakRapportage(Programmatoestand &toestand)
+Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
 {
-    Rapportage rapportage;
+    Rapportuitkomst uitkomst;
     if (toestand.Toernooinr <= 0)
-        return rapportage;
-    if (!toestand.VoorbereidingenOK) {
-        rapportage.melding = Melding{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"), {}};
-        return rapportage;
-    }
-    if (!IsBondsratingsoort(toestand.Ratingsoort)) {
-        rapportage.melding = Melding{QStringLiteral("Geen bruikbare Ratinglijst gekozen"), {}};
-        return rapportage;
-    }
+        return uitkomst;
+    if (!toestand.VoorbereidingenOK)
+        return {false, {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"), {}}}, {}};
+    if (!HeeftBondslijst(toestand.Ratingsoort))
+        return {false, {{QStringLiteral("Geen bruikbare Ratinglijst gekozen"), {}}}, {}};
 
+    const int rmin = toestand.Toernooi.Rmin;
+    const int rmax = toestand.Toernooi.Rmax;
+    Rondepartijen rondes{"Uitslagenlijst"};
     QList<int> zonderDatum;
-    for (int r = toestand.Toernooi.Rmin; r <= toestand.Toernooi.Rmax; ++r) {
-        if ((rapportage.melding = LeesRonde(toestand, r, zonderDatum)))
-            return rapportage;
+    for (int r = rmin; r <= rmax; ++r) {
+        uitkomst.meldingen = LeesRonde(toestand, r, rondes, zonderDatum);
+        if (uitkomst.meldingen.isEmpty())
+            continue;
+        // The rounds read, the failing one as far as it got, stay in the table.
+        BewaarRondes(toestand.Uitslagenlijst, rondes, rmin, r);
+        return uitkomst;
     }
+    BewaarRondes(toestand.Uitslagenlijst, rondes, rmin, rmax);
 
-    const Resultaat<Kruistabel> tabel =
-        VulSpelerslijst(toestand.Uitslagenlijst, toestand.Toernooi.Rmin, toestand.Toernooi.Rmax);
-    if (!tabel) {
-        rapportage.melding = Melding{tabel.reden(), {}, true};
-        return rapportage;
-    }
-    NeemKruistabelOver(toestand, *tabel);
-
+    // Only the report's own players' links: the file may hold a great many.
+    QSet<QString> namen;
+    for (int r = rmin; r <= rmax; ++r)
+        for (const Partij &partij : rondes[r])
+            namen << partij.wit << partij.zwart;
+    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir), namen);
     const QString lijst = RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort);
-    QSet<QString> spelers;
-    for (const TSpeler &speler : tabel->spelers)
-        spelers.insert(speler.Naam);
-    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir), spelers);
-    const Opzoekverslag verslag = ZoekBondsnrsEnratings(toestand.Spelerslijst, toestand.Toernooi.Nspelers, lijst,
-                                                        koppelingen ? koppelingen->nummers : QHash<QString, QString>());
+    Resultaat<Samenstelling> samengesteld =
+        StelRapportSamen(toestand.Toernooi, rondes, koppelingen ? koppelingen->nummers : QHash<QString, QString>(),
+                         [&lijst](const QSet<QString> &gezocht, const QSet<QString> &nummers) {
+                             return ZoekSpelersInRatinglijst(lijst, gezocht, nummers);
+                         });
+    if (!samengesteld) {
+        uitkomst.meldingen = {{QStringLiteral("Geen rapportage gemaakt"), Zin(samengesteld.reden()), true}};
+        return uitkomst;
+    }
+    toestand.Rapport = std::move(samengesteld->rapport);
+    BewaarRapportInTabellen(toestand);
 
-    rapportage.gemaakt = true;
-    rapportage.regels = VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst);
+    const Opzoekverslag &verslag = samengesteld->verslag;
+    uitkomst.gemaakt = true;
+    uitkomst.verslag = verslag;
     if (!zonderDatum.isEmpty())
-        rapportage.zonderDatum = Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr);
-    if (!koppelingen)
-        rapportage.koppelingen =
-            Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen.reden())};
-    else if (koppelingen->aantalSlecht > 0)
-        rapportage.koppelingen = Slechtekoppelingenmelding(*koppelingen);
+        uitkomst.meldingen.append(Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr));
+    if (!koppelingen || koppelingen->aantalSlecht > 0) {
+        Melding melding = koppelingen
+            ? Slechtekoppelingenmelding(*koppelingen)
+            : Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen.reden())};
+        melding.eenmaal = true; // the same links file would come back at every report
+        uitkomst.meldingen.append(melding);
+    }
     if (!verslag.nietGevonden.isEmpty())
-        rapportage.nietGevonden = Nietgevondenmelding(verslag);
-    rapportage.meervoudig = Meervoudigmelding(verslag);
-    rapportage.verslag = verslag;
-    return rapportage;
+        uitkomst.meldingen.append(Nietgevondenmelding(verslag));
+    if (const std::optional<Melding> meervoudig = Meervoudigmelding(verslag))
+        uitkomst.meldingen.append(*meervoudig);
+    uitkomst.meldingen += Dubbelnummermeldingen(toestand);
+    return uitkomst;
+}
+
+void BewaarRapportInTabellen(Programmatoestand &toestand)
+{
+    const Rapportinhoud &rapport = toestand.Rapport;
+    for (int nr = 1; nr <= rapport.Spelers.size(); ++nr)
+        toestand.Spelerslijst[nr] = rapport.Spelers[nr - 1];
+    toestand.Regel132 = rapport.Regel132;
+    toestand.Toernooi.Nspelers = rapport.Toernooi.Nspelers;
 }
 
 QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &tekst)
 {
-    return ControleerRapport(tekst, VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst),
-                             toestand.Toernooi.Rmin, toestand.Toernooi.Rmax);
+    const Rapportinhoud &rapport = toestand.Rapport;
+    return ControleerRapport(tekst, VulRapportage(rapport), rapport.Toernooi.Rmin, rapport.Toernooi.Rmax);
 }
 
 Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
@@ -215,13 +219,13 @@ Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
     return {QStringLiteral("Het rapport bevat ") + aantal, regels.join(u'\n')};
 }
 
-Melding SlaRapportOp(const Programmatoestand &toestand, const QString &tekst)
+Meldingen SlaRapportOp(const Programmatoestand &toestand, const QString &tekst)
 {
     const QString pad = RapportPad(toestand.ProgramDir);
     const bool hadRapport = QFileInfo::exists(pad);
     const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst);
     if (opgeslagen)
-        return {QStringLiteral("Rapport opgeslagen: Rapport.txt"), {}};
-    return {opgeslagen.reden(),
-            hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(), true};
+        return {{QStringLiteral("Rapport opgeslagen: Rapport.txt"), {}}};
+    return {{Zin(opgeslagen.reden()),
+             hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(), true}};
 }

@@ -15,30 +15,31 @@
 
 struct Programmatoestand;
 
-// What the report step ended with, for the window to show.
-struct Rapportage
+// What the report step ended with, for the window to show. The report itself
+// is the state's Rapport.
+struct Rapportuitkomst
 {
-    bool gemaakt = false; // the report was made: show regels
-    std::optional<Melding> melding; // without a report: why not (nothing when no tournament is chosen)
-    QStringList regels;
-    // With a report, shown in this order: rounds whose page has no date line,
-    // remembered links that could not all be read, the players the rating
-    // list did not give, then those it gave more than once.
-    std::optional<Melding> zonderDatum;
-    std::optional<Melding> koppelingen;
-    std::optional<Melding> nietGevonden;
-    std::optional<Melding> meervoudig;
-    Opzoekverslag verslag;
+    bool gemaakt = false; // a report was made: show toestand.Rapport
+    // Shown in this order: why no report was made; or, with a report, rounds
+    // whose page has no date line, remembered links that could not all be
+    // read, the players the rating list did not give, and those it gave more
+    // than once.
+    Meldingen meldingen;
+    Opzoekverslag verslag; // for the search dialog
 };
 
 // Step 9: checks the choice, the details and the rating kind, reads the chosen
-// rounds from Paginamap (stopping at the first that fails), numbers the
-// players, looks them up and writes the report lines.
-Rapportage MaakRapportage(Programmatoestand &toestand);
+// rounds from Paginamap (stopping at the first that fails), and makes the
+// report (StelRapportSamen) into toestand.Rapport and the state's tables.
+Rapportuitkomst MaakRapportage(Programmatoestand &toestand);
+
+// The tables of the program state filled from toestand.Rapport: the players'
+// slots, Regel132 and Toernooi.Nspelers.
+void BewaarRapportInTabellen(Programmatoestand &toestand);
 
 // Before "Rapport ops;laan": what the rating officer would read wrongly in the
-// edited report tekst, in text order (see ControleerRapport); empty when
-// nothing is, as for the report as it was made.
+// edited report tekst, in text order (see ControleerRapport), compared with
+// toestand.Rapport as it was made; empty when nothing is.
 QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &tekst);
 
 // The question for faults that are there: "Het rapport bevat 3 fouten", below
@@ -46,4 +47,4 @@ QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &
 Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 
 // "Rapport ops;laan": saves the report text as DATA/Rapport.txt.
-Melding SlaRapportOp(const Programmatoestand &toestand, const QString &tekst);
+Meldingen SlaRapportOp(const Programmatoestand &toestand, const QString &tekst);

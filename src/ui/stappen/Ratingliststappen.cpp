@@ -15,39 +15,35 @@
 
 namespace {
 
-QString Ratingsoortnaam(QChar soort)
+QString Ratingsoortnaam(QChar code)
 {
-    switch (soort.unicode()) {
-    case u'K': return QStringLiteral("KNSB Klassiek");
-    case u'R': return QStringLiteral("KNSB Rapid");
-    case u'S': return QStringLiteral("KNSB Snel");
-    default: return {};
-    }
+    const Ratingsoortgegevens *soort = RatingsoortMetCode(code);
+    return soort ? soort->naam : QString();
 }
 
 const QString VorigeLijstBlijft = QStringLiteral("De vorige lijst is onveranderd gebleven.");
 
 } // namespace
 
-std::optional<Melding> Downloadbezwaar(const Programmatoestand &toestand)
+Meldingen Downloadbezwaar(const Programmatoestand &toestand)
 {
-    if (IsBondsratingsoort(toestand.Ratingsoort))
-        return std::nullopt;
-    return Melding{QStringLiteral("Eerst Ratingsoort kiezen"), {}};
+    if (HeeftBondslijst(toestand.Ratingsoort))
+        return {};
+    return {{QStringLiteral("Eerst Ratingsoort kiezen"), {}}};
 }
 
-Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
-                                     const Voortgang &voortgang)
+Meldingen DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
+                              const Voortgang &voortgang)
 {
     const Resultaat<Nieuwelijst> download =
         DownloadLedenlijst(toestand.Ratingsoort, LijstenMap(toestand.ProgramDir), instellingen, voortgang);
     if (download)
-        return {true, {QStringLiteral("Downloaden van Ratinglijst geslaagd"), download->opmerking}};
-    return {false,
-            {QStringLiteral("Downloaden of unzippen van ratinglijst mislukt"),
+        return {{QStringLiteral("Downloaden van Ratinglijst geslaagd"), download->opmerking}};
+    return {{QStringLiteral("Downloaden of unzippen van ratinglijst mislukt"),
              Zin(download.reden()) + u'\n' + VorigeLijstBlijft
                  + QStringLiteral("\nHeeft u de lijst al, bijvoorbeeld uit de browser? Kies dan \"Zelf een lijst "
-                                  "kiezen\u2026\" of sleep het bestand op dit venster.")}};
+                                  "kiezen\u2026\" of sleep het bestand op dit venster."),
+             false, Melding::Vervolg::ZelfEenLijstKiezen}};
 }
 
 std::optional<Melding> Soortvraag(const Programmatoestand &toestand, const QString &pad)
@@ -60,17 +56,17 @@ std::optional<Melding> Soortvraag(const Programmatoestand &toestand, const QStri
                    {}};
 }
 
-Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)
+Meldingen LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)
 {
     const Resultaat<Nieuwelijst> lijst = NeemLijstOver(toestand.Ratingsoort, pad, LijstenMap(toestand.ProgramDir));
     if (lijst)
-        return {QStringLiteral("Ratinglijst ingelezen: ") + lijst->bestandsnaam, lijst->opmerking};
-    return {QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + VorigeLijstBlijft};
+        return {{QStringLiteral("Ratinglijst ingelezen: ") + lijst->bestandsnaam, lijst->opmerking}};
+    return {{QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + VorigeLijstBlijft}};
 }
 
 Lijstleeftijd LijstleeftijdVan(const Programmatoestand &toestand, const QDateTime &nu)
 {
-    if (!IsBondsratingsoort(toestand.Ratingsoort))
+    if (!HeeftBondslijst(toestand.Ratingsoort))
         return {};
     const QFileInfo lijst(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
     if (!lijst.isFile())

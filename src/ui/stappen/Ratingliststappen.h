@@ -14,18 +14,12 @@
 struct Programmatoestand;
 
 // Steps 2 and the import ask for a kind that has a federation list first.
-std::optional<Melding> Downloadbezwaar(const Programmatoestand &toestand);
+Meldingen Downloadbezwaar(const Programmatoestand &toestand);
 
-struct Downloaduitkomst
-{
-    bool gelukt = false;
-    Melding melding;
-};
-
-// Step 2: downloads the list of the chosen kind into LIJSTEN. On a failure
-// the window offers to choose a list by hand (LeesRatinglijstIn).
-Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
-                                     const Voortgang &voortgang);
+// Step 2: downloads the list of the chosen kind into LIJSTEN. A failure's box
+// offers to choose a list by hand (LeesRatinglijstIn).
+Meldingen DownloadRatinglijst(const Programmatoestand &toestand, const Downloadinstellingen &instellingen,
+                              const Voortgang &voortgang);
 
 // Before a list the director gives is read in: the question when its name,
 // or the names in its archive, tell of another kind than the chosen one
@@ -33,7 +27,7 @@ Downloaduitkomst DownloadRatinglijst(const Programmatoestand &toestand, const Do
 std::optional<Melding> Soortvraag(const Programmatoestand &toestand, const QString &pad);
 
 // A ZIP or CSV file the director already has, taken as the chosen kind's list.
-Melding LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad);
+Meldingen LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad);
 
 // The text below the rating-kind list: the date of the chosen kind's list.
 struct Lijstleeftijd

@@ -33,26 +33,24 @@ std::optional<Ratinggegevens> Gekoppeld(const Opzoeking &opzoeking, const QStrin
 
 } // namespace
 
-Opzoekverslag ZoekBondsnrsEnratings(Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst, int Nsp, const QString &lijstpad,
+Opzoekvraag VraagVoor(const QList<TSpeler> &spelers, const QHash<QString, QString> &koppelingen)
+{
+    Opzoekvraag vraag;
+    for (const TSpeler &speler : spelers) {
+        vraag.namen.insert(speler.Naam);
+        if (const auto koppeling = koppelingen.constFind(speler.Naam); koppeling != koppelingen.cend())
+            vraag.nummers.insert(*koppeling);
+    }
+    return vraag;
+}
+
+Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &opzoeking,
                                     const QHash<QString, QString> &koppelingen)
 {
-    if (Nsp == 0)
-        return {};
-    QSet<QString> namen;
-    QSet<QString> nummers;
-    for (int i = 1; i <= Nsp; ++i) {
-        const QString &naam = Spelerslijst[i].Naam;
-        namen.insert(naam);
-        if (const auto koppeling = koppelingen.constFind(naam); koppeling != koppelingen.cend())
-            nummers.insert(*koppeling);
-    }
-    const Opzoeking opzoeking = ZoekSpelersInRatinglijst(lijstpad, namen, nummers);
-
     Opzoekverslag verslag;
     if (opzoeking.fout)
         verslag.lijstreden = opzoeking.fout->reden;
-    for (int i = 1; i <= Nsp; ++i) {
-        TSpeler &speler = Spelerslijst[i];
+    for (TSpeler &speler : spelers) {
         const QString &naam = speler.Naam;
         const auto meervoudig = opzoeking.meervoudig.constFind(naam);
         if (meervoudig != opzoeking.meervoudig.cend()) {

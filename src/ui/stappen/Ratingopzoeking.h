@@ -4,12 +4,12 @@
 #pragma once
 
 #include "ratinglist/Kandidaten.h"
-#include "state/Grenzen.h"
+#include "ratinglist/Ratinglijst.h"
 #include "state/Records.h"
-#include "state/Tabel.h"
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -24,13 +24,20 @@ struct Opzoekverslag
     QString lijstreden; // empty when the whole list was read
 };
 
-// Looks players 1..Nsp up by name in the rating list at lijstpad and fills ID,
-// Rating and GebJaar of those found: from the first line with the player's
-// name, unless koppelingen links the name to a federation number that is in
-// the list. Then the link decides: the name's own line with that number, else
-// the list's first line with it; a link that only confirms a name's one line
-// is not counted in viaKoppeling. A link to a number not in the list changes
-// nothing. Players not found keep their blank values. A list that cannot be
-// read leaves every player it did not reach not found.
-Opzoekverslag ZoekBondsnrsEnratings(Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst, int Nsp, const QString &lijstpad,
+// What to look the players up by: their names, and the numbers their remembered links name.
+struct Opzoekvraag
+{
+    QSet<QString> namen;
+    QSet<QString> nummers;
+};
+Opzoekvraag VraagVoor(const QList<TSpeler> &spelers, const QHash<QString, QString> &koppelingen);
+
+// Fills ID, Rating and GebJaar of the players the list's lookup (opzoeking,
+// asked with VraagVoor) found: from the first line with the player's name,
+// unless koppelingen links the name to a federation number that is in the
+// list. Then the link decides: the name's own line with that number, else the
+// list's first line with it; a link that only confirms a name's one line is
+// not counted in viaKoppeling. A link to a number not in the list changes
+// nothing. Players not found keep their blank values.
+Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &opzoeking,
                                     const QHash<QString, QString> &koppelingen = {});

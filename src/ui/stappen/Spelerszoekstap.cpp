@@ -3,10 +3,10 @@
 
 #include "Spelerszoekstap.h"
 
+#include "Rapportagestap.h"
 #include "Werkmappen.h"
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
-#include "report/Rapportage.h"
 #include "state/Programmatoestand.h"
 
 #include <algorithm>
@@ -18,12 +18,11 @@ QSet<QString> Verzameling(const QStringList &namen)
     return {namen.cbegin(), namen.cend()};
 }
 
-// Federation number -> the names of the players 1..Nspelers who have it.
+// Federation number -> the names of the report's players who have it.
 QHash<QString, QStringList> SpelersPerNummer(const Programmatoestand &toestand, const QSet<QString> &behalve = {})
 {
     QHash<QString, QStringList> perNummer;
-    for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
-        const TSpeler &speler = toestand.Spelerslijst[nr];
+    for (const TSpeler &speler : toestand.Rapport.Spelers) {
         const QString nummer = speler.ID.trimmed();
         if (!nummer.isEmpty() && !behalve.contains(speler.Naam))
             perNummer[nummer].append(speler.Naam);
@@ -65,8 +64,8 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
     const QSet<QString> gekoppeld = Verzameling(verslag.viaKoppeling);
 
     QStringList teZoeken; // a shared name's rows are its own lines, the others' come from the search
-    for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
-        const QString &naam = toestand.Spelerslijst[nr].Naam;
+    for (const TSpeler &speler : toestand.Rapport.Spelers) {
+        const QString &naam = speler.Naam;
         if ((nietGevonden.contains(naam) || gekoppeld.contains(naam)) && !meervoudig.contains(naam))
             teZoeken.append(naam);
     }
@@ -83,8 +82,7 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
     if (Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(pad))
         opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
     QSet<QString> metRij;
-    for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
-        const TSpeler &speler = toestand.Spelerslijst[nr];
+    for (const TSpeler &speler : toestand.Rapport.Spelers) {
         Zoekrij rij{speler.Naam};
         if (gekoppeld.contains(speler.Naam))
             rij.reden = Zoekreden::Gekoppeld;
@@ -113,8 +111,7 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
     return opdracht;
 }
 
-Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing,
-                                      const QList<Spelerskeuze> &keuzes)
+Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes)
 {
     const QString pad = KoppelingenPad(toestand.ProgramDir);
     QSet<QString> zonderRegel;
@@ -129,9 +126,9 @@ Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &pl
     QHash<QString, QString> onthouden;
     QStringList weg;
     for (const Spelerskeuze &keuze : keuzes) {
-        for (int nr = 1; nr <= toestand.Toernooi.Nspelers; ++nr) {
-            if (toestand.Spelerslijst[nr].Naam == keuze.naam)
-                Vul(toestand.Spelerslijst[nr], keuze.kandidaat);
+        for (TSpeler &speler : toestand.Rapport.Spelers) {
+            if (speler.Naam == keuze.naam)
+                Vul(speler, keuze.kandidaat);
         }
         if (keuze.kandidaat)
             plaatsing.nietKoppelen.remove(keuze.naam);
@@ -144,14 +141,14 @@ Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &pl
         else if (bestaand && bestaand->nummers.contains(keuze.naam))
             weg.append(keuze.naam);
     }
-    Keuzeverwerking verwerking;
-    verwerking.regels = VulRapportage(toestand.Toernooi, toestand.Regel132, toestand.Spelerslijst);
-    if (onthouden.isEmpty() && weg.isEmpty())
-        return verwerking;
-    if (const Resultaat<void> bewaard = BewaarKoppelingen(pad, onthouden, weg); !bewaard)
-        verwerking.melding =
-            Melding{QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())};
-    return verwerking;
+    BewaarRapportInTabellen(toestand);
+    Meldingen meldingen;
+    if (!onthouden.isEmpty() || !weg.isEmpty()) {
+        if (const Resultaat<void> bewaard = BewaarKoppelingen(pad, onthouden, weg); !bewaard)
+            meldingen.append(
+                {QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())});
+    }
+    return meldingen + Dubbelnummermeldingen(toestand);
 }
 
 QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPerNummer)
@@ -177,13 +174,14 @@ QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel)
     return regels.join(u'\n');
 }
 
-std::optional<Melding> Dubbelnummermelding(const Programmatoestand &toestand)
+Meldingen Dubbelnummermeldingen(const Programmatoestand &toestand)
 {
     const QList<Dubbelnummer> dubbel = DubbeleNummers(SpelersPerNummer(toestand));
     if (dubbel.isEmpty())
-        return std::nullopt;
-    return Melding{QStringLiteral("Hetzelfde relatienummer staat bij meer dan één speler"),
-                   Dubbelnummertekst(dubbel)
-                       + QStringLiteral("\nEen speler heeft één relatienummer; kies met \"Spelers zoeken…\" de juiste "
-                                        "regel van de ratinglijst.")};
+        return {};
+    return {{QStringLiteral("Hetzelfde relatienummer staat bij meer dan één speler"),
+             Dubbelnummertekst(dubbel)
+                 + QStringLiteral("\nEen speler heeft één relatienummer; kies met \"Spelers zoeken…\" de juiste "
+                                  "regel van de ratinglijst."),
+             false, Melding::Vervolg::SpelersZoeken}};
 }

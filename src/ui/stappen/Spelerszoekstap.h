@@ -66,18 +66,13 @@ struct Spelerskeuze
     bool onthouden = true;
 };
 
-struct Keuzeverwerking
-{
-    QStringList regels; // the report written anew
-    std::optional<Melding> melding; // when the links could not be remembered
-};
-
-// Fills the chosen players' number, rating and birth year from their lines, as
-// a found player's are filled, and blanks them for a player given no line.
-// With "onthouden", LIJSTEN/KOPPELINGEN.csv remembers the chosen line, or
-// forgets the player's link when no line was chosen. Writes the report anew.
-Keuzeverwerking NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing,
-                                      const QList<Spelerskeuze> &keuzes);
+// Fills the chosen players' number, rating and birth year in toestand.Rapport
+// (and the state's tables) from their lines, as a found player's are filled,
+// and blanks them for a player given no line. With "onthouden",
+// LIJSTEN/KOPPELINGEN.csv remembers the chosen line, or forgets the player's
+// link when no line was chosen. Says when the links could not be remembered,
+// and when players now share a number.
+Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes);
 
 // Players of one report with the same federation number, by number.
 struct Dubbelnummer
@@ -92,4 +87,4 @@ QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPer
 QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel);
 
 // After step 9 and after the dialog: a box when players of the report share a number.
-std::optional<Melding> Dubbelnummermelding(const Programmatoestand &toestand);
+Meldingen Dubbelnummermeldingen(const Programmatoestand &toestand);

@@ -6,14 +6,14 @@
 #include "Werkmappen.h"
 #include "state/Programmatoestand.h"
 
-std::optional<Melding> Start(Programmatoestand &toestand, const QString &programDir)
+Meldingen Start(Programmatoestand &toestand, const QString &programDir)
 {
     toestand.ProgramDir = programDir;
     toestand.Paginamap = programDir;
     if (const Resultaat<void> mappen = MaakWerkmappen(programDir); !mappen)
-        return Melding{mappen.reden(), {}, true};
+        return {{Zin(mappen.reden()), {}, true}};
     toestand.WebsiteDir.clear();
     toestand.ZIPnaam.clear();
     toestand.VoorbereidingenOK = false;
-    return std::nullopt;
+    return {};
 }

@@ -7,12 +7,10 @@
 
 #include <QString>
 
-#include <optional>
-
 struct Programmatoestand;
 
 // The program's start in the folder programDir: that becomes ProgramDir, the
 // working folders are made when missing, WebsiteDir and ZIPnaam are emptied
 // and the details count as unconfirmed. A folder that cannot be made ends the
 // start there, with its message.
-std::optional<Melding> Start(Programmatoestand &toestand, const QString &programDir);
+Meldingen Start(Programmatoestand &toestand, const QString &programDir);

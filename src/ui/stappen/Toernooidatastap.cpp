@@ -40,7 +40,7 @@ QStringList ToernooidataBeginwaarden(const Programmatoestand &toestand)
     return {nr, toestand.Toernooi.Naam, {}, QStringLiteral("NED"), {}, {}, {}, {}, {}};
 }
 
-std::optional<Melding> NeemToernooidataOver(Programmatoestand &toestand, const QStringList &waarden)
+Meldingen NeemToernooidataOver(Programmatoestand &toestand, const QStringList &waarden)
 {
     const QStringList labels = ToernooidataLabels();
     toestand.VoorbereidingenOK = false;
@@ -48,12 +48,12 @@ std::optional<Melding> NeemToernooidataOver(Programmatoestand &toestand, const Q
         const QString &waarde = waarden.value(rij - 1);
         // The "+" after the label is part of the message as directors know it.
         if (waarde.isEmpty())
-            return Melding{QStringLiteral("Het veld \"%1+\" is niet ingevuld").arg(labels[rij - 1]), {}};
+            return {{QStringLiteral("Het veld \"%1+\" is niet ingevuld").arg(labels[rij - 1]), {}}};
         // Checked at every row's turn, so it comes after an empty name and before any later empty row.
         if (waarden.value(Federatierij - 1).size() != 3)
-            return Melding{QStringLiteral("Het veld \"Federatie\" moet 3 karakters lang zijn"), {}};
+            return {{QStringLiteral("Het veld \"Federatie\" moet 3 karakters lang zijn"), {}}};
         Veld(toestand.Toernooi, rij) = waarde;
     }
     toestand.VoorbereidingenOK = true;
-    return std::nullopt;
+    return {};
 }

@@ -8,8 +8,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <optional>
-
 struct Programmatoestand;
 
 // Step 8: the tournament details the pages do not give, as rows 1..9 of the
@@ -22,4 +20,4 @@ QStringList ToernooidataBeginwaarden(const Programmatoestand &toestand);
 // order: an empty value, or a federation code that is not three characters,
 // stops there with its message, the rows before it already copied. Without a
 // message all rows were taken over and VoorbereidingenOK is set.
-std::optional<Melding> NeemToernooidataOver(Programmatoestand &toestand, const QStringList &waarden);
+Meldingen NeemToernooidataOver(Programmatoestand &toestand, const QStringList &waarden);

@@ -17,8 +17,7 @@ QString BeginZipkeuze(Programmatoestand &toestand)
     return DataMap(toestand.ProgramDir);
 }
 
-std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip,
-                                              const Uitpakvoortgang &voortgang)
+Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip, const Uitpakvoortgang &voortgang)
 {
     toestand.ZIPnaam = zip;
     const QString rapport = QFileInfo(RapportPad(toestand.ProgramDir)).fileName();
@@ -29,16 +28,15 @@ std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const
     const Resultaat<Uitgepakt> uitgepakt =
         UnzipFile(toestand.ZIPnaam, DataMap(toestand.ProgramDir), Websitegrenzen, nietHetRapport, voortgang);
     if (!uitgepakt && uitgepakt.fout() == UitpakkenAfgebroken())
-        return Melding{QStringLiteral("Het uitpakken is afgebroken"),
-                       QStringLiteral("De map DATA is onveranderd gebleven.")};
+        return {
+            {QStringLiteral("Het uitpakken is afgebroken"), QStringLiteral("De map DATA is onveranderd gebleven.")}};
     if (!uitgepakt)
-        return Melding{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())};
+        return {{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())}};
     if (!uitgepakt->overgeslagen.isEmpty())
-        return Melding{
-            QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(uitgepakt->overgeslagen.front()),
-            QStringLiteral("Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; "
-                           "dat rapport is onveranderd gebleven.")};
-    return std::nullopt;
+        return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(uitgepakt->overgeslagen.front()),
+                 QStringLiteral("Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; "
+                                "dat rapport is onveranderd gebleven.")}};
+    return {};
 }
 
 QString Websitemapstart(const Programmatoestand &toestand)
@@ -79,6 +77,6 @@ Websitemapkeuze KiesWebsitemap(Programmatoestand &toestand, const QString &map)
         keuze.toernooien = toernooien;
     }
     if (scan.fout)
-        keuze.melding = Melding{QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)};
+        keuze.meldingen.append({QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)});
     return keuze;
 }

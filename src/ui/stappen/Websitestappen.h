@@ -22,8 +22,8 @@ QString BeginZipkeuze(Programmatoestand &toestand);
 // was, and the message says so. A member named like the saved report, or in a
 // folder of that name (in any letter case), is left out, so that report stays;
 // the message says so. Nothing is shown after a plain success.
-std::optional<Melding> PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip,
-                                              const Uitpakvoortgang &voortgang = {});
+Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip,
+                                 const Uitpakvoortgang &voortgang = {});
 
 // Step 4: the folder the dialog starts in.
 QString Websitemapstart(const Programmatoestand &toestand);
@@ -42,7 +42,7 @@ struct Websitemapkeuze
 {
     // The tournaments to offer, with the round lists emptied; none: leave the lists as they are.
     std::optional<QList<Toernooikeuze>> toernooien;
-    std::optional<Melding> melding;
+    Meldingen meldingen;
 };
 
 // Step 4 with the chosen folder, empty when the choice was cancelled: scans it

@@ -16,10 +16,10 @@ Resultaat<void> MaakMap(const QString &map)
     if (QDir(map).exists())
         return {};
     if (QFileInfo::exists(map))
-        return Mislukt(
-            QStringLiteral("Kan de map %1 niet aanmaken: er staat een bestand met die naam").arg(Padtekst(map)));
+        return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt: er staat een bestand met die naam")
+                           .arg(Padtekst(map)));
     if (!QDir().mkdir(map))
-        return Mislukt(QStringLiteral("Kan de map %1 niet aanmaken").arg(Padtekst(map)));
+        return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(map)));
     return {};
 }
 

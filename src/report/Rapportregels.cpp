@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Rapportage.h"
+#include "Rapportregels.h"
 
 #include "text/Tekst.h"
 
@@ -24,26 +24,26 @@ QString Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
 
 } // namespace
 
-QStringList VulRapportage(const TToernooi &t, const QString &Regel132,
-                          const Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst)
+QStringList VulRapportage(const Rapportinhoud &rapport)
 {
+    const TToernooi &t = rapport.Toernooi;
     QStringList regels{
         QStringLiteral("012 ") + t.Naam,
         QStringLiteral("022 ") + t.Plaats,
         QStringLiteral("032 ") + t.Federatie,
         QStringLiteral("042 ") + t.Begindatum,
         QStringLiteral("052 ") + t.Einddatum,
-        QStringLiteral("062 ") + QString::number(t.Nspelers),
+        QStringLiteral("062 ") + QString::number(rapport.Spelers.size()),
         QStringLiteral("072 "),
         QStringLiteral("082 "),
         QStringLiteral("092 ") + t.Indeling,
         QStringLiteral("102 ") + t.Arbiter,
         QStringLiteral("112 "),
         QStringLiteral("122 ") + t.Speeltempo,
-        Regel132,
+        rapport.Regel132,
     };
-    for (int nr = 1; nr <= t.Nspelers; ++nr)
-        regels.append(Spelerregel(t, Spelerslijst[nr], nr));
+    for (int nr = 1; nr <= rapport.Spelers.size(); ++nr)
+        regels.append(Spelerregel(t, rapport.Spelers[nr - 1], nr));
     return regels;
 }
 

@@ -1,16 +1,16 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "report/Rapportage.h"
-#include "state/Programmatoestand.h"
+#include "report/Rapportregels.h"
+#include "state/Rapportinhoud.h"
 
 #include <QTest>
 
 namespace {
 
-Programmatoestand Toestand(int rmin, int rmax)
+Rapportinhoud Toestand(int rmin, int rmax)
 {
-    Programmatoestand t;
+    Rapportinhoud t;
     TToernooi &toernooi = t.Toernooi;
     toernooi.Naam = u"Voorjaarstoernooi"_qs;
     toernooi.Plaats = u"Utrecht"_qs;
@@ -26,32 +26,33 @@ Programmatoestand Toestand(int rmin, int rmax)
     return t;
 }
 
-void ZetSpeler(Programmatoestand &t, int nr, const QString &naam, const QString &id, const QString &rating,
+void ZetSpeler(Rapportinhoud &t, int nr, const QString &naam, const QString &id, const QString &rating,
                const QString &jaar)
 {
-    TSpeler &s = t.Spelerslijst[nr];
+    t.Spelers.resize(std::max(int(t.Spelers.size()), nr));
+    TSpeler &s = t.Spelers[nr - 1];
     s.Naam = naam;
     s.ID = id;
     s.Rating = rating;
     s.GebJaar = jaar;
-    t.Toernooi.Nspelers = std::max(t.Toernooi.Nspelers, nr);
+    t.Toernooi.Nspelers = int(t.Spelers.size());
 }
 
-QStringList Vul(const Programmatoestand &t)
+QStringList Vul(const Rapportinhoud &t)
 {
-    return VulRapportage(t.Toernooi, t.Regel132, t.Spelerslijst);
+    return VulRapportage(t);
 }
 
 } // namespace
 
-class TstRapportage : public QObject
+class TstRapportregels : public QObject
 {
     Q_OBJECT
 
 private Q_SLOTS:
     void kopregelsZonderSpelers()
     {
-        Programmatoestand t = Toestand(3, 2);
+        Rapportinhoud t = Toestand(3, 2);
         t.Toernooi.Indeling.clear();
         const QStringList verwacht{
             u"012 Voorjaarstoernooi"_qs,
@@ -74,15 +75,15 @@ private Q_SLOTS:
 
     void spelerregel()
     {
-        Programmatoestand t = Toestand(3, 5);
+        Rapportinhoud t = Toestand(3, 5);
         ZetSpeler(t, 1, u"De Wit, Jan"_qs, u"8001234"_qs, u"1850"_qs, u"1975"_qs);
         ZetSpeler(t, 2, u"Bos, Els"_qs, QString(7, u' '), QString(4, u' '), QString(4, u' '));
-        t.Spelerslijst[1].Scores[3] = u"   2 w 1  "_qs;
-        t.Spelerslijst[1].Scores[4] = QString(10, u' ');
-        t.Spelerslijst[1].Scores[5] = u"  12 b =  "_qs;
+        t.Spelers[0].Scores[3] = u"   2 w 1  "_qs;
+        t.Spelers[0].Scores[4] = QString(10, u' ');
+        t.Spelers[0].Scores[5] = u"  12 b =  "_qs;
         for (int r = 3; r <= 5; ++r)
-            t.Spelerslijst[2].Scores[r] = QString(10, u' ');
-        t.Spelerslijst[2].Scores[3] = u"   1 b 0  "_qs;
+            t.Spelers[1].Scores[r] = QString(10, u' ');
+        t.Spelers[1].Scores[3] = u"   1 b 0  "_qs;
 
         const QStringList regels = Vul(t);
         QCOMPARE(regels.size(), 15);
@@ -119,10 +120,10 @@ private Q_SLOTS:
     {
         QFETCH(int, lengte);
         QFETCH(int, ratingkolom);
-        Programmatoestand t = Toestand(1, 1);
+        Rapportinhoud t = Toestand(1, 1);
         const QString naam = QString(lengte - 1, u'x') + u'z';
         ZetSpeler(t, 1, naam, u"8001234"_qs, u"1850"_qs, u"1975"_qs);
-        t.Spelerslijst[1].Scores[1] = u"   2 w 1  "_qs;
+        t.Spelers[0].Scores[1] = u"   2 w 1  "_qs;
         const QString regel = Vul(t).at(13);
         QCOMPARE(regel.indexOf(u'z'), 14 + lengte - 1);
         QCOMPARE(regel.mid(ratingkolom, 4), u"1850"_qs);
@@ -130,5 +131,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TstRapportage)
-#include "tst_rapportage.moc"
+QTEST_GUILESS_MAIN(TstRapportregels)
+#include "tst_rapportregels.moc"

@@ -3,18 +3,15 @@
 
 #pragma once
 
-#include "state/Grenzen.h"
-#include "state/Records.h"
-#include "state/Tabel.h"
+#include "state/Rapportinhoud.h"
 
 #include <QString>
 #include <QStringList>
 
 // The report lines: twelve header lines from the tournament's details, the
-// round-dates line, and one "001" line per player 1..toernooi.Nspelers with
-// the entries of the chosen rounds toernooi.Rmin..Rmax.
-QStringList VulRapportage(const TToernooi &toernooi, const QString &Regel132,
-                          const Tabel<TSpeler, 1, MaxNspelers> &Spelerslijst);
+// round-dates line, and one "001" line per player, player 1 first, with the
+// entries of the chosen rounds Toernooi.Rmin..Rmax.
+QStringList VulRapportage(const Rapportinhoud &rapport);
 
 // The text the report box shows: every line followed by a line end.
 QString Rapporttekst(const QStringList &regels);

@@ -3,7 +3,11 @@
 
 #pragma once
 
+#include "Grenzen.h"
+#include "Tabel.h"
+
 #include <QDebug>
+#include <QList>
 #include <QString>
 
 // One game of a round as its results page gives it, names and date normalised.
@@ -18,3 +22,6 @@ struct Partij
 };
 
 QDebug operator<<(QDebug debug, const Partij &partij);
+
+// The games read for each round, by round number, in the order of the page.
+using Rondepartijen = Tabel<QList<Partij>, 1, MaxNronden>;

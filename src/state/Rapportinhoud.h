@@ -1,0 +1,22 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Records.h"
+
+#include <QList>
+#include <QString>
+
+// The report as step 9 made it and the search dialog completed it: what the
+// report panel shows, what the check before saving compares an edited report
+// with, and what the search dialog offers to change. One value, so that none
+// of them rebuilds the report from the tables.
+struct Rapportinhoud
+{
+    TToernooi Toernooi; // the details, the chosen rounds Rmin..Rmax, Nspelers
+    QString Regel132;
+    QList<TSpeler> Spelers; // player 1 first, each with the entries of Rmin..Rmax
+
+    bool operator==(const Rapportinhoud &) const = default;
+};

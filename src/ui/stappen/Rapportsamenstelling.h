@@ -1,0 +1,34 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Ratingopzoeking.h"
+#include "ratinglist/Ratinglijst.h"
+#include "state/Partij.h"
+#include "state/Rapportinhoud.h"
+#include "text/Resultaat.h"
+
+#include <QHash>
+#include <QSet>
+#include <QString>
+
+#include <functional>
+
+// Looks names and numbers up in the rating list (ZoekSpelersInRatinglijst).
+using Lijstopzoeker = std::function<Opzoeking(const QSet<QString> &namen, const QSet<QString> &nummers)>;
+
+struct Samenstelling
+{
+    Rapportinhoud rapport;
+    Opzoekverslag verslag;
+};
+
+// The report's content from what step 9 gathered, in one pass and without a
+// file of its own: the players of toernooi's rounds Rmin..Rmax in rondes,
+// numbered and given their entries and the "132" line (VulSpelerslijst), then
+// looked up through zoek, once, with the remembered links (ZoekBondsnrsEnratings).
+// The list is not asked when there are no players. Fails when the rounds hold
+// more players than a report has room for.
+Resultaat<Samenstelling> StelRapportSamen(const TToernooi &toernooi, const Rondepartijen &rondes,
+                                          const QHash<QString, QString> &koppelingen, const Lijstopzoeker &zoek);
