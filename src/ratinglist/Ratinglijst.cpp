@@ -77,10 +77,11 @@ std::array<QString, 8> RatingregelVelden(const QString &regel)
     return velden;
 }
 
-Kandidaat Regelkandidaat(const QString &regel, qsizetype regelnummer, Kandidaat::Soort soort)
+Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer, Kandidaat::Soort soort)
 {
-    const std::array<QString, 8> velden = RatingregelVelden(regel);
-    return {velden[0], velden[1], velden[4], velden[6], soort, regelnummer};
+    const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
+    return {velden[0].toString(), velden[1].toString(), velden[4].toString(), velden[6].toString(), soort,
+            regelnummer};
 }
 
 Ratinggegevens RatinggegevensVan(const Kandidaat &regel)
@@ -100,7 +101,7 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
     qsizetype regelnummer = 0;
     while (!lezer.Eof() && (!namen.isEmpty() || opzoeking.perNummer.size() < nummers.size())) {
-        const QString regel = lezer.LeesRegel();
+        const QStringView regel = lezer.VolgendeRegel();
         if (lezer.Mislukt())
             break;
         ++regelnummer;
@@ -111,11 +112,11 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
         qsizetype naamEinde = naamBegin == 0 ? 0 : regel.indexOf(u';', naamBegin);
         if (naamEinde < 0)
             naamEinde = regel.size();
-        const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
+        const QStringView naam = regel.sliced(naamBegin, naamEinde - naamBegin);
         if (gezocht.contains(naam))
             regelsPerNaam[naam.toString()].append(Regelkandidaat(regel, regelnummer));
         if (!nummers.isEmpty()) {
-            const QStringView nummer = QStringView(regel).left(eerstePuntkomma < 0 ? regel.size() : eerstePuntkomma);
+            const QStringView nummer = regel.left(eerstePuntkomma < 0 ? regel.size() : eerstePuntkomma);
             if (gezochteNummers.misschien(nummer) && nummers.contains(nummer.toString())
                 && !opzoeking.perNummer.contains(nummer.toString()))
                 opzoeking.perNummer.insert(nummer.toString(), RatinggegevensVan(Regelkandidaat(regel, regelnummer)));

@@ -39,7 +39,7 @@ struct Ratinggegevens
 
 // A list line as a candidate of the given kind: number, name, rating and
 // birth year as they stand, and its line number (the first line is 1).
-Kandidaat Regelkandidaat(const QString &regel, qsizetype regelnummer,
+Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer,
                          Kandidaat::Soort soort = Kandidaat::Soort::Gelijk);
 
 // What a player gets from a list line: the rating with blanks in front up to four characters.

@@ -31,9 +31,13 @@ bool Uitslagtekens(const QString &uitslag, QChar &wit, QChar &zwart)
     return true;
 }
 
+// One entry, made in place: a report of fifty rounds makes ten thousand.
 QString Score(int tegenstander, QChar kleur, QChar uitslag)
 {
-    return IntToStrN(tegenstander, 4) + u' ' + kleur + u' ' + uitslag + QStringLiteral("  ");
+    QString score = IntToStrN(tegenstander, 4);
+    score.reserve(10);
+    score.append(u' ').append(kleur).append(u' ').append(uitslag).append(u"  ");
+    return score;
 }
 
 QString Regel132(const Rondepartijen &rondes, int rmin, int rmax)

@@ -19,12 +19,20 @@ QTextCodec &codec()
     return *c;
 }
 
+// One decoder for every reader: opening one costs more than decoding a results
+// page, and the code page has one character per byte, so a decoder carries
+// nothing from one text to the next and may serve them all.
+QTextDecoder &decoder()
+{
+    thread_local const std::unique_ptr<QTextDecoder> d(codec().makeDecoder());
+    return *d;
+}
+
 } // namespace
 
 AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
     : m_bron(bron)
     , m_grenzen(grenzen)
-    , m_decoder(codec().makeDecoder())
 { }
 
 void AnsiRegellezer::faal(const QString &reden)
@@ -58,7 +66,7 @@ bool AnsiRegellezer::vulBuffer()
         blok.truncate(eindeteken);
         m_einde = true;
     }
-    m_buffer.append(m_decoder->toUnicode(blok));
+    m_buffer.append(decoder().toUnicode(blok));
     return true;
 }
 
@@ -72,6 +80,11 @@ bool AnsiRegellezer::Eof()
 }
 
 QString AnsiRegellezer::LeesRegel()
+{
+    return VolgendeRegel().toString();
+}
+
+QStringView AnsiRegellezer::VolgendeRegel()
 {
     if (Eof())
         return {};
@@ -98,10 +111,13 @@ QString AnsiRegellezer::LeesRegel()
         faal(QStringLiteral("een regel is langer dan %1 tekens").arg(m_grenzen.maxRegel));
         return {};
     }
-    QString regel = m_buffer.mid(m_positie, einde - m_positie);
+    const QStringView inhoud = QStringView(m_buffer).sliced(m_positie, lengte);
     m_positie = lf < 0 ? m_buffer.size() : lf + 1;
-    regel.remove(u'\r');
-    return regel;
+    // A lone CR inside the line is dropped: only such a line needs a copy of its own.
+    if (!inhoud.contains(u'\r'))
+        return inhoud;
+    m_regel = inhoud.toString().remove(u'\r');
+    return m_regel;
 }
 
 QByteArray NaarAnsi(const QString &tekst)

@@ -28,6 +28,9 @@ public:
     bool Eof();
     // The next line without its line end; empty at the end of the text.
     QString LeesRegel();
+    // The same without a copy: valid until the next read. A list of a hundred
+    // thousand lines is searched without making as many strings.
+    QStringView VolgendeRegel();
     bool Mislukt() const { return !m_reden.isEmpty(); }
     const QString &Reden() const { return m_reden; }
 
@@ -40,10 +43,10 @@ private:
     QIODevice &m_bron;
     Leesgrenzen m_grenzen;
     qint64 m_gelezen = 0;
-    // Whole blocks are decoded at once, by one decoder: the code page has one
-    // character per byte, so line ends and positions are the same after decoding.
-    std::unique_ptr<QTextDecoder> m_decoder;
+    // Whole blocks are decoded at once: the code page has one character per
+    // byte, so line ends and positions are the same after decoding.
     QString m_buffer;
+    QString m_regel; // a line with a lone CR, which had to be copied to drop it
     qsizetype m_positie = 0;
     bool m_einde = false;
     QString m_reden;

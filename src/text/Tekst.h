@@ -27,7 +27,7 @@ class Markering
 public:
     explicit Markering(const QString &tekst);
     const QString &tekst() const { return m_tekst; }
-    bool zitIn(const QString &regel) const { return m_zoeker.indexIn(regel) >= 0; }
+    bool zitIn(QStringView regel) const { return m_zoeker.indexIn(regel) >= 0; }
 
 private:
     QString m_tekst;

@@ -5,6 +5,8 @@
 
 #include "text/Tekst.h"
 
+#include <QStringView>
+
 #include <QRegularExpression>
 
 namespace {
@@ -16,37 +18,38 @@ bool isKleineLetter(QChar c)
 
 } // namespace
 
+// The steps cut views of the one input, and the result is built once: a
+// report of fifty rounds normalises ten thousand names.
 Resultaat<QString> NaamGenormaliseerd(const QString &NaamStr)
 {
-    QString naam = NaamStr;
-    const QString blank = QStringLiteral(" ");
-
-    int p = Positie(blank, naam);
-    const QString voornaam = Kopie(naam, 1, p - 1);
-    Verwijder(naam, 1, p);
-
-    if (naam.isEmpty())
+    const QStringView naam(NaamStr);
+    // The first name runs up to the first blank; without one there is none.
+    const qsizetype blank = naam.indexOf(u' ');
+    const QStringView voornaam = blank > 0 ? naam.first(blank) : QStringView();
+    QStringView rest = blank >= 0 ? naam.sliced(blank + 1) : naam;
+    if (rest.isEmpty())
         return Mislukt(QStringLiteral("de naam \"%1\" heeft geen achternaam").arg(Ingekort(NaamStr)));
-    if (naam.front() == u' ')
-        naam.remove(0, 1);
+    if (rest.front() == u' ')
+        rest = rest.sliced(1);
 
-    QString tussenvoegsels;
-    while (!naam.isEmpty() && isKleineLetter(naam.front())) {
-        p = Positie(blank, naam);
-        if (p == 0)
+    // Particles: each word that starts with a lower-case letter and has a blank after it.
+    QStringView achternaam = rest;
+    while (!achternaam.isEmpty() && isKleineLetter(achternaam.front())) {
+        const qsizetype einde = achternaam.indexOf(u' ');
+        if (einde < 0)
             break; // no blank left: the rest is the surname, particle-like or not
-        tussenvoegsels += Kopie(naam, 1, p);
-        Verwijder(naam, 1, p);
+        achternaam = achternaam.sliced(einde + 1);
     }
-    if (!tussenvoegsels.isEmpty())
-        tussenvoegsels[0] = QChar(tussenvoegsels.front().unicode() - 32);
+    const QStringView tussenvoegsels = rest.first(rest.size() - achternaam.size());
+    while (!achternaam.isEmpty() && achternaam.front() == u' ')
+        achternaam = achternaam.sliced(1);
 
-    qsizetype eersteTeken = 0;
-    while (eersteTeken < naam.size() && naam.at(eersteTeken) == u' ')
-        ++eersteTeken;
-    const QString achternaam = naam.mid(eersteTeken);
-
-    return QString(tussenvoegsels + achternaam + QStringLiteral(", ") + voornaam);
+    QString genormaliseerd;
+    genormaliseerd.reserve(tussenvoegsels.size() + achternaam.size() + 2 + voornaam.size());
+    genormaliseerd.append(tussenvoegsels).append(achternaam).append(u", ").append(voornaam);
+    if (!tussenvoegsels.isEmpty()) // only the first particle's letter, a..z, becomes a capital
+        genormaliseerd[0] = QChar(genormaliseerd.front().unicode() - 32);
+    return genormaliseerd;
 }
 
 QString DatumGenormaliseerd(const QString &DatumStr)

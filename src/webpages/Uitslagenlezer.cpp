@@ -31,28 +31,32 @@ QString TekstTot(const QString &regel, const QString &einde)
     return Kopie(regel, 1, Positie(einde, regel) - 1);
 }
 
-// Removes everything up to and including the first link marker, if there is one,
-// and returns the link text up to the first link end after that.
-QString VolgendeLinktekst(QString &regel)
+// The link text after the first link marker at or after van (from the line's
+// start when there is none), up to the first link end after it; van moves past
+// the marker, so the next call finds the next link.
+QStringView VolgendeLinktekst(QStringView regel, qsizetype &van)
 {
-    const int p = Positie(Linkmarker, regel);
-    if (p > 0)
-        Verwijder(regel, 1, p + 4);
-    return TekstTot(regel, Linkeinde);
+    const qsizetype marker = regel.indexOf(Linkmarker, van);
+    if (marker >= 0)
+        van = marker + Linkmarker.size();
+    const QStringView rest = regel.sliced(std::min(van, regel.size()));
+    const qsizetype einde = rest.indexOf(Linkeinde);
+    return einde < 0 ? QStringView() : rest.first(einde);
 }
 
 // The game on one line after the header line, names as the page writes them;
 // nothing when a name or the result is missing.
-std::optional<Partij> RuwePartij(QString regel, const QString &datum)
+std::optional<Partij> RuwePartij(QStringView regel, const QString &datum)
 {
     // The white link's end stays in place, so the next marker found is the black link's.
-    const QString wit = VolgendeLinktekst(regel);
-    const QString zwart = VolgendeLinktekst(regel);
-    const int p = Positie(Uitslagmarker, regel);
-    const QString uitslag = p > 0 ? Kopie(regel, p + 8, 3) : QString();
+    qsizetype van = 0;
+    const QStringView wit = VolgendeLinktekst(regel, van);
+    const QStringView zwart = VolgendeLinktekst(regel, van);
+    const qsizetype marker = regel.indexOf(Uitslagmarker, van);
+    const QString uitslag = marker < 0 ? QString() : regel.sliced(marker + Uitslagmarker.size()).left(3).toString();
     if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
         return std::nullopt;
-    return Partij{datum, wit, zwart, uitslag};
+    return Partij{datum, wit.toString(), zwart.toString(), uitslag};
 }
 
 } // namespace
@@ -99,11 +103,14 @@ Rondelezing LeesUitslagen(QIODevice &pagina)
     while (!lezer.Eof() && !Kopmarker.zitIn(regel))
         regel = lezer.LeesRegel();
 
-    while (!lezer.Eof() && !Eindmarker.zitIn(regel)) {
-        regel = lezer.LeesRegel();
-        if (Eindmarker.zitIn(regel) || Overslamarker.zitIn(regel))
+    // The games: every line up to the one that marks the end, read in place.
+    bool einde = Eindmarker.zitIn(regel);
+    while (!einde && !lezer.Eof()) {
+        const QStringView spelregel = lezer.VolgendeRegel();
+        einde = Eindmarker.zitIn(spelregel);
+        if (einde || Overslamarker.zitIn(spelregel))
             continue;
-        const std::optional<Partij> partij = RuwePartij(regel, datum);
+        const std::optional<Partij> partij = RuwePartij(spelregel, datum);
         if (!partij)
             continue;
         if (lezing.partijen.size() == MaxNuitslagenPerRonde) {

@@ -173,7 +173,11 @@ private Q_SLOTS:
     {
         Zoekopdracht opdracht;
         for (int i = 0; i < 30; ++i)
-            opdracht.rijen.append({u"<img src=/dev/zero>Speler %1"_qs.arg(i)});
+        {
+            Zoekrij rij;
+            rij.naam = u"<img src=/dev/zero>Speler %1"_qs.arg(i);
+            opdracht.rijen.append(rij);
+        }
         Spelerszoeker zoeker(opdracht, nullptr);
         auto *naam = zoeker.findChild<QLabel *>(u"lSpeler1"_qs);
         QCOMPARE(naam->textFormat(), Qt::PlainText); // a name from a page is never markup
