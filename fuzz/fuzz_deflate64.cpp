@@ -30,7 +30,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     qint64 geschreven = 0;
     bool gestopt = false;
 
-    const QString reden = Inflate64(
+    const Resultaat<void> uitgepakt = Inflate64(
         [&](char *buffer, qint64 ruimte) {
             Eis(ruimte > 0, "room to read into");
             const std::size_t stuk = std::min({std::size_t(ruimte), Stukgrootte, size - gelezen});
@@ -47,6 +47,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             return !gestopt;
         });
 
-    Eis(!gestopt || !reden.isEmpty(), "a stop is reported");
+    Eis(!gestopt || !uitgepakt, "a stop is reported");
     return 0;
 }

@@ -53,7 +53,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     QStringList gelezen;
     while (!lezer.Eof()) {
         const QString regel = lezer.LeesRegel();
-        if (!lezer.Mislukt())
+        if (!lezer.fout())
             gelezen.append(regel);
     }
 
@@ -65,8 +65,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Eis(gelezen[i] == regels[i].tekst, "the lines before a failure as they stand");
         Eis(regels[i].lengte <= grenzen.maxRegel, "no line longer than the bound handed out");
     }
-    if (lezer.Mislukt()) {
-        Eis(!lezer.Reden().isEmpty(), "a failure says why");
+    if (lezer.fout()) {
+        Eis(!lezer.fout()->reden.isEmpty(), "a failure says why");
         Eis(teLang || bytes.size() > grenzen.maxBytes, "a failure only beyond a bound");
     } else {
         Eis(gelezen.size() == regels.size(), "every line of a text within the bounds");

@@ -38,8 +38,8 @@ size_t Schrijf(char *data, size_t grootte, size_t aantal, void *doel)
             ontvangst.fout = Mislukt(DownloadTeGroot(ontvangst.maxBytes));
             return 0;
         }
-        if (!ontvangst.bestand.schrijf(QByteArrayView(data, lengte))) {
-            ontvangst.fout = Mislukt(ontvangst.bestand.melding());
+        if (const Resultaat<void> geschreven = ontvangst.bestand.schrijf(QByteArrayView(data, lengte)); !geschreven) {
+            ontvangst.fout = Schrijffout(ontvangst.bestand.pad(), geschreven.reden());
             return 0;
         }
         // Any count other than the one handed in makes curl stop with a write error.
@@ -75,8 +75,8 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
         return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden gestart"));
 
     AtomischBestand uit(LocalFileName);
-    if (!uit.open())
-        return Mislukt(uit.melding());
+    if (const Resultaat<void> geopend = uit.open(); !geopend)
+        return Schrijffout(LocalFileName, geopend.reden());
     Ontvangst ontvangst{uit, instellingen.MaxBytes, 0, std::nullopt};
     char foutbuffer[CURL_ERROR_SIZE] = {};
 
@@ -124,7 +124,7 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
         return Mislukt(Downloadreden(code, status, URLFile, curltekst));
     }
     // Without a successful commit the old file stays.
-    if (!uit.voltooi())
-        return Mislukt(uit.melding());
+    if (const Resultaat<void> voltooid = uit.voltooi(); !voltooid)
+        return Schrijffout(LocalFileName, voltooid.reden());
     return {};
 }

@@ -11,15 +11,15 @@
 namespace {
 
 // Thrown inside the decoder only; Inflate64 returns its reason.
-struct Fout
+struct Streamfout
 {
     const char16_t *reden;
 };
 
-constexpr Fout Beschadigd{u"beschadigde Deflate64-gegevens"};
-constexpr Fout TeKort{u"Deflate64-gegevens houden te vroeg op"};
-constexpr Fout Leesfout{u"Deflate64-gegevens niet te lezen"};
-constexpr Fout Afgebroken{u"uitpakken afgebroken"};
+constexpr Streamfout Beschadigd{u"beschadigde Deflate64-gegevens"};
+constexpr Streamfout TeKort{u"Deflate64-gegevens houden te vroeg op"};
+constexpr Streamfout Leesfout{u"Deflate64-gegevens niet te lezen"};
+constexpr Streamfout Afgebroken{u"uitpakken afgebroken"};
 
 constexpr qsizetype Venstergrootte = 64 * 1024;
 constexpr qsizetype Invoerbuffer = 16 * 1024;
@@ -98,7 +98,7 @@ struct Huffmancode
 };
 
 // Pulls bits through lees and pushes bytes to schrijf, block by block; every
-// fault ends it as a thrown Fout.
+// fault ends it as a thrown Streamfout.
 class Inflater
 {
 public:
@@ -314,13 +314,13 @@ private:
 
 } // namespace
 
-QString Inflate64(const std::function<qint64(char *, qint64)> &lees,
-                  const std::function<bool(const char *, qint64)> &schrijf)
+Resultaat<void> Inflate64(const std::function<qint64(char *, qint64)> &lees,
+                          const std::function<bool(const char *, qint64)> &schrijf)
 {
     try {
         Inflater(lees, schrijf).PakUit();
-    } catch (const Fout &fout) {
-        return QString::fromUtf16(fout.reden);
+    } catch (const Streamfout &fout) {
+        return Mislukt(QString::fromUtf16(fout.reden));
     }
     return {};
 }

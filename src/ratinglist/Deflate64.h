@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "text/Resultaat.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -19,7 +21,7 @@
 // false to stop, e.g. when a size limit is reached. Memory stays bounded by
 // the window and a small input buffer, whatever the size of the output.
 //
-// Returns an empty text on success, else a short Dutch reason. Throws nothing
+// Fails with a short Dutch reason. Throws nothing
 // of its own; what lees or schrijf throw passes through.
-QString Inflate64(const std::function<qint64(char *, qint64)> &lees,
-                  const std::function<bool(const char *, qint64)> &schrijf);
+Resultaat<void> Inflate64(const std::function<qint64(char *, qint64)> &lees,
+                          const std::function<bool(const char *, qint64)> &schrijf);

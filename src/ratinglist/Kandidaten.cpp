@@ -425,7 +425,7 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
     qsizetype regelnummer = 0;
     while (!index.leeg() && !lezer.Eof()) {
         const QString regel = lezer.LeesRegel();
-        if (lezer.Mislukt())
+        if (lezer.fout())
             break;
         ++regelnummer;
         const qsizetype naamBegin = regel.indexOf(u';') + 1;

@@ -62,8 +62,8 @@ Resultaat<void> LeesRegels(QIODevice &bron, const Regelnemer &neem)
     Bytesregellezer lezer(bron, Koppelinggrenzen);
     while (const std::optional<QByteArray> regel = lezer.LeesRegel())
         neem(*regel);
-    if (lezer.Mislukt())
-        return Mislukt(lezer.Reden());
+    if (lezer.fout())
+        return *lezer.fout();
     return {};
 }
 
@@ -184,6 +184,6 @@ Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QStri
         return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard, want het bestand zou groter worden dan %1")
                            .arg(Grootte(Koppelinggrenzen.maxBytes)));
     if (const Resultaat<void> geschreven = SchrijfAtomisch(pad, inhoud); !geschreven)
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), geschreven.reden()));
+        return Schrijffout(pad, geschreven.reden());
     return {};
 }

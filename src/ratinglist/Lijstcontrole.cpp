@@ -6,6 +6,7 @@
 #include "Ratinglijst.h"
 #include "text/AnsiTekst.h"
 #include "text/Atomischbestand.h"
+#include "text/Bestandsfout.h"
 #include "text/Invoerbestand.h"
 
 #include <QBuffer>
@@ -81,8 +82,8 @@ Resultaat<void> LijktRatinglijst(const QByteArray &ansi)
         spelerregels += IsSpelerregel(regel, u';');
         kommaregels += IsSpelerregel(regel, u',');
     }
-    if (lezer.Mislukt())
-        return Mislukt(lezer.Reden());
+    if (lezer.fout())
+        return *lezer.fout();
     if (spelerregels * 2 > regels)
         return {};
     // A list saved again by a spreadsheet in another country's settings.
@@ -152,7 +153,14 @@ Resultaat<Gecontroleerdelijst> ControleerRatinglijst(const QByteArray &bytes)
 Resultaat<void> SchrijfLijst(const QString &pad, const QByteArray &bytes, const QDateTime &wijzigingstijd)
 {
     AtomischBestand doel(pad);
-    if (!doel.open() || !doel.schrijf(bytes) || !doel.zetWijzigingstijd(wijzigingstijd) || !doel.voltooi())
-        return Mislukt(doel.melding());
+    Resultaat<void> geschreven = doel.open();
+    if (geschreven)
+        geschreven = doel.schrijf(bytes);
+    if (geschreven)
+        geschreven = doel.zetWijzigingstijd(wijzigingstijd);
+    if (geschreven)
+        geschreven = doel.voltooi();
+    if (!geschreven)
+        return Schrijffout(pad, geschreven.reden());
     return {};
 }

@@ -67,8 +67,8 @@ Resultaat<Lijstzoeker> Lijstzoeker::lees(QIODevice &lijst)
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
     while (!lezer.Eof()) {
         const QString regel = lezer.LeesRegel();
-        if (lezer.Mislukt())
-            return Mislukt(lezer.Reden());
+        if (lezer.fout())
+            return *lezer.fout();
         const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
         for (const QStringView stuk : {velden[0], velden[1], velden[4], velden[6]}) {
             zoeker.m_velden.append(stuk);

@@ -80,8 +80,7 @@ std::array<QString, 8> RatingregelVelden(const QString &regel)
 Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer, Kandidaat::Soort soort)
 {
     const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
-    return {velden[0].toString(), velden[1].toString(), velden[4].toString(), velden[6].toString(), soort,
-            regelnummer};
+    return {velden[0].toString(), velden[1].toString(), velden[4].toString(), velden[6].toString(), soort, regelnummer};
 }
 
 Ratinggegevens RatinggegevensVan(const Kandidaat &regel)
@@ -102,7 +101,7 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
     qsizetype regelnummer = 0;
     while (!lezer.Eof() && (!namen.isEmpty() || opzoeking.perNummer.size() < nummers.size())) {
         const QStringView regel = lezer.VolgendeRegel();
-        if (lezer.Mislukt())
+        if (lezer.fout())
             break;
         ++regelnummer;
         // Only the name and number fields decide; the line is split further only on a match.
@@ -122,8 +121,7 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
                 opzoeking.perNummer.insert(nummer.toString(), RatinggegevensVan(Regelkandidaat(regel, regelnummer)));
         }
     }
-    if (lezer.Mislukt())
-        opzoeking.fout = Mislukt(lezer.Reden());
+    opzoeking.fout = lezer.fout();
     for (auto it = regelsPerNaam.cbegin(); it != regelsPerNaam.cend(); ++it) {
         opzoeking.gevonden.insert(it.key(), RatinggegevensVan(it->front()));
         if (it->size() > 1)

@@ -74,8 +74,7 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
             QStringLiteral("kan niet worden gelezen (%1)").arg(QString::fromLocal8Bit(zip_strerror(archief))));
     QFile uit(pad);
     const auto schrijffout = [&uit, &pad, &doel] {
-        return Mislukt(QStringLiteral("kan %1 niet schrijven: %2")
-                           .arg(Padtekst(doel), Schrijfreden(uit.error(), uit.errorString(), pad)));
+        return Schrijffout(doel, Schrijfreden(uit.error(), uit.errorString(), pad));
     };
     if (!uit.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return schrijffout();
@@ -102,11 +101,11 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     };
 
     if (deflate64) {
-        const QString reden = Inflate64(lees, schrijf);
+        const Resultaat<void> uitgepakt = Inflate64(lees, schrijf);
         if (fout)
             return *fout;
-        if (!reden.isEmpty())
-            return Lidfout(lid.naam, QStringLiteral("is beschadigd (%1)").arg(reden));
+        if (!uitgepakt)
+            return Lidfout(lid.naam, QStringLiteral("is beschadigd (%1)").arg(uitgepakt.reden()));
         if (crc != lid.crc)
             return Lidfout(lid.naam, QStringLiteral("is beschadigd (CRC error)"));
     } else {

@@ -37,7 +37,7 @@ AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
 
 void AnsiRegellezer::faal(const QString &reden)
 {
-    m_reden = reden;
+    m_fout = Mislukt(reden);
     m_einde = true;
     m_buffer.clear();
     m_positie = 0;
@@ -97,7 +97,7 @@ QStringView AnsiRegellezer::VolgendeRegel()
             return {};
         }
         if (!vulBuffer()) {
-            if (Mislukt())
+            if (m_fout)
                 return {};
             break;
         }

@@ -4,12 +4,14 @@
 #pragma once
 
 #include "Invoerbestand.h"
+#include "Resultaat.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <limits>
 #include <memory>
+#include <optional>
 
 class QIODevice;
 class QTextDecoder;
@@ -17,7 +19,7 @@ class QTextDecoder;
 // The pages and lists are 8-bit Windows-1252 text, one character per byte, no
 // byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends the text.
 // A read error, more bytes than the bounds allow or a longer line ends the text
-// early; Mislukt() then tells, and Reden() says why.
+// early; fout() then says why. What was read before stays read.
 class AnsiRegellezer
 {
 public:
@@ -31,8 +33,7 @@ public:
     // The same without a copy: valid until the next read. A list of a hundred
     // thousand lines is searched without making as many strings.
     QStringView VolgendeRegel();
-    bool Mislukt() const { return !m_reden.isEmpty(); }
-    const QString &Reden() const { return m_reden; }
+    const std::optional<Fout> &fout() const { return m_fout; }
 
     static constexpr Leesgrenzen Onbegrensd{std::numeric_limits<qint64>::max(), std::numeric_limits<qsizetype>::max()};
 
@@ -49,7 +50,7 @@ private:
     QString m_regel; // a line with a lone CR, which had to be copied to drop it
     qsizetype m_positie = 0;
     bool m_einde = false;
-    QString m_reden;
+    std::optional<Fout> m_fout;
 };
 
 // Windows-1252 bytes of tekst. A character outside the code page becomes '?',

@@ -22,48 +22,47 @@ AtomischBestand::AtomischBestand(const QString &pad)
     , m_bestand(pad)
 { }
 
-bool AtomischBestand::faal()
+Resultaat<void> AtomischBestand::gelukt(bool gelukt)
 {
-    // Read at once: QSaveFile clears its error once the temporary file is dropped.
-    if (m_reden.isEmpty())
-        m_reden = Schrijfreden(m_bestand.error(), m_bestand.errorString(), m_pad);
+    if (gelukt)
+        return {};
+    // Read at once: QSaveFile clears its error once the temporary file is
+    // dropped. The first failure is the one that says why.
+    if (!m_fout)
+        m_fout = Mislukt(Schrijfreden(m_bestand.error(), m_bestand.errorString(), m_pad));
     m_bestand.cancelWriting();
-    return false;
+    return *m_fout;
 }
 
-QString AtomischBestand::melding() const
-{
-    return QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(m_pad), m_reden);
-}
-
-bool AtomischBestand::open()
+Resultaat<void> AtomischBestand::open()
 {
     // Unbuffered: a buffered QSaveFile loses a write error that only shows when
     // its buffer is flushed at commit, and then puts a cut-off file in place.
-    return m_bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || faal();
+    return gelukt(m_bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
 }
 
-bool AtomischBestand::schrijf(QByteArrayView data)
+Resultaat<void> AtomischBestand::schrijf(QByteArrayView data)
 {
-    return (m_bestand.isOpen() && SchrijfAlles(m_bestand, data)) || faal();
+    return gelukt(m_bestand.isOpen() && SchrijfAlles(m_bestand, data));
 }
 
-bool AtomischBestand::zetWijzigingstijd(const QDateTime &tijd)
+Resultaat<void> AtomischBestand::zetWijzigingstijd(const QDateTime &tijd)
 {
-    return m_bestand.setFileTime(tijd, QFileDevice::FileModificationTime) || faal();
+    return gelukt(m_bestand.setFileTime(tijd, QFileDevice::FileModificationTime));
 }
 
-bool AtomischBestand::voltooi()
+Resultaat<void> AtomischBestand::voltooi()
 {
-    if (!m_bestand.isOpen())
-        return faal();
-    return m_bestand.commit() || faal();
+    return gelukt(m_bestand.isOpen() && m_bestand.commit());
 }
 
 Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes)
 {
     AtomischBestand bestand(pad);
-    if (bestand.open() && bestand.schrijf(bytes) && bestand.voltooi())
-        return {};
-    return Mislukt(bestand.reden());
+    Resultaat<void> geschreven = bestand.open();
+    if (geschreven)
+        geschreven = bestand.schrijf(bytes);
+    if (geschreven)
+        geschreven = bestand.voltooi();
+    return geschreven;
 }

@@ -10,6 +10,8 @@
 #include <QSaveFile>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 // Writes all of data to doel: a short write is retried with the rest until
@@ -26,27 +28,25 @@ class AtomischBestand
 public:
     explicit AtomischBestand(const QString &pad);
 
-    bool open();
+    // Each fails with why, in Dutch, without the file's name ("de schijf is
+    // vol (…)"); Schrijffout names it.
+    Resultaat<void> open();
     // Writes all of data, or fails: a short write is retried until the
     // system says why it cannot take the rest.
-    bool schrijf(QByteArrayView data);
+    Resultaat<void> schrijf(QByteArrayView data);
     // The time the file will carry in place (taken from an archive member).
-    bool zetWijzigingstijd(const QDateTime &tijd);
-    bool voltooi();
+    Resultaat<void> zetWijzigingstijd(const QDateTime &tijd);
+    Resultaat<void> voltooi();
 
-    // After a false from any of the above: why, in Dutch.
-    const QString &reden() const { return m_reden; }
-    // The same with the file named: "kan "…" niet schrijven: de schijf is vol".
-    QString melding() const;
     const QString &pad() const { return m_pad; }
 
 private:
-    bool faal();
+    Resultaat<void> gelukt(bool gelukt);
 
     QString m_pad;
     QSaveFile m_bestand;
-    QString m_reden;
+    std::optional<Fout> m_fout;
 };
 
-// Writes bytes to pad as one AtomischBestand.
+// Writes bytes to pad as one AtomischBestand; fails as its steps do.
 Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes);

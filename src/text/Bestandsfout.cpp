@@ -30,6 +30,11 @@ QString Padtekst(const QString &pad)
     return u'"' + QDir::toNativeSeparators(pad) + u'"';
 }
 
+Fout Schrijffout(const QString &pad, const QString &reden)
+{
+    return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), reden));
+}
+
 QString Schrijfreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad)
 {
     const QString map = QFileInfo(pad).absolutePath();

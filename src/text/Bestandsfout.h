@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Resultaat.h"
+
 #include <QFileDevice>
 #include <QString>
 
@@ -13,6 +15,10 @@ QString Padtekst(const QString &pad);
 // in parentheses when it has any: "de schijf is vol (No space left on device)".
 // Qt's error codes are coarse, so the folder is looked at as well.
 QString Schrijfreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad);
+
+// The failure to write the file at pad, as every writer but the report's save
+// tells it: "kan "…" niet schrijven: de schijf is vol (…)".
+Fout Schrijffout(const QString &pad, const QString &reden);
 
 // Why reading the file at pad failed, in the same form.
 QString Leesreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad);

@@ -11,7 +11,7 @@ Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
 
 void Bytesregellezer::faal(const QString &reden)
 {
-    m_reden = reden;
+    m_fout = Mislukt(reden);
     m_einde = true;
     m_buffer.clear();
     m_positie = 0;
@@ -53,7 +53,7 @@ std::optional<QByteArray> Bytesregellezer::LeesRegel()
             return std::nullopt;
         }
         if (!vulBuffer()) {
-            if (Mislukt() || m_positie == m_buffer.size())
+            if (m_fout || m_positie == m_buffer.size())
                 return std::nullopt;
             break; // the last line has no line end
         }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Invoerbestand.h"
+#include "Resultaat.h"
 
 #include <QByteArray>
 #include <QString>
@@ -17,7 +18,7 @@ class QIODevice;
 // exactly as they were read. A line ends at LF; a CR before it stays in the
 // line. More bytes than grenzen.maxBytes, a line of more than grenzen.maxRegel
 // bytes without its line end, or a read error ends the reading early:
-// Mislukt() then tells, and Reden() says why. It never holds more than one
+// fout() then says why. It never holds more than one
 // line and one block, whatever the file says its size is.
 class Bytesregellezer
 {
@@ -26,8 +27,7 @@ public:
 
     // The next line without its LF; nothing at the end of the text or after a failure.
     std::optional<QByteArray> LeesRegel();
-    bool Mislukt() const { return !m_reden.isEmpty(); }
-    const QString &Reden() const { return m_reden; }
+    const std::optional<Fout> &fout() const { return m_fout; }
 
 private:
     bool vulBuffer();
@@ -42,5 +42,5 @@ private:
     qsizetype m_positie = 0; // where the next line starts in m_buffer
     qsizetype m_doorzocht = 0; // from m_positie up to here m_buffer has no LF
     bool m_einde = false;
-    QString m_reden;
+    std::optional<Fout> m_fout;
 };

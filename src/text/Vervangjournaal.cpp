@@ -95,8 +95,7 @@ Resultaat<void> SchrijfVervangjournaal(const QString &journaal, const Vervangpla
     if (const Resultaat<void> geschreven =
             SchrijfAtomisch(journaal, QJsonDocument(inhoud).toJson(QJsonDocument::Compact));
         !geschreven)
-        return Mislukt(
-            QStringLiteral("kan het logboek %1 niet schrijven: %2").arg(Padtekst(journaal), geschreven.reden()));
+        return Schrijffout(journaal, geschreven.reden());
     return {};
 }
 

@@ -125,7 +125,6 @@ Rondelezing LeesUitslagen(QIODevice &pagina)
         }
         lezing.partijen.append({datum, *wit, *zwart, partij->uitslag});
     }
-    if (lezer.Mislukt())
-        lezing.fout = Mislukt(lezer.Reden());
+    lezing.fout = lezer.fout();
     return lezing;
 }

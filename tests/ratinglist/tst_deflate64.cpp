@@ -47,18 +47,20 @@ Uitkomst PakUit(const QByteArray &stroom)
 {
     Uitkomst uitkomst;
     qsizetype gelezen = 0;
-    uitkomst.reden = Inflate64(
-        [&](char *buffer, qint64 ruimte) {
-            const qsizetype stuk = std::min({qsizetype(ruimte), qsizetype(777), stroom.size() - gelezen});
-            std::memcpy(buffer, stroom.constData() + gelezen, std::size_t(stuk));
-            gelezen += stuk;
-            return qint64(stuk);
-        },
-        [&](const char *bytes, qint64 aantal) {
-            uitkomst.uitvoer.append(bytes, qsizetype(aantal));
-            uitkomst.grootsteStuk = std::max(uitkomst.grootsteStuk, aantal);
-            return true;
-        });
+    uitkomst.reden =
+        Inflate64(
+            [&](char *buffer, qint64 ruimte) {
+                const qsizetype stuk = std::min({qsizetype(ruimte), qsizetype(777), stroom.size() - gelezen});
+                std::memcpy(buffer, stroom.constData() + gelezen, std::size_t(stuk));
+                gelezen += stuk;
+                return qint64(stuk);
+            },
+            [&](const char *bytes, qint64 aantal) {
+                uitkomst.uitvoer.append(bytes, qsizetype(aantal));
+                uitkomst.grootsteStuk = std::max(uitkomst.grootsteStuk, aantal);
+                return true;
+            })
+            .reden();
     return uitkomst;
 }
 
@@ -440,16 +442,17 @@ private Q_SLOTS:
         int stukken = 0;
 
         const QString reden = Inflate64(
-            [&](char *buffer, qint64 ruimte) {
-                const qsizetype stuk = std::min(qsizetype(ruimte), stroom.size() - gelezen);
-                std::memcpy(buffer, stroom.constData() + gelezen, std::size_t(stuk));
-                gelezen += stuk;
-                return qint64(stuk);
-            },
-            [&](const char *, qint64) {
-                ++stukken;
-                return false;
-            });
+                                  [&](char *buffer, qint64 ruimte) {
+                                      const qsizetype stuk = std::min(qsizetype(ruimte), stroom.size() - gelezen);
+                                      std::memcpy(buffer, stroom.constData() + gelezen, std::size_t(stuk));
+                                      gelezen += stuk;
+                                      return qint64(stuk);
+                                  },
+                                  [&](const char *, qint64) {
+                                      ++stukken;
+                                      return false;
+                                  })
+                                  .reden();
         QVERIFY(!reden.isEmpty());
         QCOMPARE(stukken, 1);
     }
@@ -459,14 +462,15 @@ private Q_SLOTS:
     {
         bool eerste = true;
         const QString reden = Inflate64(
-            [&](char *buffer, qint64 ruimte) {
-                if (!std::exchange(eerste, false))
-                    return qint64(-1);
-                const qsizetype stuk = std::min(qsizetype(ruimte), tekststroom_.size() / 2);
-                std::memcpy(buffer, tekststroom_.constData(), std::size_t(stuk));
-                return qint64(stuk);
-            },
-            [](const char *, qint64) { return true; });
+                                  [&](char *buffer, qint64 ruimte) {
+                                      if (!std::exchange(eerste, false))
+                                          return qint64(-1);
+                                      const qsizetype stuk = std::min(qsizetype(ruimte), tekststroom_.size() / 2);
+                                      std::memcpy(buffer, tekststroom_.constData(), std::size_t(stuk));
+                                      return qint64(stuk);
+                                  },
+                                  [](const char *, qint64) { return true; })
+                                  .reden();
         QVERIFY(!reden.isEmpty());
         QVERIFY(reden != TeKort);
     }

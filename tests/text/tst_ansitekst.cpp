@@ -41,7 +41,7 @@ private Q_SLOTS:
         while (!lezer.Eof())
             gelezen.append(lezer.LeesRegel());
         QCOMPARE(gelezen, regels);
-        QVERIFY(!lezer.Mislukt());
+        QVERIFY(!lezer.fout());
     }
 
     // A line or a text beyond the bounds ends the reading with a reason; the
@@ -79,11 +79,11 @@ private Q_SLOTS:
         QStringList gelezen;
         while (!lezer.Eof()) {
             const QString regel = lezer.LeesRegel();
-            if (!lezer.Mislukt())
+            if (!lezer.fout())
                 gelezen.append(regel);
         }
         QCOMPARE(gelezen, regels);
-        QCOMPARE(lezer.Reden(), reden);
+        QCOMPARE(lezer.fout().value_or(Fout{}).reden, reden);
     }
 
     void leesfout()
@@ -92,9 +92,9 @@ private Q_SLOTS:
         AnsiRegellezer lezer(apparaat);
         QCOMPARE(lezer.LeesRegel(), u"een"_qs);
         lezer.LeesRegel();
-        QVERIFY(lezer.Mislukt());
+        QVERIFY(lezer.fout());
         QVERIFY(lezer.Eof());
-        QVERIFY2(lezer.Reden().startsWith(u"het lezen is mislukt"), qPrintable(lezer.Reden()));
+        QVERIFY2(lezer.fout()->reden.startsWith(u"het lezen is mislukt"), qPrintable(lezer.fout()->reden));
     }
 
     void langeRegelOverBlokgrenzen()

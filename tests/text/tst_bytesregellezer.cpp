@@ -68,8 +68,7 @@ private Q_SLOTS:
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         Bytesregellezer lezer(buffer, {maxBytes, maxRegel});
         QCOMPARE(LeesAlle(lezer), regels);
-        QCOMPARE(lezer.Reden(), reden);
-        QCOMPARE(lezer.Mislukt(), !reden.isEmpty());
+        QCOMPARE(lezer.fout().value_or(Fout{}).reden, reden);
         QVERIFY(!lezer.LeesRegel());
     }
 
@@ -80,7 +79,7 @@ private Q_SLOTS:
         Faalapparaat bron(6, "een\ntwee\ndrie\n");
         Bytesregellezer lezer(bron, {1 << 20, 100});
         QCOMPARE(LeesAlle(lezer), Regels{"een"});
-        QVERIFY(lezer.Reden().startsWith(u"het lezen is mislukt"));
+        QVERIFY(lezer.fout() && lezer.fout()->reden.startsWith(u"het lezen is mislukt"));
     }
 };
 
