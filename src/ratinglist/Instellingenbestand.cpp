@@ -103,9 +103,9 @@ Gelezeninstellingen LeesInstellingenbestand(const QString &pad)
     for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
         if (soort.sleutel.isEmpty())
             continue;
-        QString pad = soort.standaardpad;
-        Neem(bestand, Groep + u'/' + soort.sleutel, true, pad, gelezen.genegeerd);
-        i.paden.insert(soort.soort, pad);
+        QString adres = soort.standaardpad;
+        Neem(bestand, Groep + u'/' + soort.sleutel, true, adres, gelezen.genegeerd);
+        i.paden.insert(soort.soort, adres);
     }
     const QStringList sleutels = Sleutels();
     bestand.beginGroup(Groep);

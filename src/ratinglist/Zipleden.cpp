@@ -63,8 +63,8 @@ bool MethodeBekend(zip_uint16_t methode)
 }
 
 // The bounds a member to be written must keep; the running total included.
-std::optional<Fout> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegevens, const Uitpakgrenzen &grenzen,
-                                      qint64 &totaal)
+Resultaat<void> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegevens, const Uitpakgrenzen &grenzen,
+                                  qint64 &totaal)
 {
     if (lid.grootte > grenzen.maxPerLid)
         return Lidfout(lid.naam, QStringLiteral("is groter dan %1").arg(Grootte(grenzen.maxPerLid)));
@@ -77,7 +77,7 @@ std::optional<Fout> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegev
         return Lidfout(
             lid.naam,
             QStringLiteral("is meer dan %1 keer zo sterk ingepakt als gewone bestanden").arg(grenzen.maxVerhouding));
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -130,8 +130,8 @@ Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Ui
                 return Lidfout(naam, QStringLiteral("is versleuteld"));
             if (!MethodeBekend(lid.methode))
                 return Lidfout(naam, QStringLiteral("is ingepakt met een onbekende methode (%1)").arg(lid.methode));
-            if (const std::optional<Fout> fout = ControleerGrootte(lid, gegevens, grenzen, totaal))
-                return *fout;
+            if (const Resultaat<void> binnenGrenzen = ControleerGrootte(lid, gegevens, grenzen, totaal); !binnenGrenzen)
+                return binnenGrenzen.fout();
         }
         inhoud.leden.append(lid);
     }

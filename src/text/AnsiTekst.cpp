@@ -35,9 +35,9 @@ AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
     , m_grenzen(grenzen)
 { }
 
-void AnsiRegellezer::faal(const QString &reden)
+void AnsiRegellezer::faal(const Fout &fout)
 {
-    m_fout = Mislukt(reden);
+    m_fout = fout;
     m_einde = true;
     m_buffer.clear();
     m_positie = 0;
@@ -52,15 +52,14 @@ bool AnsiRegellezer::vulBuffer()
     m_buffer.remove(0, m_positie);
     m_positie = 0;
     QByteArray blok(Blokgrootte, Qt::Uninitialized);
-    QString reden;
-    const qint64 gelezen = LeesBlok(m_bron, blok, m_grenzen.maxBytes, m_gelezen, reden);
-    if (gelezen <= 0) {
-        if (gelezen < 0)
-            faal(reden);
+    const Resultaat<qint64> gelezen = LeesBlok(m_bron, blok, m_grenzen.maxBytes, m_gelezen);
+    if (!gelezen || *gelezen == 0) {
+        if (!gelezen)
+            faal(gelezen.fout());
         m_einde = true;
         return false;
     }
-    blok.truncate(gelezen);
+    blok.truncate(*gelezen);
     const qsizetype eindeteken = blok.indexOf(Einde);
     if (eindeteken >= 0) {
         blok.truncate(eindeteken);
@@ -93,7 +92,7 @@ QStringView AnsiRegellezer::VolgendeRegel()
         // Only the new block is searched, so a long line costs no more than its length.
         const qsizetype doorzocht = m_buffer.size() - m_positie;
         if (doorzocht - 1 > m_grenzen.maxRegel) { // - 1: a CR whose LF is still to come
-            faal(QStringLiteral("een regel is langer dan %1 tekens").arg(m_grenzen.maxRegel));
+            faal(Mislukt(QStringLiteral("een regel is langer dan %1 tekens").arg(m_grenzen.maxRegel)));
             return {};
         }
         if (!vulBuffer()) {
@@ -108,7 +107,7 @@ QStringView AnsiRegellezer::VolgendeRegel()
     if (lengte > 0 && m_buffer.at(einde - 1) == u'\r')
         --lengte;
     if (lengte > m_grenzen.maxRegel) {
-        faal(QStringLiteral("een regel is langer dan %1 tekens").arg(m_grenzen.maxRegel));
+        faal(Mislukt(QStringLiteral("een regel is langer dan %1 tekens").arg(m_grenzen.maxRegel)));
         return {};
     }
     const QStringView inhoud = QStringView(m_buffer).sliced(m_positie, lengte);

@@ -39,7 +39,7 @@ public:
 
 private:
     bool vulBuffer();
-    void faal(const QString &reden);
+    void faal(const Fout &fout);
 
     QIODevice &m_bron;
     Leesgrenzen m_grenzen;

@@ -9,9 +9,9 @@ Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
     , m_blok(64 * 1024, Qt::Uninitialized)
 { }
 
-void Bytesregellezer::faal(const QString &reden)
+void Bytesregellezer::faal(const Fout &fout)
 {
-    m_fout = Mislukt(reden);
+    m_fout = fout;
     m_einde = true;
     m_buffer.clear();
     m_positie = 0;
@@ -20,7 +20,7 @@ void Bytesregellezer::faal(const QString &reden)
 
 void Bytesregellezer::faalTeLang()
 {
-    faal(QStringLiteral("een regel is langer dan %1 bytes").arg(m_grenzen.maxRegel));
+    faal(Mislukt(QStringLiteral("een regel is langer dan %1 bytes").arg(m_grenzen.maxRegel)));
 }
 
 bool Bytesregellezer::vulBuffer()
@@ -30,15 +30,14 @@ bool Bytesregellezer::vulBuffer()
     m_buffer.remove(0, m_positie);
     m_doorzocht -= m_positie;
     m_positie = 0;
-    QString reden;
-    const qint64 gelezen = LeesBlok(m_bron, m_blok, m_grenzen.maxBytes, m_gelezen, reden);
-    if (gelezen <= 0) {
-        if (gelezen < 0)
-            faal(reden);
+    const Resultaat<qint64> gelezen = LeesBlok(m_bron, m_blok, m_grenzen.maxBytes, m_gelezen);
+    if (!gelezen || *gelezen == 0) {
+        if (!gelezen)
+            faal(gelezen.fout());
         m_einde = true;
         return false;
     }
-    m_buffer.append(m_blok.constData(), gelezen);
+    m_buffer.append(m_blok.constData(), *gelezen);
     return true;
 }
 

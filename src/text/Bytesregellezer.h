@@ -31,7 +31,7 @@ public:
 
 private:
     bool vulBuffer();
-    void faal(const QString &reden);
+    void faal(const Fout &fout);
     void faalTeLang();
 
     QIODevice &m_bron;

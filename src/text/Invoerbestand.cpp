@@ -42,26 +42,24 @@ Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes)
     bytes.reserve(std::min(bestand.size(), maxBytes));
     QByteArray blok(64 * 1024, Qt::Uninitialized);
     qint64 gelezen = 0;
-    QString reden;
-    qint64 n = 0;
-    while ((n = LeesBlok(bestand, blok, maxBytes, gelezen, reden)) > 0)
-        bytes.append(blok.constData(), n);
-    if (n < 0)
-        return Mislukt(QStringLiteral("%1 kan niet worden gelezen: %2").arg(Padtekst(bestand.fileName()), reden));
-    return bytes;
+    for (;;) {
+        const Resultaat<qint64> n = LeesBlok(bestand, blok, maxBytes, gelezen);
+        if (!n)
+            return Mislukt(
+                QStringLiteral("%1 kan niet worden gelezen: %2").arg(Padtekst(bestand.fileName()), n.reden()));
+        if (*n == 0)
+            return bytes;
+        bytes.append(blok.constData(), *n);
+    }
 }
 
-qint64 LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen, QString &reden)
+Resultaat<qint64> LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen)
 {
     const qint64 n = bron.read(blok.data(), blok.size());
-    if (n < 0) {
-        reden = QStringLiteral("het lezen is mislukt (%1)").arg(bron.errorString());
-        return -1;
-    }
+    if (n < 0)
+        return Mislukt(QStringLiteral("het lezen is mislukt (%1)").arg(bron.errorString()));
     gelezen += n;
-    if (gelezen > maxBytes) {
-        reden = QStringLiteral("het bestand is groter dan %1").arg(Grootte(maxBytes));
-        return -1;
-    }
+    if (gelezen > maxBytes)
+        return Mislukt(QStringLiteral("het bestand is groter dan %1").arg(Grootte(maxBytes)));
     return n;
 }

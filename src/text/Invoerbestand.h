@@ -33,9 +33,9 @@ Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 m
 Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes);
 
 // Reads the next bytes of bron into blok, at most its size, counting them
-// into gelezen: how many it read; 0 at the end of the text; -1 after a read
-// error or once gelezen passes maxBytes, with reden then saying why.
-qint64 LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen, QString &reden);
+// into gelezen: how many it read, 0 at the end of the text. Fails after a
+// read error or once gelezen passes maxBytes.
+Resultaat<qint64> LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen);
 
 // "8 MB", "64 kB": a bound as the user reads it.
 QString Grootte(qint64 bytes);

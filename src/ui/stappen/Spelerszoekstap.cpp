@@ -83,7 +83,8 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
         opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
     QSet<QString> metRij;
     for (const TSpeler &speler : toestand.Rapport.Spelers) {
-        Zoekrij rij{speler.Naam};
+        Zoekrij rij;
+        rij.naam = speler.Naam;
         if (gekoppeld.contains(speler.Naam))
             rij.reden = Zoekreden::Gekoppeld;
         else if (meervoudig.contains(speler.Naam))
