@@ -428,13 +428,7 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringLi
         if (lezer.fout())
             break;
         ++regelnummer;
-        const qsizetype naamBegin = regel.indexOf(u';') + 1;
-        if (naamBegin == 0)
-            continue;
-        qsizetype naamEinde = regel.indexOf(u';', naamBegin);
-        if (naamEinde < 0)
-            naamEinde = regel.size();
-        const QStringView naam = QStringView(regel).sliced(naamBegin, naamEinde - naamBegin);
+        const QStringView naam = Naamveld(regel);
         regelnaam.Vouw(naam);
         if (regelnaam.woorden().isEmpty())
             continue;

@@ -69,6 +69,15 @@ std::array<QStringView, 8> RatingregelVeldstukken(QStringView regel)
     return velden;
 }
 
+QStringView Naamveld(QStringView regel)
+{
+    const qsizetype begin = regel.indexOf(u';') + 1;
+    if (begin == 0)
+        return {};
+    const qsizetype einde = regel.indexOf(u';', begin);
+    return regel.sliced(begin, (einde < 0 ? regel.size() : einde) - begin);
+}
+
 std::array<QString, 8> RatingregelVelden(const QString &regel)
 {
     const std::array<QStringView, 8> stukken = RatingregelVeldstukken(regel);

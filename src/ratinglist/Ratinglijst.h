@@ -27,6 +27,9 @@ QString RatinglijstBestandsnaam(QChar ratingsoort);
 std::array<QString, 8> RatingregelVelden(const QString &regel);
 // The same fields as views into regel.
 std::array<QStringView, 8> RatingregelVeldstukken(QStringView regel);
+// The second field, the name, alone: the searches look at no other field
+// of the lines that are not a match.
+QStringView Naamveld(QStringView regel);
 
 struct Ratinggegevens
 {
@@ -39,8 +42,7 @@ struct Ratinggegevens
 
 // A list line as a candidate of the given kind: number, name, rating and
 // birth year as they stand, and its line number (the first line is 1).
-Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer,
-                         Kandidaat::Soort soort = Kandidaat::Soort::Gelijk);
+Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer, Kandidaat::Soort soort = Kandidaat::Soort::Gelijk);
 
 // What a player gets from a list line: the rating with blanks in front up to four characters.
 Ratinggegevens RatinggegevensVan(const Kandidaat &regel);

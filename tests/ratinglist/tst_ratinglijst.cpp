@@ -56,6 +56,7 @@ private Q_SLOTS:
         QFETCH(QStringList, velden);
         const Velden gesplitst = RatingregelVelden(regel);
         QCOMPARE(QStringList(gesplitst.begin(), gesplitst.end()), velden);
+        QCOMPARE(Naamveld(regel).toString(), velden[1]); // the searches' shortcut cuts the same field
     }
 
     void zoeken_data()

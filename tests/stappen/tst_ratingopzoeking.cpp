@@ -68,8 +68,11 @@ private Q_SLOTS:
 
         // Without players the list is not asked at all.
         bool gevraagd = false;
+        TToernooi zonderRonden;
+        zonderRonden.Rmin = 3;
+        zonderRonden.Rmax = 1;
         const Resultaat<Samenstelling> leeg =
-            StelRapportSamen(TToernooi{.Rmin = 3, .Rmax = 1}, Rondepartijen{"Uitslagenlijst"}, {},
+            StelRapportSamen(zonderRonden, Rondepartijen{"Uitslagenlijst"}, {},
                              [&gevraagd](const QSet<QString> &, const QSet<QString> &) {
                                  gevraagd = true;
                                  return Opzoeking{};

@@ -250,7 +250,9 @@ private Q_SLOTS:
     void naamMetHekje()
     {
         Zoekopdracht opdracht;
-        opdracht.rijen.append({u"#Jansen, Jan"_qs});
+        Zoekrij rij;
+        rij.naam = u"#Jansen, Jan"_qs;
+        opdracht.rijen.append(rij);
         Spelerszoeker zoeker(opdracht, nullptr);
         auto *onthouden = zoeker.findChild<QCheckBox *>(u"chkOnthouden1"_qs);
         QVERIFY(!onthouden->isEnabled());
