@@ -176,10 +176,10 @@ public:
     {
         Veld(laatste, 1);
         Veld(0, 2);
-        vrij_ = 0;
+        m_vrij = 0;
         Veld(quint32(inhoud.size()), 16);
         Veld(nlen, 16);
-        bytes_ += inhoud;
+        m_bytes += inhoud;
     }
     void OpgeslagenBlok(const QByteArray &inhoud, bool laatste)
     {
@@ -215,21 +215,21 @@ public:
         for (int symbool = 0; symbool < aantalLetters + aantalAfstanden; ++symbool)
             Codelengte(lengtes.value(symbool));
     }
-    QByteArray Bytes() const { return bytes_; }
+    QByteArray Bytes() const { return m_bytes; }
 
 private:
     void Bit(quint32 bit)
     {
-        if (vrij_ == 0) {
-            bytes_.append('\0');
-            vrij_ = 8;
+        if (m_vrij == 0) {
+            m_bytes.append('\0');
+            m_vrij = 8;
         }
-        bytes_.back() = char(bytes_.back() | char(bit << (8 - vrij_)));
-        --vrij_;
+        m_bytes.back() = char(m_bytes.back() | char(bit << (8 - m_vrij)));
+        --m_vrij;
     }
 
-    QByteArray bytes_;
-    int vrij_ = 0; // bits still free in the last byte
+    QByteArray m_bytes;
+    int m_vrij = 0; // bits still free in the last byte
 };
 
 // 'a', then a copy of the given length symbol and extra bits from distance symbol
@@ -267,14 +267,14 @@ class TstDeflate64 : public QObject
     Q_OBJECT
 
 private:
-    QByteArray tekststroom_; // a few KiB of text through 7-Zip, starting with a dynamic block
+    QByteArray m_tekststroom; // a few KiB of text through 7-Zip, starting with a dynamic block
 
 private Q_SLOTS:
     void initTestCase()
     {
-        HULP(Deflate64Van7zz(Tekst(4000), tekststroom_));
+        HULP(Deflate64Van7zz(Tekst(4000), m_tekststroom));
         // The rows that flip header bits take the first block to be dynamic.
-        QCOMPARE((tekststroom_[0] >> 1) & 3, 2);
+        QCOMPARE((m_tekststroom[0] >> 1) & 3, 2);
     }
 
     void uitpakken_data()
@@ -376,11 +376,11 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reden");
 
         QTest::newRow("no input") << QByteArray() << TeKort;
-        QTest::newRow("truncated stream") << tekststroom_.first(tekststroom_.size() / 2) << TeKort;
-        QByteArray teVeelLetters = tekststroom_;
+        QTest::newRow("truncated stream") << m_tekststroom.first(m_tekststroom.size() / 2) << TeKort;
+        QByteArray teVeelLetters = m_tekststroom;
         teVeelLetters[0] = char(teVeelLetters[0] | 0xF8);
         QTest::newRow("header bits flipped: 288 literal/length codes") << teVeelLetters << Beschadigd;
-        QByteArray bloktype3 = tekststroom_;
+        QByteArray bloktype3 = m_tekststroom;
         bloktype3[0] = char(bloktype3[0] | 0x06);
         QTest::newRow("block type 3") << bloktype3 << Beschadigd;
         QTest::newRow("distance reaches before the start of the output") << AMetKopie(257, 0, 0, 1, 0, 0) << Beschadigd;
@@ -465,8 +465,8 @@ private Q_SLOTS:
                                   [&](char *buffer, qint64 ruimte) {
                                       if (!std::exchange(eerste, false))
                                           return qint64(-1);
-                                      const qsizetype stuk = std::min(qsizetype(ruimte), tekststroom_.size() / 2);
-                                      std::memcpy(buffer, tekststroom_.constData(), std::size_t(stuk));
+                                      const qsizetype stuk = std::min(qsizetype(ruimte), m_tekststroom.size() / 2);
+                                      std::memcpy(buffer, m_tekststroom.constData(), std::size_t(stuk));
                                       return qint64(stuk);
                                   },
                                   [](const char *, qint64) { return true; })
