@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -45,7 +46,6 @@ int main(int argc, char *argv[])
         BeantwoordOpdrachtregel(rest))
         return rest.afsluitcode;
     LaadQtVertaling(app);
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
     // The working folders live below the folder the program is started in, and
@@ -62,5 +62,10 @@ int main(int argc, char *argv[])
     if (*slot)
         Form1.MeldBijStart(Herstelmeldingen(HerstelWerkmappen(map)));
     Form1.show();
+    // Once the window is up: reading the icon loads the image plugins, which
+    // the first sight of the window need not wait for.
+    QTimer::singleShot(0, [] {
+        QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
+    });
     return app.exec();
 }
