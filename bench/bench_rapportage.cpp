@@ -23,6 +23,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 
@@ -112,16 +113,53 @@ struct Invoer
     QString lijst() const { return LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"); }
 };
 
+// The files the step reads: the list and every round's page.
+QStringList Invoerbestanden(const Invoer &invoer)
+{
+    QStringList bestanden{invoer.lijst()};
+    for (int ronde = 1; ronde <= MaxNronden; ++ronde)
+        bestanden.append(invoer.map.filePath(Uitslagenbestandsnaam(u'1', ronde)));
+    return bestanden;
+}
+
+// The floor's work: the files read and decoded from Windows-1252, line by line.
+qsizetype LeesEnDecodeer(const QStringList &bestanden)
+{
+    qsizetype tekens = 0;
+    for (const QString &pad : bestanden) {
+        QFile bestand(pad);
+        bestand.open(QIODevice::ReadOnly);
+        AnsiRegellezer lezer(bestand);
+        while (!lezer.Eof())
+            tekens += lezer.LeesRegel().size();
+    }
+    return tekens;
+}
+
 // gekoppeld: the list writes every player's name otherwise, and remembered links place them all.
+// The counter verhouding is the step's time over the floor's, both timed in
+// this run with the floor's pass before every step's, out of the timed part.
 void BM_Rapportage(benchmark::State &state, bool gekoppeld)
 {
+    using Klok = std::chrono::steady_clock;
     Invoer invoer(gekoppeld);
+    const QStringList bestanden = Invoerbestanden(invoer);
+    Klok::duration vloer{}, stap{};
     for (auto _ : state) {
+        state.PauseTiming();
+        const Klok::time_point vloerBegin = Klok::now();
+        benchmark::DoNotOptimize(LeesEnDecodeer(bestanden));
+        vloer += Klok::now() - vloerBegin;
+        state.ResumeTiming();
+
+        const Klok::time_point stapBegin = Klok::now();
         const Rapportuitkomst uitkomst = MaakRapportage(invoer.toestand);
+        stap += Klok::now() - stapBegin;
         if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || !uitkomst.verslag.nietGevonden.isEmpty())
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }
+    state.counters["verhouding"] = double(stap.count()) / double(vloer.count());
 }
 BENCHMARK_CAPTURE(BM_Rapportage, zonder_koppelingen, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Rapportage, met_koppelingen, true)->Unit(benchmark::kMillisecond);
@@ -153,20 +191,9 @@ BENCHMARK_CAPTURE(BM_Rapportcontrole, alle_regels_bewerkt, true)->Unit(benchmark
 void BM_Vloer(benchmark::State &state)
 {
     Invoer invoer(false);
-    QStringList bestanden{invoer.lijst()};
-    for (int ronde = 1; ronde <= MaxNronden; ++ronde)
-        bestanden.append(invoer.map.filePath(Uitslagenbestandsnaam(u'1', ronde)));
-    for (auto _ : state) {
-        qsizetype tekens = 0;
-        for (const QString &pad : std::as_const(bestanden)) {
-            QFile bestand(pad);
-            bestand.open(QIODevice::ReadOnly);
-            AnsiRegellezer lezer(bestand);
-            while (!lezer.Eof())
-                tekens += lezer.LeesRegel().size();
-        }
-        benchmark::DoNotOptimize(tekens);
-    }
+    const QStringList bestanden = Invoerbestanden(invoer);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LeesEnDecodeer(bestanden));
 }
 BENCHMARK(BM_Vloer)->Unit(benchmark::kMillisecond);
 

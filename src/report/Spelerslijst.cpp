@@ -7,6 +7,7 @@
 #include "text/Tekst.h"
 
 #include <QHash>
+#include <QStringBuilder>
 
 namespace {
 
@@ -31,13 +32,10 @@ bool Uitslagtekens(const QString &uitslag, QChar &wit, QChar &zwart)
     return true;
 }
 
-// One entry, made in place: a report of fifty rounds makes ten thousand.
+// One entry in one allocation: a report of fifty rounds makes ten thousand.
 QString Score(int tegenstander, QChar kleur, QChar uitslag)
 {
-    QString score = IntToStrN(tegenstander, 4);
-    score.reserve(10);
-    score.append(u' ').append(kleur).append(u' ').append(uitslag).append(u"  ");
-    return score;
+    return IntToStrN(tegenstander, 4) % u' ' % kleur % u' ' % uitslag % u"  ";
 }
 
 QString Regel132(const Rondepartijen &rondes, int rmin, int rmax)
