@@ -23,9 +23,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -136,30 +138,40 @@ qsizetype LeesEnDecodeer(const QStringList &bestanden)
     return tekens;
 }
 
+// Seconds that werk takes.
+template<typename Werk> double Duur(Werk werk)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    werk();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+double Mediaan(std::vector<double> tijden)
+{
+    std::nth_element(tijden.begin(), tijden.begin() + tijden.size() / 2, tijden.end());
+    return tijden[tijden.size() / 2];
+}
+
+constexpr int Vloermetingen = 7;
+
 // gekoppeld: the list writes every player's name otherwise, and remembered links place them all.
-// The counter verhouding is the step's time over the floor's, both timed in
-// this run with the floor's pass before every step's, out of the timed part.
+// The counter verhouding is the step's median time over the floor's, both from
+// this run: the floor first, on its own as BM_Vloer runs it, then every step.
 void BM_Rapportage(benchmark::State &state, bool gekoppeld)
 {
-    using Klok = std::chrono::steady_clock;
     Invoer invoer(gekoppeld);
     const QStringList bestanden = Invoerbestanden(invoer);
-    Klok::duration vloer{}, stap{};
+    std::vector<double> vloer, stap;
+    for (int keer = 0; keer < Vloermetingen; ++keer)
+        vloer.push_back(Duur([&bestanden] { benchmark::DoNotOptimize(LeesEnDecodeer(bestanden)); }));
     for (auto _ : state) {
-        state.PauseTiming();
-        const Klok::time_point vloerBegin = Klok::now();
-        benchmark::DoNotOptimize(LeesEnDecodeer(bestanden));
-        vloer += Klok::now() - vloerBegin;
-        state.ResumeTiming();
-
-        const Klok::time_point stapBegin = Klok::now();
-        const Rapportuitkomst uitkomst = MaakRapportage(invoer.toestand);
-        stap += Klok::now() - stapBegin;
+        Rapportuitkomst uitkomst;
+        stap.push_back(Duur([&] { uitkomst = MaakRapportage(invoer.toestand); }));
         if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || !uitkomst.verslag.nietGevonden.isEmpty())
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }
-    state.counters["verhouding"] = double(stap.count()) / double(vloer.count());
+    state.counters["verhouding"] = Mediaan(stap) / Mediaan(vloer);
 }
 BENCHMARK_CAPTURE(BM_Rapportage, zonder_koppelingen, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Rapportage, met_koppelingen, true)->Unit(benchmark::kMillisecond);

@@ -38,12 +38,18 @@ private:
     static std::size_t Vak(QStringView veld)
     {
         const qsizetype rand = std::min(veld.size(), Randtekens);
-        quint64 som = quint64(veld.size());
-        for (const QChar teken : veld.first(rand))
-            som = som * 31 + teken.unicode();
-        for (const QChar teken : veld.last(rand))
-            som = som * 31 + teken.unicode();
-        return std::size_t((som * 0x9E3779B97F4A7C15u) >> (64 - Vakbits));
+        const quint64 sleutel =
+            (Woord(veld.first(rand)) * 0x9E3779B97F4A7C15u) ^ (Woord(veld.last(rand)) + quint64(veld.size()));
+        return std::size_t((sleutel * 0xC2B2AE3D27D4EB4Fu) >> (64 - Vakbits));
+    }
+
+    // At most four characters side by side in one word.
+    static quint64 Woord(QStringView tekens)
+    {
+        quint64 woord = 0;
+        for (const QChar teken : tekens)
+            woord = woord << 16 | teken.unicode();
+        return woord;
     }
 
     static constexpr std::size_t Vakken = std::size_t(1) << Vakbits;

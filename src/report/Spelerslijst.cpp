@@ -8,6 +8,7 @@
 
 #include <QHash>
 #include <QStringBuilder>
+#include <QStringList>
 
 namespace {
 
@@ -32,10 +33,22 @@ bool Uitslagtekens(const QString &uitslag, QChar &wit, QChar &zwart)
     return true;
 }
 
+// Every player number as an entry writes it, four wide, made once.
+const QString &Nummertekst(int nummer)
+{
+    static const QStringList teksten = [] {
+        QStringList nummers;
+        for (int nr = 0; nr <= MaxNspelers; ++nr)
+            nummers.append(IntToStrN(nr, 4));
+        return nummers;
+    }();
+    return teksten.at(nummer);
+}
+
 // One entry in one allocation: a report of fifty rounds makes ten thousand.
 QString Score(int tegenstander, QChar kleur, QChar uitslag)
 {
-    return IntToStrN(tegenstander, 4) % u' ' % kleur % u' ' % uitslag % u"  ";
+    return Nummertekst(tegenstander) % u' ' % kleur % u' ' % uitslag % u"  ";
 }
 
 QString Regel132(const Rondepartijen &rondes, int rmin, int rmax)
