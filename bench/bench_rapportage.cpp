@@ -23,8 +23,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -112,16 +115,63 @@ struct Invoer
     QString lijst() const { return LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"); }
 };
 
+// The files the step reads: the list and every round's page.
+QStringList Invoerbestanden(const Invoer &invoer)
+{
+    QStringList bestanden{invoer.lijst()};
+    for (int ronde = 1; ronde <= MaxNronden; ++ronde)
+        bestanden.append(invoer.map.filePath(Uitslagenbestandsnaam(u'1', ronde)));
+    return bestanden;
+}
+
+// The floor's work: the files read and decoded from Windows-1252, line by line.
+qsizetype LeesEnDecodeer(const QStringList &bestanden)
+{
+    qsizetype tekens = 0;
+    for (const QString &pad : bestanden) {
+        QFile bestand(pad);
+        bestand.open(QIODevice::ReadOnly);
+        AnsiRegellezer lezer(bestand);
+        while (!lezer.Eof())
+            tekens += lezer.LeesRegel().size();
+    }
+    return tekens;
+}
+
+// Seconds that werk takes.
+template<typename Werk> double Duur(Werk werk)
+{
+    const auto begin = std::chrono::steady_clock::now();
+    werk();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+}
+
+double Mediaan(std::vector<double> tijden)
+{
+    std::nth_element(tijden.begin(), tijden.begin() + tijden.size() / 2, tijden.end());
+    return tijden[tijden.size() / 2];
+}
+
+constexpr int Vloermetingen = 7;
+
 // gekoppeld: the list writes every player's name otherwise, and remembered links place them all.
+// The counter verhouding is the step's median time over the floor's, both from
+// this run: the floor first, on its own as BM_Vloer runs it, then every step.
 void BM_Rapportage(benchmark::State &state, bool gekoppeld)
 {
     Invoer invoer(gekoppeld);
+    const QStringList bestanden = Invoerbestanden(invoer);
+    std::vector<double> vloer, stap;
+    for (int keer = 0; keer < Vloermetingen; ++keer)
+        vloer.push_back(Duur([&bestanden] { benchmark::DoNotOptimize(LeesEnDecodeer(bestanden)); }));
     for (auto _ : state) {
-        const Rapportuitkomst uitkomst = MaakRapportage(invoer.toestand);
+        Rapportuitkomst uitkomst;
+        stap.push_back(Duur([&] { uitkomst = MaakRapportage(invoer.toestand); }));
         if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || !uitkomst.verslag.nietGevonden.isEmpty())
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }
+    state.counters["verhouding"] = Mediaan(stap) / Mediaan(vloer);
 }
 BENCHMARK_CAPTURE(BM_Rapportage, zonder_koppelingen, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Rapportage, met_koppelingen, true)->Unit(benchmark::kMillisecond);
@@ -153,20 +203,9 @@ BENCHMARK_CAPTURE(BM_Rapportcontrole, alle_regels_bewerkt, true)->Unit(benchmark
 void BM_Vloer(benchmark::State &state)
 {
     Invoer invoer(false);
-    QStringList bestanden{invoer.lijst()};
-    for (int ronde = 1; ronde <= MaxNronden; ++ronde)
-        bestanden.append(invoer.map.filePath(Uitslagenbestandsnaam(u'1', ronde)));
-    for (auto _ : state) {
-        qsizetype tekens = 0;
-        for (const QString &pad : std::as_const(bestanden)) {
-            QFile bestand(pad);
-            bestand.open(QIODevice::ReadOnly);
-            AnsiRegellezer lezer(bestand);
-            while (!lezer.Eof())
-                tekens += lezer.LeesRegel().size();
-        }
-        benchmark::DoNotOptimize(tekens);
-    }
+    const QStringList bestanden = Invoerbestanden(invoer);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LeesEnDecodeer(bestanden));
 }
 BENCHMARK(BM_Vloer)->Unit(benchmark::kMillisecond);
 

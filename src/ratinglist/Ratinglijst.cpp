@@ -14,30 +14,42 @@
 
 namespace {
 
-// Lets through the numbers sought and few others, at the cost of a few
-// instructions a line: a list of 100,000 lines is met with two hundred numbers,
-// and hashing every line's number field as text would cost more than the rest
-// of the line's handling.
-class Nummerzeef
+// Lets through the fields sought and few others, at the cost of a few
+// instructions a line: a list of 100,000 lines is met with two hundred names
+// or numbers, and hashing every line's field for a set would cost more than
+// the rest of the line's handling.
+class Veldzeef
 {
 public:
-    explicit Nummerzeef(const QSet<QString> &nummers)
+    explicit Veldzeef(const QSet<QString> &velden)
     {
-        for (const QString &nummer : nummers)
-            m_bits.set(Vak(nummer));
+        for (const QString &veld : velden)
+            m_bits.set(Vak(veld));
     }
 
-    bool misschien(QStringView nummer) const { return m_bits.test(Vak(nummer)); }
+    bool misschien(QStringView veld) const { return m_bits.test(Vak(veld)); }
 
 private:
-    static constexpr int Vakbits = 16; // 8 kB; two hundred numbers leave most lines out at once
+    static constexpr int Vakbits = 16; // 8 kB; two hundred fields leave most lines out at once
+    static constexpr qsizetype Randtekens = 4;
 
-    static std::size_t Vak(QStringView nummer)
+    // The length and at most four characters at each end: a number of up to
+    // eight digits whole, and of a long name the parts that differ most, in a fixed time.
+    static std::size_t Vak(QStringView veld)
     {
-        quint64 som = quint64(nummer.size());
-        for (const QChar teken : nummer)
-            som = som * 31 + teken.unicode();
-        return std::size_t((som * 0x9E3779B97F4A7C15u) >> (64 - Vakbits));
+        const qsizetype rand = std::min(veld.size(), Randtekens);
+        const quint64 sleutel =
+            (Woord(veld.first(rand)) * 0x9E3779B97F4A7C15u) ^ (Woord(veld.last(rand)) + quint64(veld.size()));
+        return std::size_t((sleutel * 0xC2B2AE3D27D4EB4Fu) >> (64 - Vakbits));
+    }
+
+    // At most four characters side by side in one word.
+    static quint64 Woord(QStringView tekens)
+    {
+        quint64 woord = 0;
+        for (const QChar teken : tekens)
+            woord = woord << 16 | teken.unicode();
+        return woord;
     }
 
     static constexpr std::size_t Vakken = std::size_t(1) << Vakbits;
@@ -104,7 +116,8 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
     QSet<QStringView> gezocht;
     for (const QString &naam : namen)
         gezocht.insert(naam);
-    Nummerzeef gezochteNummers(nummers);
+    const Veldzeef gezochteNamen(namen);
+    const Veldzeef gezochteNummers(nummers);
     QHash<QString, QList<Kandidaat>> regelsPerNaam;
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
     qsizetype regelnummer = 0;
@@ -121,7 +134,7 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
         if (naamEinde < 0)
             naamEinde = regel.size();
         const QStringView naam = regel.sliced(naamBegin, naamEinde - naamBegin);
-        if (gezocht.contains(naam))
+        if (gezochteNamen.misschien(naam) && gezocht.contains(naam))
             regelsPerNaam[naam.toString()].append(Regelkandidaat(regel, regelnummer));
         if (!nummers.isEmpty()) {
             const QStringView nummer = regel.left(eerstePuntkomma < 0 ? regel.size() : eerstePuntkomma);

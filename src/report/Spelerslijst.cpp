@@ -7,6 +7,8 @@
 #include "text/Tekst.h"
 
 #include <QHash>
+#include <QStringBuilder>
+#include <QStringList>
 
 namespace {
 
@@ -31,13 +33,22 @@ bool Uitslagtekens(const QString &uitslag, QChar &wit, QChar &zwart)
     return true;
 }
 
-// One entry, made in place: a report of fifty rounds makes ten thousand.
+// Every player number as an entry writes it, four wide, made once.
+const QString &Nummertekst(int nummer)
+{
+    static const QStringList teksten = [] {
+        QStringList nummers;
+        for (int nr = 0; nr <= MaxNspelers; ++nr)
+            nummers.append(IntToStrN(nr, 4));
+        return nummers;
+    }();
+    return teksten.at(nummer);
+}
+
+// One entry in one allocation: a report of fifty rounds makes ten thousand.
 QString Score(int tegenstander, QChar kleur, QChar uitslag)
 {
-    QString score = IntToStrN(tegenstander, 4);
-    score.reserve(10);
-    score.append(u' ').append(kleur).append(u' ').append(uitslag).append(u"  ");
-    return score;
+    return Nummertekst(tegenstander) % u' ' % kleur % u' ' % uitslag % u"  ";
 }
 
 QString Regel132(const Rondepartijen &rondes, int rmin, int rmax)

@@ -27,10 +27,13 @@ bool Bevat(const QString &tekst, const QString &marker)
     return tekst.contains(marker, Qt::CaseInsensitive);
 }
 
-Markering::Markering(const QString &tekst)
+Markering::Markering(const QString &tekst, QChar zeldzaam)
     : m_tekst(tekst)
     , m_zoeker(tekst, Qt::CaseInsensitive)
-{ }
+    , m_zeldzaam(zeldzaam)
+{
+    Q_ASSERT(zeldzaam.isNull() || (zeldzaam.isLetter() && zeldzaam.unicode() < 0x80 && Bevat(tekst, zeldzaam)));
+}
 
 QString Ingekort(const QString &tekst, qsizetype max)
 {

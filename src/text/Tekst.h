@@ -22,16 +22,27 @@ void Verwijder(QString &tekst, int i, int n);
 bool Bevat(const QString &tekst, const QString &marker);
 
 // A marker that is looked for in many lines: its case-blind search is prepared once.
+// With zeldzaam, an ASCII letter of the marker that few lines hold, a line of
+// ASCII text without that letter in either case is passed over at once: the
+// case-blind search folds every character it looks at, a plain search does not.
 class Markering
 {
 public:
-    explicit Markering(const QString &tekst);
+    explicit Markering(const QString &tekst, QChar zeldzaam = QChar());
     const QString &tekst() const { return m_tekst; }
-    bool zitIn(QStringView regel) const { return m_zoeker.indexIn(regel) >= 0; }
+    bool zitIn(QStringView regel) const { return !zekerAfwezig(regel) && m_zoeker.indexIn(regel) >= 0; }
 
 private:
+    // Only ASCII letters fold to an ASCII letter's two cases; other text may hold a letter folding to it.
+    bool zekerAfwezig(QStringView regel) const
+    {
+        return !m_zeldzaam.isNull() && !regel.contains(m_zeldzaam.toLower()) && !regel.contains(m_zeldzaam.toUpper())
+            && QtPrivate::isAscii(regel);
+    }
+
     QString m_tekst;
     QStringMatcher m_zoeker;
+    QChar m_zeldzaam;
 };
 
 // tekst cut to at most max characters, an ellipsis marking the cut: a name

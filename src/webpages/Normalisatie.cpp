@@ -20,15 +20,14 @@ bool isKleineLetter(QChar c)
 
 // The steps cut views of the one input, and the result is built once: a
 // report of fifty rounds normalises ten thousand names.
-Resultaat<QString> NaamGenormaliseerd(const QString &NaamStr)
+Resultaat<QString> NaamGenormaliseerd(QStringView naam)
 {
-    const QStringView naam(NaamStr);
     // The first name runs up to the first blank; without one there is none.
     const qsizetype blank = naam.indexOf(u' ');
     const QStringView voornaam = blank > 0 ? naam.first(blank) : QStringView();
     QStringView rest = blank >= 0 ? naam.sliced(blank + 1) : naam;
     if (rest.isEmpty())
-        return Mislukt(QStringLiteral("de naam \"%1\" heeft geen achternaam").arg(Ingekort(NaamStr)));
+        return Mislukt(QStringLiteral("de naam \"%1\" heeft geen achternaam").arg(Ingekort(naam.toString())));
     if (rest.front() == u' ')
         rest = rest.sliced(1);
 

@@ -6,11 +6,12 @@
 #include "text/Resultaat.h"
 
 #include <QString>
+#include <QStringView>
 
 // "Jan de Wit" -> "De Wit, Jan": the first word is the first name, following
 // words that start with a lower-case a..z are particles, the rest is the surname.
 // Fails when nothing is left after the first name ("Jan", "Jan ").
-Resultaat<QString> NaamGenormaliseerd(const QString &NaamStr);
+Resultaat<QString> NaamGenormaliseerd(QStringView naam);
 
 // "12-3-2024" -> "24/03/12" (year, month, day, two digits each); any text that
 // is not day-month-year with "-" between them gives "??/??/??".

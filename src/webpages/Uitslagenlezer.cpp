@@ -20,7 +20,7 @@ const Markering Datummarker(QStringLiteral("gespeeld op "));
 const QString Datumeinde = QStringLiteral("</b>");
 const Markering Kopmarker(QStringLiteral("Witspeler"));
 const Markering Eindmarker(QStringLiteral("Niet gespeeld"));
-const Markering Overslamarker(QStringLiteral("extern"));
+const Markering Overslamarker(QStringLiteral("extern"), u'x'); // a game line seldom holds an x
 const QString Linkmarker = QStringLiteral("htm\">"); // end of a link's opening tag
 const QString Linkeinde = QStringLiteral("</a>");
 const QString Uitslagmarker = QStringLiteral("center\">"); // end of a centred cell's tag
@@ -44,19 +44,27 @@ QStringView VolgendeLinktekst(QStringView regel, qsizetype &van)
     return einde < 0 ? QStringView() : rest.first(einde);
 }
 
+// The texts of a game as its line writes them: views into the line, valid while the line is.
+struct Partijteksten
+{
+    QStringView wit;
+    QStringView zwart;
+    QStringView uitslag;
+};
+
 // The game on one line after the header line, names as the page writes them;
 // nothing when a name or the result is missing.
-std::optional<Partij> RuwePartij(QStringView regel, const QString &datum)
+std::optional<Partijteksten> RuwePartij(QStringView regel)
 {
     // The white link's end stays in place, so the next marker found is the black link's.
     qsizetype van = 0;
     const QStringView wit = VolgendeLinktekst(regel, van);
     const QStringView zwart = VolgendeLinktekst(regel, van);
     const qsizetype marker = regel.indexOf(Uitslagmarker, van);
-    const QString uitslag = marker < 0 ? QString() : regel.sliced(marker + Uitslagmarker.size()).left(3).toString();
+    const QStringView uitslag = marker < 0 ? QStringView() : regel.sliced(marker + Uitslagmarker.size()).left(3);
     if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
         return std::nullopt;
-    return Partij{datum, wit.toString(), zwart.toString(), uitslag};
+    return Partijteksten{wit, zwart, uitslag};
 }
 
 } // namespace
@@ -110,20 +118,20 @@ Rondelezing LeesUitslagen(QIODevice &pagina)
         einde = Eindmarker.zitIn(spelregel);
         if (einde || Overslamarker.zitIn(spelregel))
             continue;
-        const std::optional<Partij> partij = RuwePartij(spelregel, datum);
+        const std::optional<Partijteksten> partij = RuwePartij(spelregel);
         if (!partij)
             continue;
         if (lezing.partijen.size() == MaxNuitslagenPerRonde) {
             lezing.fout = Mislukt(QStringLiteral("de pagina heeft meer dan %1 partijen").arg(MaxNuitslagenPerRonde));
             return lezing;
         }
-        const Resultaat<QString> wit = NaamGenormaliseerd(partij->wit);
-        const Resultaat<QString> zwart = wit ? NaamGenormaliseerd(partij->zwart) : wit;
+        Resultaat<QString> wit = NaamGenormaliseerd(partij->wit);
+        Resultaat<QString> zwart = wit ? NaamGenormaliseerd(partij->zwart) : wit;
         if (!zwart) {
             lezing.fout = zwart.fout();
             return lezing;
         }
-        lezing.partijen.append({datum, *wit, *zwart, partij->uitslag});
+        lezing.partijen.append({datum, std::move(*wit), std::move(*zwart), partij->uitslag.toString()});
     }
     lezing.fout = lezer.fout();
     return lezing;

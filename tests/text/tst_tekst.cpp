@@ -76,6 +76,28 @@ private Q_SLOTS:
         QVERIFY(Bevat(regel, QStringLiteral("gespeeld op ")));
         QVERIFY(!Bevat(regel, QStringLiteral("Witspeler")));
     }
+
+    void markeringMetZeldzameLetter_data()
+    {
+        QTest::addColumn<QString>("regel");
+        QTest::addColumn<bool>("verwacht");
+        QTest::newRow("as written") << QStringLiteral("<td>Niet gespeeld</td>") << true;
+        QTest::newRow("any case") << QStringLiteral("NIET GESPEELD") << true;
+        QTest::newRow("ascii without the letter") << QStringLiteral("<td>1-0</td>") << false;
+        QTest::newRow("letter but no marker") << QStringLiteral("Speler van der Sluis") << false;
+        QTest::newRow("empty") << QString() << false;
+        // The long s folds to s: a line outside ASCII must be searched in full.
+        QTest::newRow("letter reached by folding") << QStringLiteral("niet ge\u017Fpeeld") << true;
+        QTest::newRow("other text outside ascii") << QStringLiteral("gespe\u00E9ld") << false;
+    }
+    void markeringMetZeldzameLetter()
+    {
+        QFETCH(QString, regel);
+        QFETCH(bool, verwacht);
+        const Markering marker(QStringLiteral("niet gespeeld"), u's');
+        QCOMPARE(marker.zitIn(regel), verwacht);
+        QCOMPARE(Markering(QStringLiteral("niet gespeeld")).zitIn(regel), verwacht);
+    }
 };
 
 QTEST_GUILESS_MAIN(TstTekst)

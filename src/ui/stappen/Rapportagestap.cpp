@@ -49,9 +49,11 @@ Meldingen LeesRonde(const Programmatoestand &toestand, int R, Rondepartijen &ron
 // The rounds rmin..rmax read into the results table, each in place of what it held.
 void BewaarRondes(Uitslagentabel &tabel, const Rondepartijen &rondes, int rmin, int rmax)
 {
+    const Partij geen;
     for (int r = std::max(rmin, 1); r <= std::min(rmax, MaxNronden); ++r) {
+        const QList<Partij> &partijen = rondes[r];
         for (int k = 1; k <= MaxNuitslagenPerRonde; ++k) {
-            const Partij partij = rondes[r].value(k - 1);
+            const Partij &partij = k <= partijen.size() ? partijen[k - 1] : geen;
             tabel(r, VlakDatum, k) = partij.datum;
             tabel(r, VlakWit, k) = partij.wit;
             tabel(r, VlakZwart, k) = partij.zwart;
