@@ -127,17 +127,11 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
             break;
         ++regelnummer;
         // Only the name and number fields decide; the line is split further only on a match.
-        // Without any ";" the name field is empty, as RatingregelVelden has it.
-        const qsizetype eerstePuntkomma = regel.indexOf(u';');
-        const qsizetype naamBegin = eerstePuntkomma + 1;
-        qsizetype naamEinde = naamBegin == 0 ? 0 : regel.indexOf(u';', naamBegin);
-        if (naamEinde < 0)
-            naamEinde = regel.size();
-        const QStringView naam = regel.sliced(naamBegin, naamEinde - naamBegin);
+        const QStringView naam = Naamveld(regel);
         if (gezochteNamen.misschien(naam) && gezocht.contains(naam))
             regelsPerNaam[naam.toString()].append(Regelkandidaat(regel, regelnummer));
         if (!nummers.isEmpty()) {
-            const QStringView nummer = regel.left(eerstePuntkomma < 0 ? regel.size() : eerstePuntkomma);
+            const QStringView nummer = regel.left(regel.indexOf(u';')); // all of a line without ";"
             if (gezochteNummers.misschien(nummer) && nummers.contains(nummer.toString())
                 && !opzoeking.perNummer.contains(nummer.toString()))
                 opzoeking.perNummer.insert(nummer.toString(), RatinggegevensVan(Regelkandidaat(regel, regelnummer)));

@@ -46,18 +46,17 @@ Meldingen LeesRonde(const Programmatoestand &toestand, int R, Rondepartijen &ron
     return {};
 }
 
-// The rounds rmin..rmax read into the results table, each in place of what it held.
-void BewaarRondes(Uitslagentabel &tabel, const Rondepartijen &rondes, int rmin, int rmax)
+// The rounds rmin..rmax moved into the results table, each in place of what it held.
+void BewaarRondes(Uitslagentabel &tabel, Rondepartijen &&rondes, int rmin, int rmax)
 {
-    const Partij geen;
     for (int r = std::max(rmin, 1); r <= std::min(rmax, MaxNronden); ++r) {
-        const QList<Partij> &partijen = rondes[r];
+        QList<Partij> &partijen = rondes[r];
         for (int k = 1; k <= MaxNuitslagenPerRonde; ++k) {
-            const Partij &partij = k <= partijen.size() ? partijen[k - 1] : geen;
-            tabel(r, VlakDatum, k) = partij.datum;
-            tabel(r, VlakWit, k) = partij.wit;
-            tabel(r, VlakZwart, k) = partij.zwart;
-            tabel(r, VlakUitslag, k) = partij.uitslag;
+            Partij partij = k <= partijen.size() ? std::move(partijen[k - 1]) : Partij();
+            tabel(r, VlakDatum, k) = std::move(partij.datum);
+            tabel(r, VlakWit, k) = std::move(partij.wit);
+            tabel(r, VlakZwart, k) = std::move(partij.zwart);
+            tabel(r, VlakUitslag, k) = std::move(partij.uitslag);
         }
     }
 }
@@ -150,10 +149,9 @@ Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
         if (uitkomst.meldingen.isEmpty())
             continue;
         // The rounds read, the failing one as far as it got, stay in the table.
-        BewaarRondes(toestand.Uitslagenlijst, rondes, rmin, r);
+        BewaarRondes(toestand.Uitslagenlijst, std::move(rondes), rmin, r);
         return uitkomst;
     }
-    BewaarRondes(toestand.Uitslagenlijst, rondes, rmin, rmax);
 
     // Only the report's own players' links: the file may hold a great many.
     QSet<QString> namen;
@@ -167,6 +165,8 @@ Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
                          [&lijst](const QSet<QString> &gezocht, const QSet<QString> &nummers) {
                              return ZoekSpelersInRatinglijst(lijst, gezocht, nummers);
                          });
+    // The games are kept only once the report is made from them.
+    BewaarRondes(toestand.Uitslagenlijst, std::move(rondes), rmin, rmax);
     if (!samengesteld) {
         uitkomst.meldingen = {{QStringLiteral("Geen rapportage gemaakt"), Zin(samengesteld.reden()), true}};
         return uitkomst;
