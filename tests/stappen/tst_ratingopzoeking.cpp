@@ -68,18 +68,47 @@ private Q_SLOTS:
 
         // Without players the list is not asked at all.
         bool gevraagd = false;
+        bool koppelingenGelezen = false;
         TToernooi zonderRonden;
         zonderRonden.Rmin = 3;
         zonderRonden.Rmax = 1;
-        const Resultaat<Samenstelling> leeg =
-            StelRapportSamen(zonderRonden, Rondepartijen{"Uitslagenlijst"}, {},
-                             [&gevraagd](const QSet<QString> &, const QSet<QString> &) {
-                                 gevraagd = true;
-                                 return Opzoeking{};
-                             });
+        const Resultaat<Samenstelling> leeg = StelRapportSamen(
+            zonderRonden, Rondepartijen{"Uitslagenlijst"},
+            [&koppelingenGelezen](const QSet<QString> &) {
+                koppelingenGelezen = true;
+                return QHash<QString, QString>();
+            },
+            [&gevraagd](const QSet<QString> &, const QSet<QString> &) {
+                gevraagd = true;
+                return Opzoeking{};
+            });
         QVERIFY(leeg);
         QVERIFY(!gevraagd);
+        QVERIFY(!koppelingenGelezen);
         QVERIFY(leeg->rapport.Spelers.isEmpty() && leeg->verslag.nietGevonden.isEmpty());
+
+        // The links are asked for the report's players only, and a link places its player.
+        TToernooi eenRonde;
+        eenRonde.Rmin = eenRonde.Rmax = 1;
+        Rondepartijen rondes{"Uitslagenlijst"};
+        rondes[1] = {Partij{u"24/03/12"_qs, u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs}};
+        QSet<QString> gevraagdeNamen;
+        const Resultaat<Samenstelling> gekoppeld = StelRapportSamen(
+            eenRonde, rondes,
+            [&gevraagdeNamen](const QSet<QString> &spelersnamen) {
+                gevraagdeNamen = spelersnamen;
+                return QHash<QString, QString>{{u"Bos, Els"_qs, u"8123456"_qs}};
+            },
+            [](const QSet<QString> &, const QSet<QString> &nummers) {
+                Opzoeking opzoeking;
+                for (const QString &nummer : nummers)
+                    opzoeking.perNummer.insert(nummer, Ratinggegevens{nummer, u" 987"_qs, u"2009"_qs});
+                return opzoeking;
+            });
+        QVERIFY(gekoppeld);
+        QCOMPARE(gevraagdeNamen, (QSet<QString>{u"De Wit, Jan"_qs, u"Bos, Els"_qs}));
+        QCOMPARE(gekoppeld->rapport.Spelers[1].ID, u"8123456"_qs);
+        QCOMPARE(gekoppeld->verslag.nietGevonden, QStringList{u"De Wit, Jan"_qs});
     }
 
     // Players "De Wit, Jan", "Bos, Els" and "Gast, Onbekende", each shown as

@@ -154,17 +154,18 @@ Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
     }
 
     // Only the report's own players' links: the file may hold a great many.
-    QSet<QString> namen;
-    for (int r = rmin; r <= rmax; ++r)
-        for (const Partij &partij : rondes[r])
-            namen << partij.wit << partij.zwart;
-    const Resultaat<Koppelingen> koppelingen = LeesKoppelingen(KoppelingenPad(toestand.ProgramDir), namen);
+    std::optional<Resultaat<Koppelingen>> koppelingen;
+    const QString koppelingenpad = KoppelingenPad(toestand.ProgramDir);
     const QString lijst = RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort);
-    Resultaat<Samenstelling> samengesteld =
-        StelRapportSamen(toestand.Toernooi, rondes, koppelingen ? koppelingen->nummers : QHash<QString, QString>(),
-                         [&lijst](const QSet<QString> &gezocht, const QSet<QString> &nummers) {
-                             return ZoekSpelersInRatinglijst(lijst, gezocht, nummers);
-                         });
+    Resultaat<Samenstelling> samengesteld = StelRapportSamen(
+        toestand.Toernooi, rondes,
+        [&koppelingen, &koppelingenpad](const QSet<QString> &namen) {
+            koppelingen = LeesKoppelingen(koppelingenpad, namen);
+            return *koppelingen ? (*koppelingen)->nummers : QHash<QString, QString>();
+        },
+        [&lijst](const QSet<QString> &gezocht, const QSet<QString> &nummers) {
+            return ZoekSpelersInRatinglijst(lijst, gezocht, nummers);
+        });
     // The games are kept only once the report is made from them.
     BewaarRondes(toestand.Uitslagenlijst, std::move(rondes), rmin, rmax);
     if (!samengesteld) {
@@ -179,10 +180,11 @@ Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
     uitkomst.verslag = verslag;
     if (!zonderDatum.isEmpty())
         uitkomst.meldingen.append(Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr));
-    if (!koppelingen || koppelingen->aantalSlecht > 0) {
-        Melding melding = koppelingen
-            ? Slechtekoppelingenmelding(*koppelingen)
-            : Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen.reden())};
+    // Unread when the report has no players: then no link matters.
+    if (koppelingen && (!*koppelingen || (*koppelingen)->aantalSlecht > 0)) {
+        Melding melding = *koppelingen
+            ? Slechtekoppelingenmelding(**koppelingen)
+            : Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen->reden())};
         melding.eenmaal = true; // the same links file would come back at every report
         uitkomst.meldingen.append(melding);
     }

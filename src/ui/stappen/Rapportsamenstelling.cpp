@@ -6,7 +6,7 @@
 #include "report/Spelerslijst.h"
 
 Resultaat<Samenstelling> StelRapportSamen(const TToernooi &toernooi, const Rondepartijen &rondes,
-                                          const QHash<QString, QString> &koppelingen, const Lijstopzoeker &zoek)
+                                          const Koppelingslezer &koppelingen, const Lijstopzoeker &zoek)
 {
     Resultaat<Kruistabel> tabel = VulSpelerslijst(rondes, toernooi.Rmin, toernooi.Rmax);
     if (!tabel)
@@ -18,8 +18,12 @@ Resultaat<Samenstelling> StelRapportSamen(const TToernooi &toernooi, const Ronde
     rapport.Regel132 = std::move(tabel->regel132);
     rapport.Spelers = std::move(tabel->spelers);
     if (!rapport.Spelers.isEmpty()) {
-        const Opzoekvraag vraag = VraagVoor(rapport.Spelers, koppelingen);
-        samenstelling.verslag = ZoekBondsnrsEnratings(rapport.Spelers, zoek(vraag.namen, vraag.nummers), koppelingen);
+        QSet<QString> namen;
+        for (const TSpeler &speler : std::as_const(rapport.Spelers))
+            namen.insert(speler.Naam);
+        const QHash<QString, QString> nummers = koppelingen(namen);
+        const Opzoekvraag vraag = VraagVoor(rapport.Spelers, nummers);
+        samenstelling.verslag = ZoekBondsnrsEnratings(rapport.Spelers, zoek(vraag.namen, vraag.nummers), nummers);
     }
     return samenstelling;
 }

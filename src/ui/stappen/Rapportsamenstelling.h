@@ -17,6 +17,8 @@
 
 // Looks names and numbers up in the rating list (ZoekSpelersInRatinglijst).
 using Lijstopzoeker = std::function<Opzoeking(const QSet<QString> &namen, const QSet<QString> &nummers)>;
+// The remembered links (name to relatienummer) of the players named.
+using Koppelingslezer = std::function<QHash<QString, QString>(const QSet<QString> &namen)>;
 
 struct Samenstelling
 {
@@ -27,8 +29,8 @@ struct Samenstelling
 // The report's content from what step 9 gathered, in one pass and without a
 // file of its own: the players of toernooi's rounds Rmin..Rmax in rondes,
 // numbered and given their entries and the "132" line (VulSpelerslijst), then
-// looked up through zoek, once, with the remembered links (ZoekBondsnrsEnratings).
-// The list is not asked when there are no players. Fails when the rounds hold
-// more players than a report has room for.
+// looked up through zoek, once, with their remembered links from koppelingen
+// (ZoekBondsnrsEnratings). Neither is asked when there are no players. Fails
+// when the rounds hold more players than a report has room for.
 Resultaat<Samenstelling> StelRapportSamen(const TToernooi &toernooi, const Rondepartijen &rondes,
-                                          const QHash<QString, QString> &koppelingen, const Lijstopzoeker &zoek);
+                                          const Koppelingslezer &koppelingen, const Lijstopzoeker &zoek);
