@@ -5,12 +5,39 @@
 # a folder under /tmp, install the package there with apt-get, and start the
 # program headless (offscreen, and on the xcb plugin under Xvfb). Run by hand,
 # as root, with debootstrap and desktop-file-utils installed; not part of CI.
+# The Debian mirror is the one this machine's apt uses, or SPIEGEL (and
+# SPIEGEL_BEVEILIGING for the security updates) when set.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 bouwmap=${BOUWMAP:-build-pkg}
-spiegel=${SPIEGEL:-http://deb.debian.org/debian}
 [ "$(id -u)" -eq 0 ] || { echo "pakket-testen.sh: start als root (debootstrap, chroot)" >&2; exit 2; }
+
+# The address this machine's apt takes a suite from: the one-line .list files
+# and the deb822 .sources files, the first that serves it.
+bron() {
+  local suite=$1 bestand bestanden=()
+  for bestand in /etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources; do
+    [ -f "$bestand" ] && bestanden+=("$bestand")
+  done
+  [ ${#bestanden[@]} -gt 0 ] || return 0
+  awk -v suite="$suite" '
+    FILENAME ~ /\.list$/ && $1 == "deb" {
+      i = 2
+      if ($i ~ /^\[/) { while ($i !~ /\]$/) i++; i++ }
+      if ($(i + 1) == suite) { print $i; exit }
+    }
+    FILENAME ~ /\.sources$/ {
+      if ($0 ~ /^[ \t]*$/) { uris = ""; suites = ""; deb = 0; next }
+      if ($1 == "Types:" && $0 ~ /[ \t]deb([ \t]|$)/) deb = 1
+      if ($1 == "URIs:") uris = $2
+      if ($1 == "Suites:") suites = " " substr($0, index($0, ":") + 1) " "
+      if (deb && uris != "" && index(suites, " " suite " ")) { print uris; exit }
+    }' "${bestanden[@]}"
+}
+spiegel=${SPIEGEL:-$(bron bookworm)}
+beveiliging=${SPIEGEL_BEVEILIGING:-$(bron bookworm-security)}
+[ -n "$spiegel" ] || { echo "pakket-testen.sh: geen bron voor bookworm in de apt-bronnen; zet SPIEGEL" >&2; exit 2; }
 
 cmake -S . -B "$bouwmap" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF -DRR_BENCHMARKS=OFF
 cmake --build "$bouwmap" -j"$(nproc)"
@@ -37,8 +64,8 @@ debootstrap --variant=minbase bookworm "$stam" "$spiegel"
 cat > "$stam/etc/apt/sources.list" <<LIJST
 deb $spiegel bookworm main
 deb $spiegel bookworm-updates main
-deb ${spiegel%/debian}/debian-security bookworm-security main
 LIJST
+[ -z "$beveiliging" ] || echo "deb $beveiliging bookworm-security main" >> "$stam/etc/apt/sources.list"
 cp /etc/resolv.conf "$stam/etc/resolv.conf"
 mount -t proc proc "$stam/proc"
 mount -t tmpfs shm "$stam/dev/shm"
