@@ -22,6 +22,24 @@ namespace {
 constexpr int MaxGenoemd = 20; // names listed in the not-found box
 constexpr int MaxFouten = 10; // faults listed before saving
 
+// The first max of regels, then a line saying how many more there are:
+// rest is such a line with %1 for the number, "en nog %1 andere spelers".
+QStringList Afgekapt(const QStringList &regels, qsizetype max, const QString &rest)
+{
+    QStringList getoond = regels.mid(0, max);
+    if (regels.size() > max)
+        getoond.append(rest.arg(regels.size() - max));
+    return getoond;
+}
+
+QStringList IngekorteNamen(const QStringList &namen)
+{
+    QStringList ingekort;
+    for (const QString &naam : namen)
+        ingekort.append(Ingekort(naam));
+    return ingekort;
+}
+
 // Reads round R of the chosen tournament into rondes. A round outside the
 // table fails before anything is opened; a page that fails keeps the games
 // read before the failure.
@@ -80,10 +98,7 @@ Melding Nietgevondenmelding(const Opzoekverslag &verslag)
     QStringList regels;
     if (!verslag.lijstreden.isEmpty())
         regels.append(QStringLiteral("De ratinglijst is niet (helemaal) gelezen: ") + verslag.lijstreden + u'.');
-    for (const QString &naam : namen.mid(0, MaxGenoemd))
-        regels.append(Ingekort(naam));
-    if (namen.size() > MaxGenoemd)
-        regels.append(QStringLiteral("en nog %1 andere spelers").arg(namen.size() - MaxGenoemd));
+    regels += Afgekapt(IngekorteNamen(namen), MaxGenoemd, QStringLiteral("en nog %1 andere spelers"));
     if (verslag.viaKoppeling.size() == 1)
         regels.append(QStringLiteral("1 speler gevonden via een eerder gekozen koppeling"));
     else if (verslag.viaKoppeling.size() > 1)
@@ -106,10 +121,9 @@ std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
     if (namen.isEmpty())
         return std::nullopt;
     QStringList regels;
-    for (const QString &naam : namen.mid(0, MaxGenoemd))
+    for (const QString &naam : std::as_const(namen))
         regels.append(QStringLiteral("%1 (%2 regels)").arg(Ingekort(naam)).arg(verslag.regels.value(naam).size()));
-    if (namen.size() > MaxGenoemd)
-        regels.append(QStringLiteral("en nog %1 andere spelers").arg(namen.size() - MaxGenoemd));
+    regels = Afgekapt(regels, MaxGenoemd, QStringLiteral("en nog %1 andere spelers"));
     const QString kop = namen.size() == 1
         ? QStringLiteral("1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:")
         : QStringLiteral("%1 spelers komen meer dan eens voor in de ratinglijst; de eerste regel is genomen:")
@@ -214,10 +228,9 @@ QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &
 Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
 {
     QStringList regels;
-    for (const Rapportfout &fout : fouten.mid(0, MaxFouten))
+    for (const Rapportfout &fout : fouten)
         regels.append(fout.tekst);
-    if (fouten.size() > MaxFouten)
-        regels.append(QStringLiteral("\u2026 en nog %1").arg(fouten.size() - MaxFouten));
+    regels = Afgekapt(regels, MaxFouten, QStringLiteral("\u2026 en nog %1"));
     const QString aantal =
         fouten.size() == 1 ? QStringLiteral("1 fout") : QStringLiteral("%1 fouten").arg(fouten.size());
     return {QStringLiteral("Het rapport bevat ") + aantal, regels.join(u'\n')};
