@@ -6,6 +6,8 @@
 #include <QIODevice>
 #include <QTextCodec>
 
+#include <memory>
+
 namespace {
 
 constexpr char Einde = '\x1A';
@@ -42,8 +44,6 @@ void AnsiRegellezer::faal(const Fout &fout)
     m_buffer.clear();
     m_positie = 0;
 }
-
-AnsiRegellezer::~AnsiRegellezer() = default;
 
 bool AnsiRegellezer::vulBuffer()
 {

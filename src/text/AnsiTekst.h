@@ -10,11 +10,9 @@
 #include <QString>
 
 #include <limits>
-#include <memory>
 #include <optional>
 
 class QIODevice;
-class QTextDecoder;
 
 // The pages and lists are 8-bit Windows-1252 text, one character per byte, no
 // byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends the text.
@@ -24,7 +22,6 @@ class AnsiRegellezer
 {
 public:
     explicit AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen = Onbegrensd);
-    ~AnsiRegellezer();
 
     // True when no character is left before the end of the text.
     bool Eof();
