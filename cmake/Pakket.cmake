@@ -7,9 +7,6 @@ include(GNUInstallDirs)
 
 set(RR_APP_ID org.example.ratingrapportage)
 set(RR_PAKKETMAP ${PROJECT_SOURCE_DIR}/packaging)
-# Where the project is published, without a trailing "/"; the metainfo's
-# screenshot is docs/venster.png below it.
-set(RR_HOMEPAGE "https://example.org/ratingrapportage" CACHE STRING "The project's home page")
 
 # The contact address and the home page are set once, as cache variables.
 configure_file(${RR_PAKKETMAP}/${RR_APP_ID}.metainfo.xml.in ${RR_APP_ID}.metainfo.xml @ONLY)

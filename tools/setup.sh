@@ -17,17 +17,7 @@ pakketten=(
   xvfb xauth openbox xdotool libx11-dev
 )
 
-installeer() {
-  local ontbrekend=()
-  for p in "${pakketten[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || ontbrekend+=("$p")
-  done
-  [ ${#ontbrekend[@]} -eq 0 ] && return
-  local als_root=()
-  [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-  "${als_root[@]}" apt-get update
-  DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${ontbrekend[@]}"
-}
+. tools/installeer.sh
 
 bouw() { # preset
   cmake --preset "$1"
@@ -36,12 +26,12 @@ bouw() { # preset
 
 case "${1:-}" in
   run)
-    installeer
+    installeer "${pakketten[@]}"
     bouw release
     exec build-release/src/ui/ratingrapportage
     ;;
   test)
-    installeer
+    installeer "${pakketten[@]}"
     bouw dev
     ctest --preset dev -j"$(nproc)"
     bouw asan

@@ -7,8 +7,7 @@
 #include "Downloadreden.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
-
-#include <QFile>
+#include "text/Bibliotheekpad.h"
 
 #include <memory>
 
@@ -84,7 +83,7 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
     const QByteArray adres = URLFile.toUtf8();
     const auto verbindingstijd = static_cast<long>(instellingen.Verbindingstijd.count());
     const auto stiltetijd = static_cast<long>(instellingen.Stiltetijd.count());
-    const QByteArray caBestand = QFile::encodeName(instellingen.CaBestand);
+    const QByteArray caBestand = Bibliotheekpad(instellingen.CaBestand);
     const bool ingesteld = curl.easy_setopt(h, CURLOPT_URL, adres.constData()) == CURLE_OK
         && curl.easy_setopt(h, CURLOPT_ERRORBUFFER, foutbuffer) == CURLE_OK
         // Only HTTPS, also after a redirect: a plain-HTTP hop could hand us anything.

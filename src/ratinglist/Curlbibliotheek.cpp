@@ -17,7 +17,12 @@ Resultaat<const Curlbibliotheek *> Laad()
 {
     // Static: the functions are used until the program ends, and QLibrary's
     // destructor leaves the library loaded.
+#if defined(Q_OS_WIN)
+    // Beside the program, as libcurl.dll: Windows has no library versions in names.
+    static QLibrary bibliotheek(QStringLiteral("libcurl"));
+#else
     static QLibrary bibliotheek(QStringLiteral("curl"), 4);
+#endif
     if (!bibliotheek.load())
         return Mislukt(QStringLiteral("de internetbibliotheek libcurl kan niet worden geladen (%1)")
                            .arg(bibliotheek.errorString()));

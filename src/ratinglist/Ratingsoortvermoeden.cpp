@@ -5,9 +5,9 @@
 
 #include "Ratingsoort.h"
 #include "Uitpakgrenzen.h"
+#include "text/Bibliotheekpad.h"
 #include "text/Invoerbestand.h"
 
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -37,7 +37,7 @@ QChar SoortUitLeden(const QString &pad)
 {
     int fout = 0;
     const std::unique_ptr<zip_t, decltype(&zip_discard)> archief(
-        zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &fout), &zip_discard);
+        zip_open(Bibliotheekpad(pad).constData(), ZIP_RDONLY, &fout), &zip_discard);
     if (!archief)
         return {};
     const zip_int64_t leden =

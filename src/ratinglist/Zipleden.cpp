@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -55,6 +56,29 @@ bool GaatDoorKoppeling(const QDir &doelmap, const QStringList &stappen)
             return true;
     }
     return false;
+}
+
+// The first step Windows would not make as a file or folder name: its device
+// names (with any extension: "NUL.htm" is the device too), a name ending in a
+// dot or a blank (Windows drops them, so it would land under another name),
+// and the characters it reserves. Refused on every system, so that an archive
+// unpacks to the same files wherever the report is made.
+std::optional<QString> DoorWindowsGeweigerd(const QStringList &stappen)
+{
+    static const QStringList apparaten{u"CON"_qs, u"PRN"_qs, u"AUX"_qs, u"NUL"_qs, u"CONIN$"_qs, u"CONOUT$"_qs};
+    for (const QString &stap : stappen) {
+        const QString stam = stap.section(u'.', 0, 0).trimmed();
+        const bool poort = stam.size() == 4
+            && (stam.startsWith(u"COM", Qt::CaseInsensitive) || stam.startsWith(u"LPT", Qt::CaseInsensitive))
+            && (stam.at(3).isDigit() || stam.at(3) == u'\u00B9' || stam.at(3) == u'\u00B2' || stam.at(3) == u'\u00B3');
+        const bool gereserveerd = std::any_of(stap.cbegin(), stap.cend(), [](QChar teken) {
+            return teken.unicode() < 0x20 || QStringView(u"<>\"|?*").contains(teken);
+        });
+        if (poort || gereserveerd || apparaten.contains(stam, Qt::CaseInsensitive) || stap.endsWith(u'.')
+            || stap.endsWith(u' '))
+            return stap;
+    }
+    return std::nullopt;
 }
 
 bool MethodeBekend(zip_uint16_t methode)
@@ -116,6 +140,8 @@ Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Ui
             inhoud.overgeslagen.append(naam);
             continue;
         }
+        if (const std::optional<QString> stap = DoorWindowsGeweigerd(*stappen))
+            return Lidfout(naam, QStringLiteral("heeft een naam die Windows niet toestaat (\"%1\")").arg(*stap));
 
         const Zipled lid{index,
                          naam,

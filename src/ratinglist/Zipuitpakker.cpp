@@ -6,6 +6,7 @@
 #include "Deflate64.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
+#include "text/Bibliotheekpad.h"
 #include "text/Bestandsvervanging.h"
 #include "text/Tijdelijkenamen.h"
 #include "text/Vervangmap.h"
@@ -40,7 +41,7 @@ Resultaat<Archief> OpenArchief(const QString &pad)
     // self-extracting archives and some mail programs leave. What it would
     // compare is not trusted anyway: sizes, CRCs and paths are checked member
     // by member, and a member stops at the bytes it declared.
-    Archief archief(zip_open(QFile::encodeName(pad).constData(), ZIP_RDONLY, &code), &zip_discard);
+    Archief archief(zip_open(Bibliotheekpad(pad).constData(), ZIP_RDONLY, &code), &zip_discard);
     if (archief)
         return archief;
     switch (code) {
@@ -214,6 +215,17 @@ private:
     QStringList m_nieuw;
 };
 
+// Two paths name one file when they are equal, and on Windows also when they
+// differ only in letter case.
+QString Padsleutel(const QString &pad)
+{
+#if defined(Q_OS_WIN)
+    return pad.toCaseFolded();
+#else
+    return pad;
+#endif
+}
+
 // How the members written into nieuw take their places below doelmap, the old
 // files waiting in oud; a later member of the same path replaces an earlier
 // one, which is how the archive's own order has it.
@@ -227,9 +239,9 @@ Resultaat<Vervangplan> Plaatsing(const QList<Zipled> &leden, const QString &nieu
         const QString doel = doelmap + u'/' + lid.pad;
         if (const Resultaat<void> map = mappen.voorzie(lid.map ? doel : QFileInfo(doel).absolutePath()); !map)
             return map.fout();
-        if (lid.map || gepland.contains(lid.pad))
+        if (lid.map || gepland.contains(Padsleutel(lid.pad)))
             continue;
-        gepland.insert(lid.pad);
+        gepland.insert(Padsleutel(lid.pad));
         plan.vervangingen.append(
             {nieuw + u'/' + lid.pad, doel, oud + u'/' + QString::number(plan.vervangingen.size() + 1)});
     }

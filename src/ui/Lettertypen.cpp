@@ -27,7 +27,8 @@ QString Geinstalleerd(const QStringList &families)
 QFont Venstertype(int pixels)
 {
     static const QString familie =
-        Geinstalleerd({QStringLiteral("Segoe UI"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+        Geinstalleerd({QStringLiteral("Segoe UI"), QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                       QStringLiteral("DejaVu Sans")});
     QFont font(familie);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixels);
@@ -37,7 +38,8 @@ QFont Venstertype(int pixels)
 QFont Rapporttype(int pixels)
 {
     static const QString familie = Geinstalleerd(
-        {QStringLiteral("Lucida Console"), QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
+        {QStringLiteral("Lucida Console"), QStringLiteral("Consolas"), QStringLiteral("Courier New"),
+         QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
     QFont font(familie);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);

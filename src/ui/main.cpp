@@ -15,6 +15,10 @@
 
 #include <cstdio>
 
+#if defined(Q_OS_WIN)
+#include <windows.h>
+#endif
+
 namespace {
 
 QStringList Argumenten(int argc, char *argv[])
@@ -25,11 +29,25 @@ QStringList Argumenten(int argc, char *argv[])
     return argumenten;
 }
 
+// A window program on Windows has no console of its own: --help and
+// --version write to the console of the command prompt that started it, or to
+// wherever its output was sent.
+void KoppelConsole()
+{
+#if defined(Q_OS_WIN)
+    if (GetStdHandle(STD_OUTPUT_HANDLE) == nullptr && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+    }
+#endif
+}
+
 // Prints what the command line asked for; true when the program ends there.
 bool BeantwoordOpdrachtregel(const Opdrachtregel &opdracht)
 {
     if (!opdracht.stoppen)
         return false;
+    KoppelConsole();
     std::fputs(opdracht.uitvoer.toLocal8Bit().constData(), opdracht.afsluitcode == 0 ? stdout : stderr);
     return true;
 }
@@ -38,6 +56,11 @@ bool BeantwoordOpdrachtregel(const Opdrachtregel &opdracht)
 
 int main(int argc, char *argv[])
 {
+#if defined(Q_OS_WIN)
+    // Libraries loaded later (libcurl at the first download, Qt's plugins) are
+    // never looked for in the working folder, where a stranger's file may stand.
+    SetDllDirectoryW(L"");
+#endif
     // --help and --version answer without a screen, e.g. over ssh.
     if (const Opdrachtregel vooraf = LeesOpdrachtregel(Argumenten(argc, argv), true); BeantwoordOpdrachtregel(vooraf))
         return vooraf.afsluitcode;

@@ -8,6 +8,47 @@
 #include <QFile>
 #include <QStorageInfo>
 
+#if defined(Q_OS_WIN)
+
+#include <QDir>
+
+#include <windows.h>
+
+Vastgehouden::Vastgehouden(const QString &pad)
+{
+    const QString naam = QDir::toNativeSeparators(pad);
+    HANDLE handvat = CreateFileW(reinterpret_cast<LPCWSTR>(naam.utf16()), GENERIC_READ, FILE_SHARE_READ, nullptr,
+                                 OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handvat == INVALID_HANDLE_VALUE)
+        m_reden = QStringLiteral("cannot open %1 (error %2)").arg(naam).arg(GetLastError());
+    else
+        m_handvat = handvat;
+}
+
+Vastgehouden::~Vastgehouden()
+{
+    if (m_handvat != nullptr)
+        CloseHandle(m_handvat);
+}
+
+// Windows has neither: the tests that need them say so with OVERSLAAN_ZONDER_BESTANDSGRENS()
+// and Kleineschijf::reden().
+Bestandsgrens::Bestandsgrens(qint64)
+    : m_oud(0)
+    , m_oudeAfhandeling(nullptr)
+{ }
+
+Bestandsgrens::~Bestandsgrens() = default;
+
+Kleineschijf::Kleineschijf(qint64, const QString &map, bool)
+    : m_pad(map.isEmpty() ? m_eigen.path() : map)
+    , m_reden(QStringLiteral("Windows has no tmpfs to mount"))
+{ }
+
+Kleineschijf::~Kleineschijf() = default;
+
+#else
+
 #include <cerrno>
 #include <csignal>
 #include <cstring>
@@ -56,6 +97,14 @@ Kleineschijf::~Kleineschijf()
     if (m_aanwezig)
         umount2(QFile::encodeName(m_pad).constData(), MNT_DETACH);
 }
+
+Vastgehouden::Vastgehouden(const QString &)
+    : m_reden(QStringLiteral("only Windows keeps an open file from being renamed or replaced"))
+{ }
+
+Vastgehouden::~Vastgehouden() = default;
+
+#endif
 
 void Kleineschijf::vulTot(qint64 vrij)
 {

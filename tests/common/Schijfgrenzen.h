@@ -10,6 +10,13 @@
 
 // While it lives, no file of this process may grow beyond grens bytes: a
 // write past it fails with EFBIG, as the kernel enforces it for any user.
+// Windows has no such limit: a test that needs one starts with
+// OVERSLAAN_ZONDER_BESTANDSGRENS(), which skips it there, saying why.
+#if defined(Q_OS_WIN)
+#define OVERSLAAN_ZONDER_BESTANDSGRENS() QSKIP("Windows has no limit on a process's file size (RLIMIT_FSIZE)")
+#else
+#define OVERSLAAN_ZONDER_BESTANDSGRENS()
+#endif
 class Bestandsgrens
 {
 public:
@@ -46,5 +53,25 @@ private:
     QTemporaryDir m_eigen;
     QString m_pad;
     bool m_aanwezig = false;
+    QString m_reden;
+};
+
+// Holds the file pad open as a program such as a spreadsheet does on Windows:
+// reading allowed to others, but no writing, renaming or deleting, so that
+// replacing it fails for real. Other systems have no such sharing modes: there
+// the file is not held and reden() says why, for a visible QSKIP.
+class Vastgehouden
+{
+public:
+    explicit Vastgehouden(const QString &pad);
+    ~Vastgehouden();
+    Vastgehouden(const Vastgehouden &) = delete;
+    Vastgehouden &operator=(const Vastgehouden &) = delete;
+
+    bool aanwezig() const { return m_handvat != nullptr; }
+    const QString &reden() const { return m_reden; }
+
+private:
+    void *m_handvat = nullptr;
     QString m_reden;
 };

@@ -214,8 +214,10 @@ private Q_SLOTS:
         Downloadinstellingen aanpak = instellingen(basis + servermap, vertrouwd);
         aanpak.Stiltetijd = std::chrono::seconds(1);
         std::optional<Bestandsgrens> grens;
-        if (bestandsgrens > 0)
+        if (bestandsgrens > 0) {
+            OVERSLAAN_ZONDER_BESTANDSGRENS();
             grens.emplace(bestandsgrens);
+        }
         const Resultaat<Nieuwelijst> download = DownloadLedenlijst(u'K', programma.filePath(u"LIJSTEN"_qs), aanpak,
                                                                    [&](qint64, qint64) { return !afbreken; });
         grens.reset();

@@ -85,6 +85,27 @@ private Q_SLOTS:
                 << Zipbytes({{u"a.txt"_qs, "a"}, {naam, "x"}}) << leeg << Websitegrenzen << leeg
                 << QStringLiteral("het bestand \"%1\" in het ZIP-bestand heeft een pad buiten de doelmap").arg(naam);
         }
+        // Names Windows cannot hold are refused everywhere, never written under
+        // another name; the step Windows refuses is named.
+        const QList<std::pair<QString, QString>> windowsnamen{
+            {u"NUL.htm"_qs, u"NUL.htm"_qs},   {u"sub/con"_qs, u"con"_qs},       {u"Aux.txt"_qs, u"Aux.txt"_qs},
+            {u"COM1.htm"_qs, u"COM1.htm"_qs}, {u"lpt9/x.htm"_qs, u"lpt9"_qs},   {u"a."_qs, u"a."_qs},
+            {u"map /x.htm"_qs, u"map "_qs},   {u"vraag?.htm"_qs, u"vraag?.htm"_qs}, {u"a<b>.htm"_qs, u"a<b>.htm"_qs},
+            {u"a|b"_qs, u"a|b"_qs},           {u"a*.htm"_qs, u"a*.htm"_qs},     {u"tab\t.htm"_qs, u"tab\t.htm"_qs}};
+        for (const auto &[naam, stap] : windowsnamen) {
+            QTest::addRow("name Windows refuses: %s", qPrintable(naam))
+                << Zipbytes({{u"a.txt"_qs, "a"}, {naam, "x"}}) << leeg << Websitegrenzen << leeg
+                << QStringLiteral("het bestand \"%1\" in het ZIP-bestand heeft een naam die Windows niet toestaat "
+                                  "(\"%2\")")
+                       .arg(naam, stap);
+        }
+        QTest::newRow("names Windows allows beside its device names")
+            << Zipbytes({{u"CONSOLE.htm"_qs, "c"}, {u"NULL/com10.txt"_qs, "n"}}) << leeg << Websitegrenzen
+            << Mapinhoud{{u"doel/"_qs, {}},
+                         {u"doel/CONSOLE.htm"_qs, "c"},
+                         {u"doel/NULL/"_qs, {}},
+                         {u"doel/NULL/com10.txt"_qs, "n"}}
+            << QString();
         QTest::newRow("member in a folder named like the unpacking's own")
             << Zipbytes({{u"a.txt"_qs, "a"}, {u".uitpakken-AbCdEf/x.htm"_qs, "x"}}) << leeg << Websitegrenzen << leeg
             << u"het bestand \".uitpakken-AbCdEf/x.htm\" in het ZIP-bestand draagt de naam van de werkmap van het "
@@ -175,9 +196,31 @@ private Q_SLOTS:
         QCOMPARE(InhoudVan(werk.path()), na);
     }
 
+    // A page that another program holds open (Windows) cannot move aside:
+    // the unpack is undone and DATA stays as it was, the page named.
+    void doelVastgehouden()
+    {
+        QTemporaryDir archiefmap;
+        QTemporaryDir werk;
+        HULP(Maak(archiefmap.path(), {{u"test.zip"_qs, Zipbytes({{u"a.txt"_qs, "nieuw"}, {u"b.txt"_qs, "nieuw"}})}}));
+        HULP(Maak(werk.path(), {{u"doel/a.txt"_qs, "oud"}, {u"doel/b.txt"_qs, "oud"}}));
+        const Mapinhoud vooraf = InhoudVan(werk.path());
+        Resultaat<Uitgepakt> uitgepakt = Mislukt({});
+        {
+            const Vastgehouden open(werk.filePath(u"doel/b.txt"_qs));
+            if (!open.aanwezig())
+                QSKIP(qPrintable(u"no file held open: "_qs + open.reden()));
+            uitgepakt = UnzipFile(archiefmap.filePath(u"test.zip"_qs), werk.filePath(u"doel"_qs), Websitegrenzen);
+        }
+        QVERIFY(!uitgepakt);
+        QVERIFY2(uitgepakt.reden().contains(u"een ander programma heeft"), qPrintable(uitgepakt.reden()));
+        QCOMPARE(InhoudVan(werk.path()), vooraf);
+    }
+
     // A member that meets a full disk halfway: the target stays as it was.
     void geenRuimte()
     {
+        OVERSLAAN_ZONDER_BESTANDSGRENS();
         QTemporaryDir archiefmap;
         QTemporaryDir werk;
         HULP(Maak(archiefmap.path(),

@@ -337,6 +337,7 @@ private Q_SLOTS:
     }
     void opslaanMislukt()
     {
+        OVERSLAAN_ZONDER_BESTANDSGRENS();
         QFETCH(bool, hadRapport);
         QTemporaryDir programDir;
         HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));

@@ -45,6 +45,7 @@ private Q_SLOTS:
     }
     void bestandsgrens()
     {
+        OVERSLAAN_ZONDER_BESTANDSGRENS();
         QFETCH(int, grootte);
         QFETCH(bool, gelukt);
         QTemporaryDir map;
@@ -88,6 +89,26 @@ private Q_SLOTS:
         QCOMPARE(InhoudVanBestand(pad), Oud);
         QFile::remove(schijf.pad() + u"/vulling"_qs);
         ControleerOudBewaard(schijf.pad(), u"Rapport.txt"_qs);
+    }
+
+    // A report open in another program that forbids replacing it (Windows):
+    // the save fails, says so, and the old report stays whole.
+    void vastgehouden()
+    {
+        QTemporaryDir map;
+        const QString pad = map.filePath(u"Rapport.txt"_qs);
+        HULP(Maak(map.path(), {{u"Rapport.txt"_qs, Oud}}));
+        Resultaat<void> geschreven;
+        {
+            const Vastgehouden open(pad);
+            if (!open.aanwezig())
+                QSKIP(qPrintable(u"no file held open: "_qs + open.reden()));
+            geschreven = SchrijfAtomisch(pad, "nieuw");
+        }
+        QVERIFY(!geschreven);
+        QVERIFY2(geschreven.reden().startsWith(u"het nieuwe bestand kan het oude niet vervangen"),
+                 qPrintable(geschreven.reden()));
+        ControleerOudBewaard(map.path(), u"Rapport.txt"_qs);
     }
 
     void mapOntbreekt()
