@@ -14,10 +14,10 @@ cd "$(dirname "$0")/.."
 . tools/installeer.sh
 
 pakketten=(
-  cmake ninja-build dpkg-dev ca-certificates
+  cmake ninja-build ccache dpkg-dev ca-certificates
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  nsis wine64
+  nsis wine wine64
   python3 openssl 7zip
   xvfb xauth openbox xdotool imagemagick
 )
@@ -31,23 +31,23 @@ getimed() { # naam opdracht...
 }
 
 installer() {
-  cmake --preset windows
+  cmake --preset windows -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
   cmake --build --preset windows -j"$(nproc)"
 }
 
 # Every test program under Wine, in a Wine prefix of its own that nothing has
 # touched before; what is skipped there is listed with its reason.
 testen() {
-  cmake --preset windows-test
+  cmake --preset windows-test -DCMAKE_CXX_COMPILER_LAUNCHER=ccache
   cmake --build --preset windows-test -j"$(nproc)"
   WINEPREFIX="$(mktemp -d /tmp/ratingrapportage-wine-XXXXXX)"
   export WINEPREFIX
   . tools/windows/omgeving.sh
-  wine64 wineboot -i >/dev/null 2>&1
+  wine wineboot -i >/dev/null 2>&1
   local uitkomst=0
   ctest --preset windows -j"$(nproc)" || uitkomst=$?
-  echo "== overgeslagen onder Wine:"
-  grep -hE '^SKIP |\*\*\*Skipped' build-windows-test/Testing/Temporary/LastTest.log | sort -u || echo "   niets"
+  echo "== overgeslagen onder Wine, met de reden:"
+  grep -hE '^SKIP |^overgeslagen: ' build-windows-test/Testing/Temporary/LastTest.log | sort -u || echo "   niets"
   wineserver -k || true
   rm -rf "$WINEPREFIX"
   return "$uitkomst"

@@ -10,6 +10,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#if !defined(Q_OS_WIN)
+#include <sys/stat.h>
+#endif
+
 void Faal(const QString &waarom)
 {
     QTest::qFail(qPrintable(waarom), __FILE__, __LINE__);
@@ -82,4 +86,14 @@ void KopieerMap(const QString &van, const QString &naar)
         if (!(it.fileInfo().isDir() ? QDir().mkpath(doel) : QFile::copy(bron, doel)))
             return Faal(QStringLiteral("cannot copy %1 to %2").arg(bron, doel));
     }
+}
+
+bool MaakFifo(const QString &pad)
+{
+#if defined(Q_OS_WIN)
+    Q_UNUSED(pad);
+    return false;
+#else
+    return mkfifo(QFile::encodeName(pad).constData(), 0600) == 0;
+#endif
 }

@@ -12,6 +12,9 @@
 // A real HTTPS server on 127.0.0.1 (httpsserver.py) with a certificate made
 // for this run; a client trusts it only when handed certificaat(). It also
 // serves the same files over plain HTTP, only to prove that is never used.
+// A test program built for Windows runs under Wine, which cannot wait for a
+// Linux program: there CTest starts the server beside it (testserver.sh) and
+// RR_TESTSERVER names the server's folder.
 class Testserver
 {
 public:
@@ -22,17 +25,23 @@ public:
 
     QString basis() const { return m_basis; } // "https://127.0.0.1:<port>"
     QString httpBasis() const { return m_httpBasis; } // the same files over plain HTTP
-    QString certificaat() const { return m_map.filePath(QStringLiteral("cert.pem")); }
+    QString certificaat() const { return bestand(QStringLiteral("cert.pem")); }
 
     // A folder of its own for every case, so no case is served what another put there.
-    QString nieuweServermap() { return QStringLiteral("/geval%1").arg(++m_volgnummer); }
+    QString nieuweServermap() { return QStringLiteral("/%1geval%2").arg(m_voorvoegsel).arg(++m_volgnummer); }
     // Serves bytes at pad (starting with "/"); a failure is the test's (see HULP).
     void bied(const QString &pad, const QByteArray &bytes);
     // Every request so far: scheme, path and headers (names in lower case).
     QList<QJsonObject> verzoeken() const;
 
 private:
-    QTemporaryDir m_map; // certificate, request log and the served files below "www"
+    bool gebruikServerVanBuiten(const QString &map, QString &fout);
+    bool leesPoorten(const QByteArray &regel, QString &fout);
+    QString bestand(const QString &naam) const { return m_pad + u'/' + naam; }
+
+    QTemporaryDir m_map;
+    QString m_pad; // certificate, request log and the served files below "www"
+    QString m_voorvoegsel; // of the case folders, when other programs share the server
     QProcess m_server;
     QString m_basis;
     QString m_httpBasis;

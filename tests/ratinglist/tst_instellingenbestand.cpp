@@ -15,7 +15,6 @@
 #include <thread>
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -127,12 +126,13 @@ private Q_SLOTS:
     }
     void onbruikbaar()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QByteArray, bestand);
         QFETCH(QString, reden);
         QTemporaryDir map;
         const QString pad = map.filePath(u"ratingrapportage.ini"_qs);
         if (bestand.isEmpty())
-            QCOMPARE(mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+            QVERIFY(MaakFifo(pad));
         else
             HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, bestand}}));
         Gelezeninstellingen gelezen;

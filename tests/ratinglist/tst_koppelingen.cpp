@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 using Nummers = QHash<QString, QString>;
@@ -169,6 +167,7 @@ private Q_SLOTS:
     }
     void grenzen()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QFETCH(int, slecht);
@@ -180,7 +179,7 @@ private Q_SLOTS:
                    {u"slecht.csv"_qs, link + QByteArray("geen koppeling\n").repeated(250)}}));
         QFile groot(map.filePath(u"groot.csv"_qs));
         QVERIFY(groot.open(QIODevice::WriteOnly) && groot.resize(16 * 1024 * 1024 + 1)); // sparse: takes no room
-        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"fifo.csv"_qs)).constData(), 0600), 0);
+        QVERIFY(MaakFifo(map.filePath(u"fifo.csv"_qs)));
         // Some thousands of lines of which none is a link.
         QVERIFY(QFile::link(u"/proc/self/smaps"_qs, map.filePath(u"proc.csv"_qs)));
 

@@ -12,8 +12,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 using Soort = Kandidaat::Soort;
@@ -130,12 +128,13 @@ private Q_SLOTS:
     }
     void lijstbestand()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QTemporaryDir map;
         HULP(Maak(map.path(),
                   {{u"lijst.csv"_qs, Lijstbytes()}, {u"lange-regel.csv"_qs, Lijstbytes() + QByteArray(1 << 20, 'x')}}));
-        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"fifo.csv"_qs)).constData(), 0600), 0);
+        QVERIFY(MaakFifo(map.filePath(u"fifo.csv"_qs)));
 
         const QString pad = map.filePath(naam);
         const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::lees(pad);

@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 using Velden = std::array<QString, 8>;
@@ -130,13 +128,14 @@ private Q_SLOTS:
     }
     void lijstbestand()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, naam);
         QFETCH(bool, gevonden);
         QFETCH(QString, reden);
         QTemporaryDir map;
         const QByteArray speler = "8001;Wit, Jan;;NED;1850;12;1975;M\r\n";
         HULP(Maak(map.path(), {{u"lijst.csv"_qs, speler}, {u"lange-regel.csv"_qs, speler + QByteArray(1 << 20, 'x')}}));
-        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"fifo.csv"_qs)).constData(), 0600), 0);
+        QVERIFY(MaakFifo(map.filePath(u"fifo.csv"_qs)));
         QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"nul.csv"_qs)));
         QFile groot(map.filePath(u"groot.csv"_qs));
         QVERIFY(groot.open(QIODevice::WriteOnly) && groot.resize(qint64(1) << 30)); // sparse: takes no room

@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 class TstRatingsoortvermoeden : public QObject
 {
     Q_OBJECT
@@ -54,12 +52,13 @@ private Q_SLOTS:
     }
     void vermoeden()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, pad);
         QFETCH(QByteArray, bestand);
         QFETCH(QChar, soort);
         QTemporaryDir map;
         if (bestand.isEmpty())
-            QCOMPARE(mkfifo(QFile::encodeName(map.filePath(pad)).constData(), 0600), 0);
+            QVERIFY(MaakFifo(map.filePath(pad)));
         else
             HULP(Maak(map.path(), {{pad, bestand}}));
         QCOMPARE(VermoedeRatingsoort(map.filePath(pad)), soort);

@@ -251,6 +251,7 @@ private Q_SLOTS:
     }
     void volleAndereSchijf()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(bool, koppeling);
         QTemporaryDir werk;
         const QString data = werk.filePath(u"DATA"_qs);
@@ -393,6 +394,7 @@ private Q_SLOTS:
     }
     void deflate64()
     {
+        OVERSLAAN_ZONDER_7ZZ();
         QFETCH(QList<Testlid>, leden);
         QTemporaryDir werk;
         HULP(Maak(werk.path(), {{u"test.zip"_qs, Zipbytes7zz(leden)}}));
@@ -408,6 +410,7 @@ private Q_SLOTS:
     // A Deflate64 member whose bytes do not match its declared CRC fails, and nothing is written.
     void deflate64FouteCrc()
     {
+        OVERSLAAN_ZONDER_7ZZ();
         QTemporaryDir werk;
         QByteArray zip;
         HULP(zip = Zipbytes7zz({{u"b.txt"_qs, QByteArray(5000, 'b')}, {u"a.txt"_qs, QByteArray(3000, 'a') + "z"}}));
@@ -472,6 +475,7 @@ private Q_SLOTS:
     }
     void schrijftNietDoorKoppeling()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, koppeling);
         QFETCH(QString, wijstNaar);
         QFETCH(QString, lid);

@@ -212,6 +212,7 @@ private Q_SLOTS:
     // look like them, links, and anything below the top stay.
     void restjes()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         const Mapinhoud blijft{
             {u"DATA/Rapport.txt"_qs, "rapport"},
             {u"DATA/Rapport.txt.bak"_qs, "x"},

@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 class TstInvoerbestand : public QObject
 {
     Q_OBJECT
@@ -34,13 +32,14 @@ private Q_SLOTS:
     }
     void openen()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QTemporaryDir map;
         HULP(Maak(map.path(), {{u"pagina.htm"_qs, "<html>"}, {u"map.htm/"_qs, {}}}));
         QVERIFY(QFile::link(map.filePath(u"pagina.htm"_qs), map.filePath(u"koppeling.htm"_qs)));
         QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"nul.htm"_qs)));
-        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"fifo.htm"_qs)).constData(), 0600), 0);
+        QVERIFY(MaakFifo(map.filePath(u"fifo.htm"_qs)));
         QFile groot(map.filePath(u"groot.htm"_qs));
         QVERIFY(groot.open(QIODevice::WriteOnly) && groot.resize(1024 * 1024 + 1)); // sparse: takes no room
 
@@ -67,6 +66,7 @@ private Q_SLOTS:
     }
     void lezen()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QTemporaryDir map;

@@ -23,8 +23,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <sys/stat.h>
-
 class TstBestanden : public QObject
 {
     Q_OBJECT
@@ -146,8 +144,9 @@ private Q_SLOTS:
     // A settings file that is no plain file is never read for a folder: a FIFO would hang the window.
     void mappenNietUitFifo()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         Venstertest v;
-        QVERIFY(mkfifo(QFile::encodeName(v.instellingenbestand()).constData(), 0600) == 0);
+        QVERIFY(MaakFifo(v.instellingenbestand()));
         v.klik("bZipbestand");
         QCOMPARE(v.dialogen().startmappen, QStringList{DataMap(v.programDir())});
     }

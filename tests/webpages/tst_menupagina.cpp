@@ -11,8 +11,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 QString UitTekst(QByteArray pagina)
@@ -85,11 +83,12 @@ private Q_SLOTS:
     }
     void bestand()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, naam);
         QFETCH(QString, verwacht);
         QTemporaryDir map;
         HULP(Maak(map.path(), {{u"C1Menu.htm"_qs, "<b>Open NK</b>\r\n</html>\r\n"}}));
-        QCOMPARE(mkfifo(QFile::encodeName(map.filePath(u"C3Menu.htm"_qs)).constData(), 0600), 0);
+        QVERIFY(MaakFifo(map.filePath(u"C3Menu.htm"_qs)));
         QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"C4Menu.htm"_qs)));
         QCOMPARE(LeesToernooinaam(map.filePath(naam)), verwacht);
     }

@@ -13,8 +13,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <sys/stat.h>
-
 namespace {
 
 Rondelezing LeesTekst(QByteArray pagina)
@@ -170,12 +168,13 @@ private Q_SLOTS:
     }
     void bestandMislukt()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, bestand);
         QFETCH(QString, reden);
         QTemporaryDir map;
         const QString pad = map.filePath(u"C3R12Uitslagen.htm"_qs);
         if (bestand == u"fifo")
-            QCOMPARE(mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+            QVERIFY(MaakFifo(pad));
         if (bestand == u"groot") {
             QFile groot(pad);
             QVERIFY(groot.open(QIODevice::WriteOnly) && groot.resize(8 * 1024 * 1024 + 1)); // sparse: no room taken

@@ -45,7 +45,7 @@ wacht_tot() { # seconden opdracht...
   return 1
 }
 
-wine64 wineboot -i > /dev/null 2>&1
+wine wineboot -i > /dev/null 2>&1
 gebruiker="$WINEPREFIX/drive_c/users/$(whoami)"
 programmamap="$gebruiker/AppData/Local/Programs/DORVAK-RATINGRAPPORTAGE"
 menu="$gebruiker/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/DORVAK-RATINGRAPPORTAGE.lnk"
@@ -54,17 +54,17 @@ werkmap="$gebruiker/Documents/Ratingrapportage"
 sleutel='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\DORVAK-RATINGRAPPORTAGE'
 
 echo "== installeren (stil)"
-wine64 "$installer" /S
+wine "$installer" /S
 [ -f "$programmamap/ratingrapportage.exe" ] || fout "het programma is niet geïnstalleerd in $programmamap"
 [ -f "$menu" ] || fout "de snelkoppeling in het menu Start ontbreekt"
 [ -f "$bureaublad" ] || fout "de snelkoppeling op het bureaublad ontbreekt"
 [ -d "$werkmap" ] || fout "de werkmap Documenten\\Ratingrapportage is niet gemaakt"
-wine64 reg query "$sleutel" /v DisplayVersion 2> /dev/null | grep -q "$versie" \
+wine reg query "$sleutel" /v DisplayVersion 2> /dev/null | grep -q "$versie" \
   || fout "de installatie staat niet met versie $versie bij de geïnstalleerde apps"
 
 echo "== starten zoals de snelkoppeling in het menu Start"
 # start.exe opens the shortcut as Explorer does: its command line, its working folder.
-WINEDEBUG=-all,err+module wine64 start "C:\\users\\$(whoami)\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\DORVAK-RATINGRAPPORTAGE.lnk" \
+WINEDEBUG=-all,err+module wine start "C:\\users\\$(whoami)\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\DORVAK-RATINGRAPPORTAGE.lnk" \
   > "$werk/start.log" 2>&1
 venster=
 zoek_venster() { venster="$(xdotool search --onlyvisible --name '^DORVAK-RATINGRAPPORTAGE' 2> /dev/null | head -n1)"; [ -n "$venster" ]; }
@@ -86,16 +86,16 @@ wacht_tot 20 bash -c "! xdotool search --onlyvisible --name '^DORVAK-RATINGRAPPO
   || fout "het venster sluit niet met Ctrl+Q"
 
 echo "== --version"
-wine64 "$programmamap/ratingrapportage.exe" --version 2> /dev/null | tr -d '\r' | tee "$werk/versie.txt"
+wine "$programmamap/ratingrapportage.exe" --version 2> /dev/null | tr -d '\r' | tee "$werk/versie.txt"
 grep -q "$versie" "$werk/versie.txt" || fout "--version noemt versie $versie niet"
 
 echo "== verwijderen (stil)"
 printf 'rapport\r\n' > "$werkmap/DATA/Rapport.txt"
 # _?= keeps the uninstaller in place, so that it is done when it returns.
-wine64 "$programmamap/uninstall.exe" /S "_?=C:\\users\\$(whoami)\\AppData\\Local\\Programs\\DORVAK-RATINGRAPPORTAGE"
+wine "$programmamap/uninstall.exe" /S "_?=C:\\users\\$(whoami)\\AppData\\Local\\Programs\\DORVAK-RATINGRAPPORTAGE"
 [ ! -e "$programmamap/ratingrapportage.exe" ] || fout "het programma staat er nog"
 [ -z "$(find "$programmamap" -type f ! -name uninstall.exe 2> /dev/null)" ] || fout "er blijven bestanden achter in $programmamap"
 [ ! -e "$menu" ] && [ ! -e "$bureaublad" ] || fout "een snelkoppeling staat er nog"
-! wine64 reg query "$sleutel" > /dev/null 2>&1 || fout "de installatie staat nog bij de geïnstalleerde apps"
+! wine reg query "$sleutel" > /dev/null 2>&1 || fout "de installatie staat nog bij de geïnstalleerde apps"
 [ "$(cat "$werkmap/DATA/Rapport.txt")" = $'rapport\r' ] || fout "de werkmap is aangetast"
 echo "rijtest: geslaagd"

@@ -12,4 +12,4 @@ WINEPATH="$(IFS=';'; echo "${paden[*]}")"
 export WINEPATH
 QT_PLUGIN_PATH="$(winpad "$prefix/plugins")"
 export QT_PLUGIN_PATH
-exec wine64 "$@"
+exec wine "$@"
