@@ -56,10 +56,10 @@ bronpakket() { # naam
   echo "$map"
 }
 
+# A build cut off halfway (Qt's takes most of an hour) goes on where it stopped.
 cmake_kruis() { # bronmap bouwmap cmake-opties...
   local b="$1" m="$2"; shift 2
-  rm -rf "$m"
-  cmake -S "$b" -B "$m" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  [ -f "$m/build.ninja" ] || cmake -S "$b" -B "$m" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON "$@"
   cmake --build "$m" -j"$taken"
   cmake --install "$m"
