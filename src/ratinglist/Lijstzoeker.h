@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Kandidaten.h"
+#include "Ratinglijst.h"
 #include "text/Resultaat.h"
 
 #include <QList>
@@ -38,11 +39,14 @@ public:
     std::optional<Kandidaat> metNummer(const QString &relatienummer) const;
 
     qsizetype regels() const { return qsizetype(m_woordbegin.size()) - 1; }
+    // Line regel (counted from 0) as a Kandidaat of kind Gelijk, and its name field.
+    Kandidaat kandidaat(qsizetype regel) const;
+    QStringView naam(qsizetype regel) const { return veld(regel, 1); }
 
 private:
     Lijstzoeker() = default;
 
-    Kandidaat kandidaat(qsizetype regel) const;
+    static Resultaat<Lijstzoeker> lees(const Lijstlezing &loop);
     QStringView veld(qsizetype regel, int veld) const;
 
     static constexpr int Velden = 4; // number, name, rating, birth year
