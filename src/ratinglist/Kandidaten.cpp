@@ -533,14 +533,12 @@ private:
 };
 
 // The search over the lines that loop hands over; fails when they are not all read.
-Resultaat<QHash<QString, Kandidatenlijst>>
-ZoekKandidatenIn(const QStringList &namen, const Lijstlezing &loop)
+Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidatenIn(const QStringList &namen, const Lijstlezing &loop)
 {
     Kandidatenzoeking zoeking(namen);
     if (!zoeking.leeg()) {
         const std::optional<Fout> fout = loop([&zoeking](QStringView regel, qsizetype regelnummer) {
-            zoeking.Bekijk(Naamveld(regel),
-                           [&](Soort soort) { return Regelkandidaat(regel, regelnummer, soort); });
+            zoeking.Bekijk(Naamveld(regel), [&](Soort soort) { return Regelkandidaat(regel, regelnummer, soort); });
             return true;
         });
         if (fout)

@@ -145,8 +145,7 @@ Lijstlezing LezingVan(const QString &pad)
 namespace {
 
 // The lookup over the lines that loop hands over.
-Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers,
-                      const Lijstlezing &loop)
+Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, const Lijstlezing &loop)
 {
     Opzoeking opzoeking;
     // Views, so a list line's fields are compared without a copy.

@@ -91,7 +91,8 @@ public:
         for (const QString &groep : Groepen) {
             const qsizetype dubbelepunt = groep.indexOf(u':');
             const QString doopnaam = Gevouwen(QStringView(groep).first(dubbelepunt));
-            for (const QStringView roepnaam : QStringView(groep).sliced(dubbelepunt + 1).split(u' ', Qt::SkipEmptyParts))
+            for (const QStringView roepnaam :
+                 QStringView(groep).sliced(dubbelepunt + 1).split(u' ', Qt::SkipEmptyParts))
                 m_paren.insert(doopnaam + u' ' + Gevouwen(roepnaam));
         }
     }

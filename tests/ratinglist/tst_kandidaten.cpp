@@ -230,8 +230,9 @@ private Q_SLOTS:
             << Kandidatenlijst{{K(1, 8001, u"Berg, Sjaak van den"_qs, Soort::KorteVorm),
                                 K(2, 8002, u"Berg, Toon van den"_qs, Soort::Achternaam)},
                                -1};
-        QTest::newRow("the start of the list's name") << Regel(8001, "Mol, Eduard") << u"Mol, Ed"_qs
-                                                     << Kandidatenlijst{{K(1, 8001, u"Mol, Eduard"_qs, Soort::KorteVorm)}, -1};
+        QTest::newRow("the start of the list's name")
+            << Regel(8001, "Mol, Eduard") << u"Mol, Ed"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Mol, Eduard"_qs, Soort::KorteVorm)}, -1};
         QTest::newRow("the start of the name, two edits away too")
             << Regel(8001, "Mol, Bertus") << u"Mol, Bert"_qs
             << Kandidatenlijst{{K(1, 8001, u"Mol, Bertus"_qs, Soort::KorteVorm)}, -1};
@@ -282,14 +283,13 @@ private Q_SLOTS:
                                0};
         QTest::newRow("an initial above a call name; the call name written out keeps it from being pre-selected")
             << Regel(8001, "Smit, Cornelis") + Regel(8002, "Smit, K.") << u"Smit, Kees"_qs
-            << Kandidatenlijst{{K(2, 8002, u"Smit, K."_qs, Soort::Voornamen),
-                                K(1, 8001, u"Smit, Cornelis"_qs, Soort::KorteVorm)},
-                               -1};
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Smit, K."_qs, Soort::Voornamen), K(1, 8001, u"Smit, Cornelis"_qs, Soort::KorteVorm)},
+                   -1};
         QTest::newRow("a surname edit and a first-name edit still above the surname alone")
             << Regel(8001, "Vos, Anna") + Regel(8002, "Voss, Bast") << u"Vos, Bas"_qs
-            << Kandidatenlijst{{K(2, 8002, u"Voss, Bast"_qs, Soort::Afstand2),
-                                K(1, 8001, u"Vos, Anna"_qs, Soort::Achternaam)},
-                               -1};
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Voss, Bast"_qs, Soort::Afstand2), K(1, 8001, u"Vos, Anna"_qs, Soort::Achternaam)}, -1};
 
         QTest::newRow("surname, then first names, then list order")
             << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bart") + Regel(8003, "Vis, Bas") + Regel(8004, "Vos, B.")

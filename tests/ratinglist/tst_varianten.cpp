@@ -65,7 +65,8 @@ private Q_SLOTS:
         }
         const qsizetype eerst = varianten.size() - nietAangeboden.size() - nietEerst.size();
         qInfo("%s: offered %lld of %lld, first %lld (%.1f %%)", qPrintable(tabel),
-              varianten.size() - nietAangeboden.size(), varianten.size(), eerst, 100.0 * double(eerst) / double(varianten.size()));
+              varianten.size() - nietAangeboden.size(), varianten.size(), eerst,
+              100.0 * double(eerst) / double(varianten.size()));
         for (auto [soort, aantal] : perSoort.asKeyValueRange())
             qInfo("  %s: first %d of %d", qPrintable(soort), eerstPerSoort.value(soort), aantal);
         for (const QString &regel : std::as_const(nietEerst))
