@@ -53,7 +53,8 @@ struct Kandidatenlijst
     // Voornamen line in the whole list, when no Spelling line ranks before it, and
     // unless it fits only through a first name the line shortens while another line
     // with the same surname writes its first names out, within the edits allowed
-    // ("Keas" fits "K." and is one edit from "Kees").
+    // or by a short form ("Keas" fits "K." and is one edit from "Kees"). A short
+    // form or the surname alone never makes a line chosen.
     int voorgekozen = -1;
 
     bool operator==(const Kandidatenlijst &) const = default;

@@ -16,7 +16,8 @@
 class QIODevice;
 
 // Every line of a rating list, read once and held, so that a search field can
-// look the list up at each keystroke.
+// look the list up at each keystroke and the candidates be sought
+// (ZoekKandidaten) without reading the file again.
 class Lijstzoeker
 {
 public:
