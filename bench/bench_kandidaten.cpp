@@ -7,6 +7,7 @@
 
 #include "Testlijst.h"
 #include "ratinglist/Kandidaten.h"
+#include "ratinglist/Lijstzoeker.h"
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +58,12 @@ void BM_Kandidaten(benchmark::State &state)
     for (auto _ : state) {
         QBuffer lijst(&invoer.lijst);
         lijst.open(QIODevice::ReadOnly);
-        const QHash<QString, Kandidatenlijst> kandidaten = ZoekKandidaten(lijst, invoer.namen);
+        const Resultaat<QHash<QString, Kandidatenlijst>> gezocht = ZoekKandidaten(lijst, invoer.namen);
+        if (!gezocht) {
+            state.SkipWithError("the list cannot be read");
+            break;
+        }
+        const QHash<QString, Kandidatenlijst> &kandidaten = *gezocht;
         if (kandidaten.size() != verschillend)
             state.SkipWithError("a name is missing from the result");
         metKandidaten = std::count_if(kandidaten.cbegin(), kandidaten.cend(),
@@ -68,6 +74,24 @@ void BM_Kandidaten(benchmark::State &state)
     state.counters["names with candidates"] = double(metKandidaten);
 }
 BENCHMARK(BM_Kandidaten)->Unit(benchmark::kMillisecond);
+
+// The dialog's road: the same names over the lines of a list read once before.
+void BM_KandidatenGelezen(benchmark::State &state)
+{
+    Invoer invoer = MaakInvoer();
+    QBuffer buffer(&invoer.lijst);
+    buffer.open(QIODevice::ReadOnly);
+    const Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(buffer);
+    if (!lijst) {
+        state.SkipWithError("the list cannot be read");
+        return;
+    }
+    for (auto _ : state) {
+        const QHash<QString, Kandidatenlijst> kandidaten = ZoekKandidaten(*lijst, invoer.namen);
+        benchmark::DoNotOptimize(kandidaten);
+    }
+}
+BENCHMARK(BM_KandidatenGelezen)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -67,7 +67,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
 
     Druppelapparaat nogmaals(bytes);
-    const QHash<QString, Kandidatenlijst> kandidaten = ZoekKandidaten(nogmaals, namen);
+    const Resultaat<QHash<QString, Kandidatenlijst>> gezocht = ZoekKandidaten(nogmaals, namen);
+    Eis(gezocht.gelukt(), "a list read whole once is read whole again");
+    const QHash<QString, Kandidatenlijst> &kandidaten = *gezocht;
+    Eis(kandidaten == ZoekKandidaten(*zoeker, namen), "the held lines give what the list gives");
     for (qsizetype regel = 1; regel <= regels.size(); ++regel) {
         const QString naam = RatingregelVelden(regels[regel - 1])[1];
         if (!namen.contains(naam))

@@ -3,10 +3,10 @@
 
 #include "Kandidaten.h"
 
+#include "Lijstzoeker.h"
 #include "Naamvouwing.h"
 #include "Ratinglijst.h"
-#include "text/AnsiTekst.h"
-#include "text/Invoerbestand.h"
+#include "Roepnamen.h"
 
 #include <QDebug>
 #include <QIODevice>
@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -103,8 +104,10 @@ QVarLengthArray<QStringView, 8> GesorteerdeWoorden(const Gevouwennaam &naam)
     return gesorteerd;
 }
 
-// Levenshtein distance, capped at MaxAfstand + 1. Only cells within MaxAfstand of
-// the diagonal can stay under the cap, so only those are computed.
+// Edits between a and b, capped at MaxAfstand + 1: a letter put in, left out or
+// replaced, or two letters side by side swapped, the commonest slip in typing
+// (optimal string alignment). Only cells within MaxAfstand of the diagonal can
+// stay under the cap, so only those are computed.
 int Afstand(QStringView a, QStringView b)
 {
     constexpr int Grens = MaxAfstand + 1;
@@ -112,6 +115,7 @@ int Afstand(QStringView a, QStringView b)
     const qsizetype m = b.size();
     if (std::abs(n - m) > MaxAfstand)
         return Grens;
+    QVarLengthArray<int, 64> tweeTerug(m + 1);
     QVarLengthArray<int, 64> vorige(m + 1);
     QVarLengthArray<int, 64> huidige(m + 1);
     for (qsizetype j = 0; j <= m; ++j)
@@ -123,7 +127,10 @@ int Afstand(QStringView a, QStringView b)
         int rijMinimum = huidige[laag - 1];
         for (qsizetype j = laag; j <= hoog; ++j) {
             const int vervanging = vorige[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            const int waarde = std::min({vervanging, vorige[j] + 1, huidige[j - 1] + 1, Grens});
+            int waarde = std::min({vervanging, vorige[j] + 1, huidige[j - 1] + 1, Grens});
+            // Cell (i - 2, j - 2) lies in the band of row i - 2.
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                waarde = std::min(waarde, tweeTerug[j - 2] + 1);
             huidige[j] = waarde;
             rijMinimum = std::min(rijMinimum, waarde);
         }
@@ -131,30 +138,45 @@ int Afstand(QStringView a, QStringView b)
             return Grens;
         if (hoog < m)
             huidige[hoog + 1] = Grens; // read as the cell above by the next row
+        std::swap(tweeTerug, vorige);
         std::swap(vorige, huidige);
     }
     return vorige[m];
 }
 
-// How close a line is to a sought name; smaller is closer. The surname counts
-// first: 0 equal, 1 the same words otherwise split, 2 and 3 one and two edits.
-// Then the first names: 0 equal, 1 the first of the list's, 2 the same through
-// initials (an initial tells less than a name), 3 and 4 one and two edits.
-// Last, 1 for a line equal only when ä, ae and a are one letter (Spelling).
-struct Rang
-{
-    int achternaam = 0;
-    int voornamen = 0;
-    int spelling = 0;
+// The rank of a line for a sought name: one score over the whole name, lower
+// is closer; lines of the same score keep list order. An edit in the surname
+// weighs more than one in the first names, which people write in more ways.
+// Whatever the surname's edits, a line whose first names fit whole, or by
+// initials, ranks above every line that fits by the surname alone.
+namespace Punten {
+constexpr int Achternaambewerking = 20; // per edit in the surname
+constexpr int Woorden = 10; // the same words, split or ordered otherwise: a particle or first name moved
+// The first names:
+constexpr int Gelijk = 0;
+constexpr int EersteVanRegel = 2; // the first of the line's names
+constexpr int Initialen = 6; // the same through initials on either side
+// By a short form or call name (IsKorteVorm), where they are more than one edit
+// apart: "Bert" is more likely Bertus than Bart. Never pre-selected.
+constexpr int KorteVorm = 8;
+constexpr int Voornaambewerking = 9; // per edit
+constexpr int Geen = 60; // not at all: only with the same surname; never pre-selected
+// Equal only when ä, ae and a are one letter (Kandidaat::Soort::Spelling).
+constexpr int Spelling = 1;
+} // namespace Punten
 
-    auto operator<=>(const Rang &) const = default;
-};
+static_assert(MaxAfstand * Punten::Achternaambewerking + Punten::Initialen + Punten::Spelling < Punten::Geen);
+static_assert(Punten::Initialen + Punten::Spelling < Punten::KorteVorm);
+static_assert(Punten::KorteVorm < Punten::Voornaambewerking);
+// Two first-name edits stay before a surname edit.
+static_assert(MaxAfstand * Punten::Voornaambewerking < Punten::Achternaambewerking);
 
-constexpr Rang WoordenRang{1, 0};
+enum class Voornaamrelatie { Gelijk, EersteVanRegel, Initialen, Bewerkingen, KorteVorm, Geen };
 
 struct Voornaamuitkomst
 {
-    int rang = 0;
+    Voornaamrelatie relatie = Voornaamrelatie::Gelijk;
+    int punten = 0;
     int bewerkingen = 0;
     bool korterInRegel = false; // equal through a first name the line shortens: "K." for "Keas"
 };
@@ -169,23 +191,45 @@ bool Past(const Gevouwennaam &gezocht, const Gevouwennaam::Woord &a, const Gevou
     return x == y || (a.afgekort && y.startsWith(x)) || (b.afgekort && x.startsWith(y));
 }
 
-// The first names sought against a line's, with at most budget edits.
-std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, const Gevouwennaam &regel, int budget)
+// The first names sought each fit the line's in order, at least one by a short
+// form and the others as Past has it: "Kees Jan" and "Cornelis J.".
+bool PastKort(const Gevouwennaam &gezocht, const Gevouwennaam &regel)
 {
+    const auto &zijne = gezocht.voornamen();
+    const auto &hare = regel.voornamen();
+    if (zijne.isEmpty() || zijne.size() > hare.size())
+        return false;
+    bool kort = false;
+    for (qsizetype i = 0; i < zijne.size(); ++i) {
+        if (Past(gezocht, zijne[i], regel, hare[i]))
+            continue;
+        if (zijne[i].afgekort || hare[i].afgekort || !IsKorteVorm(gezocht.woord(zijne[i]), regel.woord(hare[i])))
+            return false;
+        kort = true;
+    }
+    return kort;
+}
+
+// The first names sought against a line's, with at most budget edits; a line
+// whose first names do not fit at all comes back only with zelfdeAchternaam.
+std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, const Gevouwennaam &regel, int budget,
+                                                   bool zelfdeAchternaam)
+{
+    using enum Voornaamrelatie;
     const auto &zijne = gezocht.voornamen();
     const auto &hare = regel.voornamen();
     const auto zelfde = [&](const auto &a, const auto &b) { return gezocht.woord(a) == regel.woord(b); };
     if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), hare.cend(), zelfde))
-        return Voornaamuitkomst{0, 0};
+        return Voornaamuitkomst{Gelijk, Punten::Gelijk};
     if (!zijne.isEmpty() && zijne.size() <= hare.size()) {
         if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(), zelfde))
-            return Voornaamuitkomst{1, 0};
+            return Voornaamuitkomst{EersteVanRegel, Punten::EersteVanRegel};
         if (std::equal(zijne.cbegin(), zijne.cend(), hare.cbegin(),
                        [&](const auto &a, const auto &b) { return Past(gezocht, a, regel, b); })) {
             bool korter = false;
             for (qsizetype i = 0; i < zijne.size(); ++i)
                 korter = korter || regel.woord(hare[i]).size() < gezocht.woord(zijne[i]).size();
-            return Voornaamuitkomst{2, 0, korter};
+            return Voornaamuitkomst{Initialen, Punten::Initialen, 0, korter};
         }
     }
 
@@ -196,30 +240,59 @@ std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, 
             regel.tekens().sliced(hare.front().begin, laatste.begin + laatste.lengte - hare.front().begin);
         bewerkingen = std::min(bewerkingen, Afstand(gezocht.voornamenAaneen(), eerste));
     }
-    if (bewerkingen > budget)
-        return std::nullopt;
-    return Voornaamuitkomst{2 + bewerkingen, bewerkingen};
+    // One edit is a typing error ("Jans" for "Jan"); more, and a short form is likelier.
+    if (bewerkingen <= std::min(budget, 1))
+        return Voornaamuitkomst{Bewerkingen, bewerkingen * Punten::Voornaambewerking, bewerkingen};
+    if (PastKort(gezocht, regel))
+        return Voornaamuitkomst{KorteVorm, Punten::KorteVorm};
+    if (bewerkingen <= budget)
+        return Voornaamuitkomst{Bewerkingen, bewerkingen * Punten::Voornaambewerking, bewerkingen};
+    if (zelfdeAchternaam)
+        return Voornaamuitkomst{Geen, Punten::Geen};
+    return std::nullopt;
 }
 
 // Whether a line equal to a sought name in the broad folding is so in the strict one too.
 bool StrengGelijk(const Gevouwennaam &gezocht, const Gevouwennaam &regel)
 {
-    return gezocht.achternaam() == regel.achternaam() && VergelijkVoornamen(gezocht, regel, 0).has_value();
+    if (gezocht.achternaam() != regel.achternaam())
+        return false;
+    const std::optional<Voornaamuitkomst> voornamen = VergelijkVoornamen(gezocht, regel, 0, false);
+    return voornamen && voornamen->relatie <= Voornaamrelatie::Initialen;
 }
 
 // How a list line meets one sought name.
 struct Regeltreffer
 {
     int gezocht = 0;
-    Rang rang;
+    int punten = 0;
     Soort soort = Soort::Gelijk;
     bool korterInRegel = false; // as in Voornaamuitkomst
     bool voluitDichtbij = false; // the same surname; first names all written out, within the edits allowed
 };
 
+// A line within the edits allowed of the sought name number gezocht.
+Regeltreffer MaakTreffer(int gezocht, int afstand, const Gevouwennaam &regelnaam, const Voornaamuitkomst &voornamen)
+{
+    using enum Voornaamrelatie;
+    const int bewerkingen = afstand + voornamen.bewerkingen;
+    Soort soort = bewerkingen == 0 ? Soort::Gelijk : (bewerkingen == 1 ? Soort::Afstand1 : Soort::Afstand2);
+    if (voornamen.relatie == KorteVorm)
+        soort = Soort::KorteVorm;
+    else if (voornamen.relatie == Geen)
+        soort = Soort::Achternaam;
+    else if (bewerkingen == 0 && voornamen.relatie != Gelijk)
+        soort = Soort::Voornamen;
+    const auto &hare = regelnaam.voornamen();
+    const bool voluitDichtbij = afstand == 0 && voornamen.relatie != Geen && !hare.isEmpty()
+        && std::none_of(hare.cbegin(), hare.cend(), [](const auto &w) { return w.afgekort; });
+    return {gezocht, afstand * Punten::Achternaambewerking + voornamen.punten, soort, voornamen.korterInRegel,
+            voluitDichtbij};
+}
+
 struct Treffer
 {
-    Rang rang;
+    int punten = 0;
     Kandidaat kandidaat;
     bool korterInRegel = false;
 };
@@ -236,18 +309,19 @@ struct Gezocht
     bool voluitDichtbij = false; // a Regeltreffer::voluitDichtbij line
 };
 
-void VoegToe(Gezocht &gezocht, const Regeltreffer &treffer, qsizetype regelnummer, const QString &regel)
+// maak gives the line as a candidate of a kind: made only for a line that is kept.
+template<typename Maker> void VoegToe(Gezocht &gezocht, const Regeltreffer &treffer, const Maker &maak)
 {
     // A line of another spelling may be the player as much as the same spelling is.
     if (treffer.soort == Soort::Gelijk || treffer.soort == Soort::Voornamen || treffer.soort == Soort::Spelling)
         ++gezocht.gelijkwaardig;
     gezocht.voluitDichtbij = gezocht.voluitDichtbij || treffer.voluitDichtbij;
     std::vector<Treffer> &treffers = gezocht.treffers;
-    const auto plek = std::upper_bound(treffers.begin(), treffers.end(), treffer.rang,
-                                       [](const Rang &r, const Treffer &t) { return r < t.rang; });
+    const auto plek = std::upper_bound(treffers.begin(), treffers.end(), treffer.punten,
+                                       [](int punten, const Treffer &t) { return punten < t.punten; });
     if (plek == treffers.end() && treffers.size() >= std::size_t(MaxKandidaten))
         return;
-    treffers.insert(plek, {treffer.rang, Regelkandidaat(regel, regelnummer, treffer.soort), treffer.korterInRegel});
+    treffers.insert(plek, {treffer.punten, maak(treffer.soort), treffer.korterInRegel});
     if (treffers.size() > std::size_t(MaxKandidaten))
         treffers.pop_back();
 }
@@ -255,21 +329,22 @@ void VoegToe(Gezocht &gezocht, const Regeltreffer &treffer, qsizetype regelnumme
 // A wrong pre-selection links the player to someone else: only the one equal
 // line, when no Spelling line ranks before it, and not through a first name the
 // line shortens while another line writes out a name that may be the player's.
+// A short form or the surname alone never pre-selects: they are not equal.
 bool IsVoorkiesbaar(const Gezocht &gezocht)
 {
     if (gezocht.gelijkwaardig != 1)
         return false;
-    // Only Spelling lines can rank before the equal one.
     const Treffer &eerste = gezocht.treffers.front();
-    return eerste.kandidaat.soort != Soort::Spelling && !(eerste.korterInRegel && gezocht.voluitDichtbij);
+    const bool gelijk = eerste.kandidaat.soort == Soort::Gelijk || eerste.kandidaat.soort == Soort::Voornamen;
+    return gelijk && !(eerste.korterInRegel && gezocht.voluitDichtbij);
 }
 
 } // namespace
 
 QDebug operator<<(QDebug debug, const Kandidaat &kandidaat)
 {
-    static constexpr std::array<const char *, 6> soorten{"Gelijk",  "Voornamen", "Spelling",
-                                                         "Woorden", "Afstand1",  "Afstand2"};
+    static constexpr std::array<const char *, 8> soorten{"Gelijk",   "Voornamen", "Spelling",  "Woorden",
+                                                         "Afstand1", "Afstand2",  "KorteVorm", "Achternaam"};
     const QDebugStateSaver bewaarder(debug);
     debug.nospace() << "Kandidaat(" << kandidaat.relatienummer << ", " << kandidaat.naam << ", " << kandidaat.rating
                     << ", " << kandidaat.geboortejaar << ", " << soorten[std::size_t(kandidaat.soort)] << ", regel "
@@ -356,17 +431,11 @@ public:
                     const int afstand = Afstand(gezocht.gevouwen.achternaam(), achternaam);
                     if (afstand > MaxAfstand)
                         continue;
-                    const auto voornamen = VergelijkVoornamen(gezocht.gevouwen, regelnaam, MaxAfstand - afstand);
+                    const auto voornamen =
+                        VergelijkVoornamen(gezocht.gevouwen, regelnaam, MaxAfstand - afstand, afstand == 0);
                     if (!voornamen)
                         continue;
-                    const int bewerkingen = afstand + voornamen->bewerkingen;
-                    const Soort soort = bewerkingen == 0 ? (voornamen->rang == 0 ? Soort::Gelijk : Soort::Voornamen)
-                                                         : (bewerkingen == 1 ? Soort::Afstand1 : Soort::Afstand2);
-                    const auto &hare = regelnaam.voornamen();
-                    const bool voluitDichtbij = afstand == 0 && !hare.isEmpty()
-                        && std::none_of(hare.cbegin(), hare.cend(), [](const auto &w) { return w.afgekort; });
-                    treffers.append({i, Rang{afstand == 0 ? 0 : 1 + afstand, voornamen->rang}, soort,
-                                     voornamen->korterInRegel, voluitDichtbij});
+                    treffers.append(MaakTreffer(i, afstand, regelnaam, *voornamen));
                 }
             }
         }
@@ -381,9 +450,9 @@ public:
             const auto al = std::find_if(treffers.begin(), treffers.end(),
                                          [i = *it](const Regeltreffer &t) { return t.gezocht == i; });
             if (al == treffers.end())
-                treffers.append({*it, WoordenRang, Soort::Woorden});
-            else if (WoordenRang < al->rang)
-                *al = {*it, WoordenRang, Soort::Woorden};
+                treffers.append({*it, Punten::Woorden, Soort::Woorden});
+            else if (Punten::Woorden < al->punten)
+                *al = {*it, Punten::Woorden, Soort::Woorden};
         }
     }
 
@@ -401,7 +470,7 @@ public:
             }
             if (!StrengGelijk(m_gezochten[std::size_t(treffer.gezocht)].streng, streng)) {
                 treffer.soort = Soort::Spelling;
-                treffer.rang.spelling = 1;
+                treffer.punten += Punten::Spelling;
             }
         }
     }
@@ -414,47 +483,91 @@ private:
 
 } // namespace
 
-QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringList &namen)
+namespace {
+
+// One search for the candidates of namen: a list line at a time, then the outcome.
+class Kandidatenzoeking
 {
-    Zoekindex index(namen);
+public:
+    explicit Kandidatenzoeking(const QStringList &namen)
+        : m_namen(namen)
+        , m_index(namen)
+    { }
 
-    AnsiRegellezer lezer(lijst, Lijstgrenzen);
-    Gevouwennaam regelnaam;
-    Gevouwennaam streng;
-    QVarLengthArray<Regeltreffer, 8> treffers;
-    qsizetype regelnummer = 0;
-    while (!index.leeg() && !lezer.Eof()) {
-        const QString regel = lezer.LeesRegel();
-        if (lezer.fout())
-            break;
-        ++regelnummer;
-        const QStringView naam = Naamveld(regel);
-        regelnaam.Vouw(naam);
-        if (regelnaam.woorden().isEmpty())
-            continue;
-        index.Treffers(regelnaam, treffers);
-        index.ToetsSpelling(naam, streng, treffers);
-        for (const Regeltreffer &treffer : treffers)
-            VoegToe(index.gezochten()[std::size_t(treffer.gezocht)], treffer, regelnummer, regel);
+    // Nothing to look for: the list need not be read.
+    bool leeg() const { return m_index.leeg(); }
+
+    // A list line by its name field; maak(soort) gives it as a candidate.
+    template<typename Maker> void Bekijk(QStringView naam, const Maker &maak)
+    {
+        m_regelnaam.Vouw(naam);
+        if (m_regelnaam.woorden().isEmpty())
+            return;
+        m_index.Treffers(m_regelnaam, m_treffers);
+        m_index.ToetsSpelling(naam, m_streng, m_treffers);
+        for (const Regeltreffer &treffer : m_treffers)
+            VoegToe(m_index.gezochten()[std::size_t(treffer.gezocht)], treffer, maak);
     }
 
-    QHash<QString, Kandidatenlijst> uitkomst;
-    for (const QString &naam : namen)
-        uitkomst.insert(naam, {});
-    for (Gezocht &gezocht : index.gezochten()) {
-        Kandidatenlijst &kandidaten = uitkomst[gezocht.naam];
-        for (Treffer &treffer : gezocht.treffers)
-            kandidaten.kandidaten.append(std::move(treffer.kandidaat));
-        if (IsVoorkiesbaar(gezocht))
-            kandidaten.voorgekozen = 0;
+    QHash<QString, Kandidatenlijst> Uitkomst()
+    {
+        QHash<QString, Kandidatenlijst> uitkomst;
+        for (const QString &naam : m_namen)
+            uitkomst.insert(naam, {});
+        for (Gezocht &gezocht : m_index.gezochten()) {
+            Kandidatenlijst &kandidaten = uitkomst[gezocht.naam];
+            for (Treffer &treffer : gezocht.treffers)
+                kandidaten.kandidaten.append(std::move(treffer.kandidaat));
+            if (IsVoorkiesbaar(gezocht))
+                kandidaten.voorgekozen = 0;
+        }
+        return uitkomst;
     }
-    return uitkomst;
+
+private:
+    QStringList m_namen;
+    Zoekindex m_index;
+    Gevouwennaam m_regelnaam;
+    Gevouwennaam m_streng;
+    QVarLengthArray<Regeltreffer, 8> m_treffers;
+};
+
+// The search over the lines that loop hands over; fails when they are not all read.
+Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidatenIn(const QStringList &namen, const Lijstlezing &loop)
+{
+    Kandidatenzoeking zoeking(namen);
+    if (!zoeking.leeg()) {
+        const std::optional<Fout> fout = loop([&zoeking](QStringView regel, qsizetype regelnummer) {
+            zoeking.Bekijk(Naamveld(regel), [&](Soort soort) { return Regelkandidaat(regel, regelnummer, soort); });
+            return true;
+        });
+        if (fout)
+            return *fout;
+    }
+    return zoeking.Uitkomst();
+}
+
+} // namespace
+
+Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(QIODevice &lijst, const QStringList &namen)
+{
+    return ZoekKandidatenIn(namen, LezingVan(lijst));
 }
 
 Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(const QString &pad, const QStringList &namen)
 {
-    const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
-    if (!lijst)
-        return lijst.fout();
-    return ZoekKandidaten(**lijst, namen);
+    return ZoekKandidatenIn(namen, LezingVan(pad));
+}
+
+QHash<QString, Kandidatenlijst> ZoekKandidaten(const Lijstzoeker &lijst, const QStringList &namen)
+{
+    Kandidatenzoeking zoeking(namen);
+    for (qsizetype regel = 0; regel < lijst.regels() && !zoeking.leeg(); ++regel) {
+        zoeking.Bekijk(lijst.naam(regel), [&](Soort soort) {
+            Kandidaat kandidaat = lijst.kandidaat(regel);
+            kandidaat.soort = soort;
+            return kandidaat;
+        });
+    }
+    return zoeking.Uitkomst();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+class Lijstzoeker;
 class QDebug;
 class QIODevice;
 
@@ -32,6 +33,10 @@ struct Kandidaat
         Woorden, // the same words in another order or split
         Afstand1, // one edit away: surname and first names together
         Afstand2, // two edits away
+        // The first names by a short form or call name ("Kees" for Cornelis,
+        // "Bert" for Bertus), the surname within two edits
+        KorteVorm,
+        Achternaam, // the same surname, the first names not at all
     } soort = Soort::Gelijk;
 
     qsizetype regel = 0; // line number in the list, the first line is 1
@@ -41,14 +46,15 @@ struct Kandidaat
 
 struct Kandidatenlijst
 {
-    // The closest surname first, then the closest first names, then the same
-    // spelling before a Spelling line, then list order.
+    // The closest first, by one score over surname and first names together
+    // (see Punten in Kandidaten.cpp), then list order.
     QList<Kandidaat> kandidaten;
     // Index in kandidaten of the line offered as chosen, else -1: the only Gelijk or
     // Voornamen line in the whole list, when no Spelling line ranks before it, and
     // unless it fits only through a first name the line shortens while another line
     // with the same surname writes its first names out, within the edits allowed
-    // ("Keas" fits "K." and is one edit from "Kees").
+    // or by a short form ("Keas" fits "K." and is one edit from "Kees"). A short
+    // form or the surname alone never makes a line chosen.
     int voorgekozen = -1;
 
     bool operator==(const Kandidatenlijst &) const = default;
@@ -63,7 +69,11 @@ QDebug operator<<(QDebug debug, const Kandidatenlijst &lijst);
 // One pass over the list (Windows-1252, ";"-separated, name in field 2): for every
 // name in namen, in the report's form, the lines that may be that player. Every
 // name is a key of the result, with an empty list when nothing comes close.
-QHash<QString, Kandidatenlijst> ZoekKandidaten(QIODevice &lijst, const QStringList &namen);
+// Fails, saying why, when the list cannot be read to its end.
+Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(QIODevice &lijst, const QStringList &namen);
 
 // The same for the list file at pad, which must be a regular file within a list's bounds.
 Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(const QString &pad, const QStringList &namen);
+
+// The same over the lines of a list read before.
+QHash<QString, Kandidatenlijst> ZoekKandidaten(const Lijstzoeker &lijst, const QStringList &namen);

@@ -5,10 +5,6 @@
 
 #include "Naamvouwing.h"
 #include "Ratinglijst.h"
-#include "text/AnsiTekst.h"
-#include "text/Invoerbestand.h"
-
-#include <QFileInfo>
 #include <QVarLengthArray>
 
 #include <algorithm>
@@ -49,26 +45,21 @@ QVarLengthArray<Zoekwoord, 4> Zoekwoorden(const QString &tekst)
 
 Resultaat<Lijstzoeker> Lijstzoeker::lees(const QString &pad)
 {
-    const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
-    if (!lijst)
-        return lijst.fout();
-    Resultaat<Lijstzoeker> zoeker = lees(**lijst);
-    if (!zoeker)
-        return Mislukt(QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), zoeker.reden()));
-    return zoeker;
+    return lees(LezingVan(pad));
 }
 
 Resultaat<Lijstzoeker> Lijstzoeker::lees(QIODevice &lijst)
+{
+    return lees(LezingVan(lijst));
+}
+
+Resultaat<Lijstzoeker> Lijstzoeker::lees(const Lijstlezing &loop)
 {
     Lijstzoeker zoeker;
     zoeker.m_veldbegin.push_back(0);
     zoeker.m_woordbegin.push_back(0);
     Gevouwennaam gevouwen;
-    AnsiRegellezer lezer(lijst, Lijstgrenzen);
-    while (!lezer.Eof()) {
-        const QString regel = lezer.LeesRegel();
-        if (lezer.fout())
-            return *lezer.fout();
+    const std::optional<Fout> fout = loop([&](QStringView regel, qsizetype) {
         const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
         for (const QStringView stuk : {velden[0], velden[1], velden[4], velden[6]}) {
             zoeker.m_velden.append(stuk);
@@ -80,7 +71,10 @@ Resultaat<Lijstzoeker> Lijstzoeker::lees(QIODevice &lijst)
         if (gevouwen.woorden().size() - gevouwen.voornamen().size() > 1)
             zoeker.m_woorden.append(u' ').append(gevouwen.achternaam());
         zoeker.m_woordbegin.push_back(quint32(zoeker.m_woorden.size()));
-    }
+        return true;
+    });
+    if (fout)
+        return *fout;
     zoeker.m_velden.squeeze();
     zoeker.m_woorden.squeeze();
 

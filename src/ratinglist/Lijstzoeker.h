@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Kandidaten.h"
+#include "Ratinglijst.h"
 #include "text/Resultaat.h"
 
 #include <QList>
@@ -15,7 +16,8 @@
 class QIODevice;
 
 // Every line of a rating list, read once and held, so that a search field can
-// look the list up at each keystroke.
+// look the list up at each keystroke and the candidates be sought
+// (ZoekKandidaten) without reading the file again.
 class Lijstzoeker
 {
 public:
@@ -38,11 +40,14 @@ public:
     std::optional<Kandidaat> metNummer(const QString &relatienummer) const;
 
     qsizetype regels() const { return qsizetype(m_woordbegin.size()) - 1; }
+    // Line regel (counted from 0) as a Kandidaat of kind Gelijk, and its name field.
+    Kandidaat kandidaat(qsizetype regel) const;
+    QStringView naam(qsizetype regel) const { return veld(regel, 1); }
 
 private:
     Lijstzoeker() = default;
 
-    Kandidaat kandidaat(qsizetype regel) const;
+    static Resultaat<Lijstzoeker> lees(const Lijstlezing &loop);
     QStringView veld(qsizetype regel, int veld) const;
 
     static constexpr int Velden = 4; // number, name, rating, birth year

@@ -109,7 +109,43 @@ Ratinggegevens RatinggegevensVan(const Kandidaat &regel)
     return {regel.relatienummer, regel.rating.rightJustified(4, u' '), regel.geboortejaar};
 }
 
-Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers)
+std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek)
+{
+    AnsiRegellezer lezer(lijst, Lijstgrenzen);
+    qsizetype regelnummer = 0;
+    while (!lezer.Eof()) {
+        const QStringView regel = lezer.VolgendeRegel();
+        if (lezer.fout() || !bezoek(regel, ++regelnummer))
+            break;
+    }
+    return lezer.fout();
+}
+
+std::optional<Fout> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek)
+{
+    const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
+    if (!lijst)
+        return lijst.fout();
+    std::optional<Fout> fout = LoopLijstDoor(**lijst, bezoek);
+    if (fout)
+        fout->reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), fout->reden);
+    return fout;
+}
+
+Lijstlezing LezingVan(QIODevice &lijst)
+{
+    return [&lijst](const Regelbezoeker &bezoek) { return LoopLijstDoor(lijst, bezoek); };
+}
+
+Lijstlezing LezingVan(const QString &pad)
+{
+    return [&pad](const Regelbezoeker &bezoek) { return LoopLijstDoor(pad, bezoek); };
+}
+
+namespace {
+
+// The lookup over the lines that loop hands over.
+Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, const Lijstlezing &loop)
 {
     Opzoeking opzoeking;
     // Views, so a list line's fields are compared without a copy.
@@ -119,13 +155,7 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
     const Veldzeef gezochteNamen(namen);
     const Veldzeef gezochteNummers(nummers);
     QHash<QString, QList<Kandidaat>> regelsPerNaam;
-    AnsiRegellezer lezer(lijst, Lijstgrenzen);
-    qsizetype regelnummer = 0;
-    while (!lezer.Eof() && (!namen.isEmpty() || opzoeking.perNummer.size() < nummers.size())) {
-        const QStringView regel = lezer.VolgendeRegel();
-        if (lezer.fout())
-            break;
-        ++regelnummer;
+    const auto bezoek = [&](QStringView regel, qsizetype regelnummer) {
         // Only the name and number fields decide; the line is split further only on a match.
         const QStringView naam = Naamveld(regel);
         if (gezochteNamen.misschien(naam) && gezocht.contains(naam))
@@ -136,8 +166,10 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
                 && !opzoeking.perNummer.contains(nummer.toString()))
                 opzoeking.perNummer.insert(nummer.toString(), RatinggegevensVan(Regelkandidaat(regel, regelnummer)));
         }
-    }
-    opzoeking.fout = lezer.fout();
+        // With any name sought the list is read to its end, to find the names that stand twice.
+        return !namen.isEmpty() || opzoeking.perNummer.size() < nummers.size();
+    };
+    opzoeking.fout = loop(bezoek);
     for (auto it = regelsPerNaam.cbegin(); it != regelsPerNaam.cend(); ++it) {
         opzoeking.gevonden.insert(it.key(), RatinggegevensVan(it->front()));
         if (it->size() > 1)
@@ -146,13 +178,14 @@ Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen,
     return opzoeking;
 }
 
+} // namespace
+
+Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers)
+{
+    return ZoekSpelers(namen, nummers, LezingVan(lijst));
+}
+
 Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen, const QSet<QString> &nummers)
 {
-    const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
-    if (!lijst)
-        return {{}, {}, {}, lijst.fout()};
-    Opzoeking opzoeking = ZoekSpelersInRatinglijst(**lijst, namen, nummers);
-    if (opzoeking.fout)
-        opzoeking.fout->reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), opzoeking.fout->reden);
-    return opzoeking;
+    return ZoekSpelers(namen, nummers, LezingVan(pad));
 }

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QIODevice;
@@ -21,6 +22,25 @@ class QIODevice;
 // The list file of a rating kind: 'K' "KLASSIEK.csv", 'R' "RAPID.csv",
 // 'S' "SNEL.csv"; empty for any other kind.
 QString RatinglijstBestandsnaam(QChar ratingsoort);
+
+// Hands a list line (Windows-1252, ";"-separated) with its number, the first
+// line being 1; the view holds until the next line. False stops the reading.
+using Regelbezoeker = std::function<bool(QStringView regel, qsizetype regelnummer)>;
+
+// The one pass over a list that every search makes: each line in order to
+// bezoek. Says why when the list could not be read to its end; the lines
+// before that have been handed over.
+std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek);
+
+// The same for the list file at pad, which must be a regular file within a
+// list's bounds; a reason names the file.
+std::optional<Fout> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek);
+
+// A list to be read: hands its lines over with LoopLijstDoor. The device or
+// path it stands for must outlive it.
+using Lijstlezing = std::function<std::optional<Fout>(const Regelbezoeker &bezoek)>;
+Lijstlezing LezingVan(QIODevice &lijst);
+Lijstlezing LezingVan(const QString &pad);
 
 // The first eight ";"-separated fields of a list line. There is no quoting: a
 // ";" always separates. Missing fields are empty; a ninth and later are dropped.

@@ -6,6 +6,7 @@
 #include "Bouwstenen.h"
 #include "Focuslijst.h"
 #include "ratinglist/Koppelingen.h"
+#include "stappen/Mapgeheugen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -14,12 +15,42 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QVBoxLayout>
 
 namespace {
 
 // Lines the search field offers at most: more than a list a director reads.
 constexpr qsizetype MaxZoekregels = 50;
+
+const QString Zoekhint = QStringLiteral("naam of relatienummer");
+
+// What a search field found, beside it: "12 regels", "geen regel gevonden".
+QString Aantaltekst(qsizetype gevonden)
+{
+    if (gevonden == 0)
+        return QStringLiteral("geen regel gevonden");
+    if (gevonden == 1)
+        return QStringLiteral("1 regel");
+    if (gevonden > MaxZoekregels)
+        return QStringLiteral("meer dan %1 regels").arg(MaxZoekregels);
+    return QStringLiteral("%1 regels").arg(gevonden);
+}
+
+// Wide enough for its hint, as QLineEdit measures its own text.
+void PasOpHint(QLineEdit *zoek)
+{
+    constexpr int Tekstmarge = 2; // QLineEdit's own, each side
+    QStyleOptionFrame optie;
+    optie.initFrom(zoek);
+    optie.lineWidth = zoek->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &optie, zoek);
+    const QMargins marges = zoek->textMargins();
+    const QSize tekst(zoek->fontMetrics().horizontalAdvance(zoek->placeholderText()) + 2 * Tekstmarge + marges.left()
+                          + marges.right(),
+                      zoek->fontMetrics().height());
+    zoek->setMinimumWidth(zoek->style()->sizeFromContents(QStyle::CT_LineEdit, &optie, tekst, zoek).width());
+}
 
 QString Kandidaattekst(const Kandidaat &k)
 {
@@ -34,6 +65,7 @@ QString Redentekst(Zoekreden reden)
     case Zoekreden::NietGevonden: return QStringLiteral("niet gevonden");
     case Zoekreden::Meervoudig: return QStringLiteral("meer dan eens in de lijst");
     case Zoekreden::Gekoppeld: return QStringLiteral("via een koppeling");
+    case Zoekreden::Gevonden: return QStringLiteral("gevonden");
     }
     return {};
 }
@@ -68,10 +100,9 @@ QList<int> Alle(const QList<Kandidaat> &regels)
 
 } // namespace
 
-Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
+Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const QString &instellingenbestand)
     : QDialog(ouder)
     , m_lijst(opdracht.lijst)
-    , m_andereNummers(opdracht.andereNummers)
 {
     setObjectName(QStringLiteral("dlgSpelerszoeken"));
     setWindowTitle(QStringLiteral("Spelers zoeken in de ratinglijst"));
@@ -94,9 +125,20 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
         naam->setObjectName(QStringLiteral("lSpeler") + nr);
         auto *zoek = new QLineEdit;
         zoek->setObjectName(QStringLiteral("zoek") + nr);
-        zoek->setPlaceholderText(QStringLiteral("naam of relatienummer"));
+        zoek->setPlaceholderText(Zoekhint);
         zoek->setAccessibleName(QStringLiteral("Zoeken in de ratinglijst naar ") + zoekrij.naam);
         zoek->setEnabled(m_lijst != nullptr);
+        PasOpHint(zoek);
+        QLabel *aantal = Tekstlabel({});
+        aantal->setObjectName(QStringLiteral("lGevonden") + nr);
+        // As wide as its longest text, so that the row does not shift while typing.
+        aantal->setMinimumWidth(std::max(aantal->fontMetrics().horizontalAdvance(Aantaltekst(0)),
+                                         aantal->fontMetrics().horizontalAdvance(Aantaltekst(MaxZoekregels + 1))));
+        auto *zoekvak = new QWidget;
+        auto *naast = new QHBoxLayout(zoekvak);
+        naast->setContentsMargins(0, 0, 0, 0);
+        naast->addWidget(zoek, 1);
+        naast->addWidget(aantal);
         auto *keuze = new Focuslijst;
         keuze->setObjectName(QStringLiteral("cbKandidaat") + nr);
         keuze->setAccessibleName(QStringLiteral("Regel van de ratinglijst voor ") + zoekrij.naam);
@@ -108,18 +150,30 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
         if (bezwaar)
             onthouden->setToolTip(Zin(*bezwaar));
         raster->addWidget(naam, i + 1, 0);
-        raster->addWidget(zoek, i + 1, 1);
+        raster->addWidget(zoekvak, i + 1, 1);
         raster->addWidget(keuze, i + 1, 2);
         raster->addWidget(onthouden, i + 1, 3);
 
-        Rij &rij = m_rijen.emplace_back(Rij{zoekrij, zoekrij.kandidaten, zoekrij.gekozen, keuze, zoek, onthouden});
+        Rij &rij = m_rijen.emplace_back(Rij{zoekrij,
+                                            zoekrij.kandidaten,
+                                            zoekrij.gekozen,
+                                            keuze,
+                                            zoek,
+                                            aantal,
+                                            onthouden,
+                                            {naam, zoekvak, keuze, onthouden}});
         Vul(keuze, rij.regels, Alle(rij.regels), zoekrij.gekozen);
         rij.eerst = keuze->currentData().toInt();
         connect(zoek, &QLineEdit::textEdited, this, [this, i](const QString &tekst) { zoekIn(m_rijen[i], tekst); });
         connect(keuze, &QComboBox::currentIndexChanged, this, &Spelerszoeker::toonDubbeleNummers);
     }
+    m_geenRijen = Tekstlabel(QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden; met \"Alle "
+                                            "spelers tonen\" zet u er een op een andere regel."));
+    m_geenRijen->setObjectName(QStringLiteral("lGeenSpelers"));
+    m_geenRijen->setWordWrap(true);
+    raster->addWidget(m_geenRijen, int(opdracht.rijen.size()) + 1, 0, 1, 4);
     raster->setColumnStretch(2, 1);
-    raster->setRowStretch(int(opdracht.rijen.size()) + 1, 1);
+    raster->setRowStretch(int(opdracht.rijen.size()) + 2, 1);
 
     auto *rol = new QScrollArea;
     rol->setWidget(inhoud);
@@ -138,7 +192,18 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
 
+    auto *alle = new QCheckBox(QStringLiteral("Alle spelers tonen"));
+    alle->setObjectName(QStringLiteral("chkAlleSpelers"));
+    alle->setToolTip(
+        QStringLiteral("Ook de spelers die op hun naam gevonden zijn, om ze op een andere regel te zetten"));
+    alle->setChecked(OnthoudenVinkje(instellingenbestand, QStringLiteral("AlleSpelers"), false));
+    connect(alle, &QCheckBox::toggled, this, [this, instellingenbestand](bool aan) {
+        OnthoudVinkje(instellingenbestand, QStringLiteral("AlleSpelers"), aan);
+        toonRijen(aan);
+    });
+
     auto *knoppen = new QHBoxLayout;
+    knoppen->addWidget(alle);
     knoppen->addStretch();
     knoppen->addWidget(ok);
     knoppen->addWidget(annuleren);
@@ -147,7 +212,10 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder)
     opbouw->addWidget(m_dubbel);
     opbouw->addLayout(knoppen);
     // The rows scroll, never squeeze: a cut "Onthouden" hides what it asks.
+    // Measured with every row shown, so that showing them moves nothing.
+    toonRijen(true);
     inhoud->setMinimumWidth(inhoud->sizeHint().width());
+    toonRijen(alle->isChecked());
     toonDubbeleNummers();
     PasInScherm(this, {900, 480});
 }
@@ -159,8 +227,12 @@ void Spelerszoeker::zoekIn(Rij &rij, const QString &tekst)
     QList<int> aangeboden;
     if (kies >= 0)
         aangeboden.append(kies);
-    const QList<Kandidaat> gevonden =
-        tekst.trimmed().isEmpty() || !m_lijst ? rij.zoekrij.kandidaten : m_lijst->zoek(tekst, MaxZoekregels);
+    const bool zoeken = !tekst.trimmed().isEmpty() && m_lijst;
+    // One more than shown, to tell "meer dan 50" from 50.
+    QList<Kandidaat> gevonden = zoeken ? m_lijst->zoek(tekst, MaxZoekregels + 1) : rij.zoekrij.kandidaten;
+    rij.aantal->setText(zoeken ? Aantaltekst(gevonden.size()) : QString());
+    if (zoeken)
+        gevonden = gevonden.first(std::min(gevonden.size(), MaxZoekregels));
     for (const Kandidaat &regel : gevonden) {
         const auto bekend = std::find_if(rij.regels.cbegin(), rij.regels.cend(), [&regel](const Kandidaat &k) {
             return k.relatienummer == regel.relatienummer && k.regel == regel.regel;
@@ -184,9 +256,21 @@ std::optional<Kandidaat> Spelerszoeker::gekozen(const Rij &rij) const
     return rij.regels[plaats];
 }
 
+void Spelerszoeker::toonRijen(bool alle)
+{
+    bool getoond = false;
+    for (const Rij &rij : std::as_const(m_rijen)) {
+        const bool zichtbaar = alle || rij.zoekrij.reden != Zoekreden::Gevonden;
+        for (QWidget *widget : rij.widgets)
+            widget->setVisible(zichtbaar);
+        getoond = getoond || zichtbaar;
+    }
+    m_geenRijen->setVisible(!getoond);
+}
+
 void Spelerszoeker::toonDubbeleNummers()
 {
-    QHash<QString, QStringList> perNummer = m_andereNummers;
+    QHash<QString, QStringList> perNummer;
     for (const Rij &rij : std::as_const(m_rijen)) {
         if (const std::optional<Kandidaat> regel = gekozen(rij))
             perNummer[regel->relatienummer].append(rij.zoekrij.naam);

@@ -15,14 +15,17 @@ class QLineEdit;
 
 // "Spelers zoeken in de ratinglijst": a row per player to place, with the list
 // lines that may be that player to choose from, a field to search the whole
-// list by name or number, and whether to remember the choice for the next
-// report. Players of the report given the same number are named below the rows.
+// list by name or number that says how many lines it found, and whether to
+// remember the choice for the next report. The players found by name show
+// only with "Alle spelers tonen", which the settings file remembers. Players
+// of the report given the same number are named below the rows.
 class Spelerszoeker : public QDialog
 {
     Q_OBJECT
 
 public:
-    Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder);
+    // instellingenbestand: where "Alle spelers tonen" is remembered; empty: nowhere.
+    Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const QString &instellingenbestand = {});
 
     // The rows whose line differs from the one the report now has.
     QList<Spelerskeuze> keuzes() const;
@@ -35,15 +38,18 @@ private:
         int eerst; // the entry chosen when the dialog opened
         QComboBox *keuze;
         QLineEdit *zoek;
+        QLabel *aantal; // what the search field found
         QCheckBox *onthouden;
+        QList<QWidget *> widgets; // the row's, to show or hide it
     };
 
     void zoekIn(Rij &rij, const QString &tekst);
     std::optional<Kandidaat> gekozen(const Rij &rij) const;
     void toonDubbeleNummers();
+    void toonRijen(bool alle);
 
     QList<Rij> m_rijen;
     std::shared_ptr<const Lijstzoeker> m_lijst;
-    QHash<QString, QStringList> m_andereNummers;
     QLabel *m_dubbel;
+    QLabel *m_geenRijen;
 };

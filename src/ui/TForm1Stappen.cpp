@@ -172,7 +172,7 @@ void TForm1::ZoekSpelers()
         Toon({{QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden"), {}}});
         return;
     }
-    Spelerszoeker zoeker(*opdracht, this);
+    Spelerszoeker zoeker(*opdracht, this, m_instellingenbestand);
     if (m_dialogen->Dialoog(zoeker) != QDialog::Accepted)
         return;
     const Meldingen meldingen = NeemSpelerskeuzesOver(*m_toestand, m_plaatsing, zoeker.keuzes());

@@ -25,7 +25,10 @@ QHash<QString, Kandidatenlijst> Zoek(QByteArray lijst, const QStringList &namen)
 {
     QBuffer buffer(&lijst);
     buffer.open(QIODevice::ReadOnly);
-    return ZoekKandidaten(buffer, namen);
+    const Resultaat<QHash<QString, Kandidatenlijst>> gezocht = ZoekKandidaten(buffer, namen);
+    if (!gezocht)
+        qFatal("the list cannot be read: %s", qPrintable(gezocht.reden()));
+    return *gezocht;
 }
 
 } // namespace
@@ -136,9 +139,11 @@ private Q_SLOTS:
             << Kandidatenlijst{{K(1, 8001, u"Berg, K. van den"_qs, Soort::Voornamen),
                                 K(2, 8002, u"Berg, Kees van den"_qs, Soort::Afstand1)},
                                -1};
-        QTest::newRow("initial in the list, a name too far off to be a typing error")
+        QTest::newRow("initial in the list, a name too far off to be a typing error: that line below, by its surname")
             << Regel(8001, "Berg, K. van den") + Regel(8002, "Berg, Karel van den") << u"Van den Berg, Keas"_qs
-            << Kandidatenlijst{{K(1, 8001, u"Berg, K. van den"_qs, Soort::Voornamen)}, 0};
+            << Kandidatenlijst{{K(1, 8001, u"Berg, K. van den"_qs, Soort::Voornamen),
+                                K(2, 8002, u"Berg, Karel van den"_qs, Soort::Achternaam)},
+                               0};
         QTest::newRow("initial in the list, the near name under another surname")
             << Regel(8001, "Berg, K. van den") + Regel(8002, "Burg, Kees van den") << u"Van den Berg, Keas"_qs
             << Kandidatenlijst{{K(1, 8001, u"Berg, K. van den"_qs, Soort::Voornamen),
@@ -172,25 +177,74 @@ private Q_SLOTS:
             << Kandidatenlijst{{K(1, 8001, u"Smit, Anne Marie"_qs, Soort::Afstand1)}, -1};
         QTest::newRow("particle moved and three edits do not match")
             << Regel(8001, "Berrggg, Kees van der") << u"Van der Berg, Kees"_qs << Kandidatenlijst{};
-        QTest::newRow("two full first names with the same initial do not match")
-            << Regel(8001, "Haan, Wouter de") << u"De Haan, Willem"_qs << Kandidatenlijst{};
-        QTest::newRow("initials in another order do not match")
-            << Regel(8001, "Vries, Jan Pieter") << u"Vries, P.J."_qs << Kandidatenlijst{};
-        QTest::newRow("the second first name alone does not match")
-            << Regel(8001, "Smit, Anna Maria") << u"Smit, Maria"_qs << Kandidatenlijst{};
-        QTest::newRow("an initial that is not the first name's does not match")
-            << Regel(8001, "Haan, Willem de") << u"De Haan, J."_qs << Kandidatenlijst{};
+        // First names that do not fit: offered by the surname alone, never pre-selected.
+        QTest::newRow("two full first names with the same initial: the surname only")
+            << Regel(8001, "Haan, Wouter de") << u"De Haan, Willem"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Haan, Wouter de"_qs, Soort::Achternaam)}, -1};
+        QTest::newRow("initials in another order: the surname only")
+            << Regel(8001, "Vries, Jan Pieter") << u"Vries, P.J."_qs
+            << Kandidatenlijst{{K(1, 8001, u"Vries, Jan Pieter"_qs, Soort::Achternaam)}, -1};
+        QTest::newRow("the second first name alone: the surname only")
+            << Regel(8001, "Smit, Anna Maria") << u"Smit, Maria"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Smit, Anna Maria"_qs, Soort::Achternaam)}, -1};
+        QTest::newRow("an initial that is not the first name's: the surname only")
+            << Regel(8001, "Haan, Willem de") << u"De Haan, J."_qs
+            << Kandidatenlijst{{K(1, 8001, u"Haan, Willem de"_qs, Soort::Achternaam)}, -1};
+        QTest::newRow("first names three edits away: the surname only")
+            << Regel(8001, "Smit, Rona") << u"Smit, Arno"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Smit, Rona"_qs, Soort::Achternaam)}, -1};
+        QTest::newRow("a surname edit and other first names do not match")
+            << Regel(8001, "Janssen, Piet") << u"Jansen, Daan"_qs << Kandidatenlijst{};
         QTest::newRow("a longer surname with the same beginning does not match")
             << Regel(8001, "Molenaar, Willem") << u"Mol, Willem"_qs << Kandidatenlijst{};
         QTest::newRow("one edit") << Regel(8001, "Jansen, Pieter") << u"Janssen, Pieter"_qs
                                   << Kandidatenlijst{{K(1, 8001, u"Jansen, Pieter"_qs, Soort::Afstand1)}, -1};
-        QTest::newRow("two edits: swapped letters")
+        QTest::newRow("two letters swapped: one slip")
             << Regel(8001, "Jnasen, Pieter") << u"Jansen, Pieter"_qs
-            << Kandidatenlijst{{K(1, 8001, u"Jnasen, Pieter"_qs, Soort::Afstand2)}, -1};
+            << Kandidatenlijst{{K(1, 8001, u"Jnasen, Pieter"_qs, Soort::Afstand1)}, -1};
+        QTest::newRow("two edits") << Regel(8001, "Jaansenn, Pieter") << u"Jansen, Pieter"_qs
+                                   << Kandidatenlijst{{K(1, 8001, u"Jaansenn, Pieter"_qs, Soort::Afstand2)}, -1};
+        QTest::newRow("two swaps are two edits")
+            << Regel(8001, "Ajsnen, Pieter") << u"Jansen, Pieter"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Ajsnen, Pieter"_qs, Soort::Afstand2)}, -1};
+        QTest::newRow("a swap and an edit in the first name are too many")
+            << Regel(8001, "Jnasen, Pieterr") << u"Janssen, Pieter"_qs << Kandidatenlijst{};
         QTest::newRow("three edits do not match")
-            << Regel(8001, "Jansen, Piet") << u"Janssen, Pieter"_qs << Kandidatenlijst{};
+            << Regel(8001, "Jansen, Pjetr") << u"Janssen, Pieter"_qs << Kandidatenlijst{};
         QTest::newRow("three edits with the same letters do not match")
-            << Regel(8001, "Smit, Rona") << u"Smit, Arno"_qs << Kandidatenlijst{};
+            << Regel(8001, "Smid, Rona") << u"Smit, Arno"_qs << Kandidatenlijst{};
+
+        // Short forms: the start of a name of two letters or more, or a call name,
+        // either way round; never pre-selected, as two people may share one.
+        QTest::newRow("call name on the page, given name in the list")
+            << Regel(8001, "Bakker, Cornelis") << u"Bakker, Kees"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Bakker, Cornelis"_qs, Soort::KorteVorm)}, -1};
+        QTest::newRow("given name on the page, call name in the list")
+            << Regel(8001, "Bakker, Kees") << u"Bakker, Cornelis"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Bakker, Kees"_qs, Soort::KorteVorm)}, -1};
+        QTest::newRow("call name of an accented given name")
+            << Regel(8001, "Kok, Dani\xEBl") << u"Kok, Daan"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Kok, Dani\u00ebl"_qs, Soort::KorteVorm)}, -1};
+        QTest::newRow("call names in the table, particle moved")
+            << Regel(8001, "Berg, Sjaak van den") + Regel(8002, "Berg, Toon van den") << u"Van den Berg, Jacobus"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Berg, Sjaak van den"_qs, Soort::KorteVorm),
+                                K(2, 8002, u"Berg, Toon van den"_qs, Soort::Achternaam)},
+                               -1};
+        QTest::newRow("the start of the list's name")
+            << Regel(8001, "Mol, Eduard") << u"Mol, Ed"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Mol, Eduard"_qs, Soort::KorteVorm)}, -1};
+        QTest::newRow("the start of the name, two edits away too")
+            << Regel(8001, "Mol, Bertus") << u"Mol, Bert"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Mol, Bertus"_qs, Soort::KorteVorm)}, -1};
+        QTest::newRow("a short form and a surname edit")
+            << Regel(8001, "Jansen, Piet") << u"Janssen, Pieter"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Jansen, Piet"_qs, Soort::KorteVorm)}, -1};
+        QTest::newRow("two call names of one given name are not each other's")
+            << Regel(8001, "Bos, Sjaak") << u"Bos, Koos"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Bos, Sjaak"_qs, Soort::Achternaam)}, -1};
+        QTest::newRow("one letter is an initial, not the start of a name")
+            << Regel(8001, "Mol, Eduard") << u"Mol, E"_qs
+            << Kandidatenlijst{{K(1, 8001, u"Mol, Eduard"_qs, Soort::Voornamen)}, 0};
         QTest::newRow("other surname, same first name, does not match")
             << Regel(8001, "Bos, Jan") << u"De Wit, Jan"_qs << Kandidatenlijst{};
 
@@ -207,6 +261,36 @@ private Q_SLOTS:
             << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bart") << u"Vos, Bas"_qs
             << Kandidatenlijst{
                    {K(2, 8002, u"Vos, Bart"_qs, Soort::Afstand2), K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)}, -1};
+        // One score over the whole name (the issue's own example): whole first names
+        // with a surname edit before the same surname with first names that do not fit.
+        QTest::newRow("whole first names and a surname edit above the surname alone")
+            << Regel(8001, "Jansen, Dirk") + Regel(8002, "Jansen, Kees") + Regel(8003, "Jansen, Piet")
+                + Regel(8004, "Janssen, Daan")
+            << u"Jansen, Daan"_qs
+            << Kandidatenlijst{{K(4, 8004, u"Janssen, Daan"_qs, Soort::Afstand1),
+                                K(1, 8001, u"Jansen, Dirk"_qs, Soort::Achternaam),
+                                K(2, 8002, u"Jansen, Kees"_qs, Soort::Achternaam),
+                                K(3, 8003, u"Jansen, Piet"_qs, Soort::Achternaam)},
+                               -1};
+        QTest::newRow("whole, then a short form, then a surname edit, then the surname alone")
+            << Regel(8001, "Dijk, Karel van") + Regel(8002, "Dijkk, Cornelis van") + Regel(8003, "Dijk, Kees van")
+                + Regel(8004, "Dijk, Cornelis Johannes van")
+            << u"Van Dijk, Cornelis"_qs
+            << Kandidatenlijst{{K(4, 8004, u"Dijk, Cornelis Johannes van"_qs, Soort::Voornamen),
+                                K(3, 8003, u"Dijk, Kees van"_qs, Soort::KorteVorm),
+                                K(2, 8002, u"Dijkk, Cornelis van"_qs, Soort::Afstand1),
+                                K(1, 8001, u"Dijk, Karel van"_qs, Soort::Achternaam)},
+                               0};
+        QTest::newRow("an initial above a call name; the call name written out keeps it from being pre-selected")
+            << Regel(8001, "Smit, Cornelis") + Regel(8002, "Smit, K.") << u"Smit, Kees"_qs
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Smit, K."_qs, Soort::Voornamen), K(1, 8001, u"Smit, Cornelis"_qs, Soort::KorteVorm)},
+                   -1};
+        QTest::newRow("a surname edit and a first-name edit still above the surname alone")
+            << Regel(8001, "Vos, Anna") + Regel(8002, "Voss, Bast") << u"Vos, Bas"_qs
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Voss, Bast"_qs, Soort::Afstand2), K(1, 8001, u"Vos, Anna"_qs, Soort::Achternaam)}, -1};
+
         QTest::newRow("surname, then first names, then list order")
             << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bart") + Regel(8003, "Vis, Bas") + Regel(8004, "Vos, B.")
                 + Regel(8005, "Vos, Bass") + Regel(8006, "Vos, Baas") + Regel(8007, "Vos, Bas Jan")
@@ -272,6 +356,16 @@ private Q_SLOTS:
         QFETCH(Kandidatenlijst, verwacht);
         const QHash<QString, Kandidatenlijst> gevonden = Zoek(lijst, {naam});
         QCOMPARE(gevonden, (QHash<QString, Kandidatenlijst>{{naam, verwacht}}));
+    }
+
+    // A list that cannot be read to its end says why, and offers nothing half-read.
+    void leesfout()
+    {
+        QByteArray lijst = Regel(8001, "Wit, Jan") + QByteArray(1 << 20, 'x');
+        QBuffer buffer(&lijst);
+        buffer.open(QIODevice::ReadOnly);
+        const Resultaat<QHash<QString, Kandidatenlijst>> gezocht = ZoekKandidaten(buffer, {u"Wit, Jan"_qs});
+        QCOMPARE(gezocht.reden(), u"een regel is langer dan 65536 tekens"_qs);
     }
 
     // One pass serves every name: each gets its own candidates, a line may serve

@@ -10,6 +10,7 @@
 #include "ui/Spelerszoeker.h"
 #include "ui/stappen/Werkmappen.h"
 
+#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -17,6 +18,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 namespace {
@@ -58,6 +61,7 @@ int KiesKandidaat(QDialog &dialoog, const QString &naam, const QString &relatien
 
 const QString Anna = u"Maria Smit, Anna"_qs;
 const QString Jan = u"De Wit, Jan"_qs;
+const QString Els = u"Bos, Els"_qs;
 const QString Meervoudig = u"1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:"_qs;
 
 } // namespace
@@ -193,8 +197,10 @@ private Q_SLOTS:
 
         QStringList namen, gevonden;
         v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
-            for (int nr = 1; auto *label = dialoog.findChild<QLabel *>(u"lSpeler%1"_qs.arg(nr)); ++nr)
-                namen.append(label->text());
+            for (int nr = 1; auto *label = dialoog.findChild<QLabel *>(u"lSpeler%1"_qs.arg(nr)); ++nr) {
+                if (!label->isHidden())
+                    namen.append(label->text());
+            }
             auto *zoek = InRij<QLineEdit>(dialoog, "zoek", Anna);
             QTest::keyClicks(zoek, u"smit ann"_qs);
             auto *keuze = InRij<QComboBox>(dialoog, "cbKandidaat", Anna);
@@ -244,6 +250,154 @@ private Q_SLOTS:
                  QByteArray("# mijn koppelingen\r\nBos, Els;8123456\r\n"));
         v.klik("bRapportage");
         QCOMPARE(Spelerregel(v, 4).mid(57, 7), QString(7, u' '));
+    }
+
+    // "Alle spelers tonen" shows the players found by name too, each at the line
+    // the lookup took; moving one with "Onthouden" makes a link the next report
+    // uses. The box starts off and the settings file remembers it.
+    void alleSpelersTonen()
+    {
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        v.klik("bRapportage");
+        bool eerstAan = true, eerstVerborgen = false, zichtbaar = false, nogAan = false;
+        QString eerst, reden;
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            auto *alle = dialoog.findChild<QCheckBox *>(u"chkAlleSpelers"_qs);
+            eerstAan = alle->isChecked();
+            eerstVerborgen = InRij<QLabel>(dialoog, "lSpeler", Els)->isHidden();
+            alle->click();
+            zichtbaar = !InRij<QLabel>(dialoog, "lSpeler", Els)->isHidden();
+            reden = InRij<QLabel>(dialoog, "lSpeler", Els)->text();
+            eerst = InRij<QComboBox>(dialoog, "cbKandidaat", Els)->currentText();
+            QTest::keyClicks(InRij<QLineEdit>(dialoog, "zoek", Els), u"appel"_qs);
+            return KiesKandidaat(dialoog, Els, u"8000001"_qs, true);
+        }};
+        v.klik("bSpelerszoeken");
+        QVERIFY(!eerstAan);
+        QVERIFY(eerstVerborgen);
+        QVERIFY(zichtbaar);
+        QCOMPARE(reden, u"Bos, Els\n(gevonden)"_qs);
+        QCOMPARE(eerst, u"8123456  Bos, Els  rating 987  geboren 2009"_qs);
+        const QString regel = Spelerregel(v, 2);
+        QVERIFY2(regel.startsWith(u"001    2      Bos, Els"_qs), qPrintable(regel));
+        QCOMPARE(regel.mid(57, 7), u"8000001"_qs);
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
+                 QByteArray("Bos, Els;8000001\r\n"));
+        QVERIFY(InhoudVanBestand(v.instellingenbestand()).contains("AlleSpelers=true"));
+
+        v.klik("bRapportage");
+        QCOMPARE(Spelerregel(v, 2), regel);
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            nogAan = dialoog.findChild<QCheckBox *>(u"chkAlleSpelers"_qs)->isChecked();
+            return int(QDialog::Rejected);
+        }};
+        v.klik("bSpelerszoeken");
+        QVERIFY(nogAan);
+    }
+
+    // Each search field says beside it what it found, and its hint shows whole.
+    void aantalGevonden_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QString>("aantal");
+        QTest::newRow("nothing typed: the candidates, no count") << QString() << QString();
+        QTest::newRow("one line") << u"appel"_qs << u"1 regel"_qs;
+        QTest::newRow("two lines") << u"de wit"_qs << u"2 regels"_qs;
+        QTest::newRow("a number's start") << u"70123"_qs << u"2 regels"_qs;
+        QTest::newRow("none") << u"zzyzx"_qs << u"geen regel gevonden"_qs;
+        QTest::newRow("more than shown") << u"a"_qs << u"meer dan 50 regels"_qs;
+    }
+    void aantalGevonden()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QString, aantal);
+        QByteArray bytes = InhoudVanBestand(QStringLiteral(RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"));
+        for (int i = 0; i < 60; ++i)
+            bytes += QByteArray::number(9000000 + i) + ";Aap, Anna;;NED;1500;1;1990;V\r\n";
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::ReadOnly);
+        Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(buffer);
+        QVERIFY(lijst);
+        Zoekopdracht opdracht;
+        opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
+        opdracht.rijen.append({Anna, Zoekreden::NietGevonden, {}, -1, {}});
+        Spelerszoeker zoeker(opdracht, nullptr);
+        zoeker.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&zoeker));
+        auto *zoek = zoeker.findChild<QLineEdit *>(u"zoek1"_qs);
+        QTest::keyClicks(zoek, u"x"_qs);
+        zoek->selectAll();
+        QTest::keyClicks(zoek, tekst.isEmpty() ? u" "_qs : tekst);
+        if (tekst.isEmpty())
+            QTest::keyClick(zoek, Qt::Key_Backspace);
+        auto *gevonden = zoeker.findChild<QLabel *>(u"lGevonden1"_qs);
+        QCOMPARE(gevonden->text(), aantal);
+        QVERIFY(gevonden->isVisible());
+        QCOMPARE(gevonden->geometry().top() < zoek->geometry().bottom(), true); // beside, not below
+        QVERIFY(gevonden->geometry().left() >= zoek->geometry().right());
+
+        // The hint's room: the field's text area, as QLineEdit lays its text out.
+        QStyleOptionFrame optie;
+        optie.initFrom(zoek);
+        optie.lineWidth = zoek->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &optie, zoek);
+        const QRect inhoud = zoek->style()->subElementRect(QStyle::SE_LineEditContents, &optie, zoek);
+        QVERIFY2(zoek->fontMetrics().horizontalAdvance(zoek->placeholderText()) <= inhoud.width() - 2 * 2,
+                 qPrintable(u"%1 in %2"_qs.arg(zoek->fontMetrics().horizontalAdvance(zoek->placeholderText()))
+                                .arg(inhoud.width())));
+    }
+
+    // Forgetting a link leaves the report as a new report step makes it: a
+    // shared name's player goes back to the name's first line, not to blanks.
+    void koppelingVergetenAlsNieuwRapport()
+    {
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        HULP(Maak(v.programDir(), {{u"LIJSTEN/KOPPELINGEN.csv"_qs, "De Wit, Jan;7012346\r\n"}}));
+        v.klik("bRapportage");
+        QCOMPARE(Spelerregel(v, 1).mid(57, 7), u"7012346"_qs);
+        v.dialogen().dialoogantwoorden = {[&](QDialog &d) { return KiesKandidaat(d, Jan, u"(niet"_qs, true); }};
+        v.klik("bSpelerszoeken");
+        const QString naVergeten = v.control<QPlainTextEdit>("mRapportage")->toPlainText();
+        QCOMPARE(Spelerregel(v, 1).mid(57, 7), u"7012345"_qs);
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs), QByteArray());
+
+        // The dialog now shows him as the report step would: shared, at the first line.
+        QString reden, gekozen;
+        v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
+            reden = InRij<QLabel>(dialoog, "lSpeler", Jan)->text();
+            gekozen = InRij<QComboBox>(dialoog, "cbKandidaat", Jan)->currentText();
+            return int(QDialog::Rejected);
+        }};
+        v.klik("bSpelerszoeken");
+        QCOMPARE(reden, u"De Wit, Jan\n(meer dan eens in de lijst)"_qs);
+        QVERIFY2(gekozen.startsWith(u"7012345"_qs), qPrintable(gekozen));
+
+        v.klik("bRapportage");
+        QCOMPARE(v.control<QPlainTextEdit>("mRapportage")->toPlainText(), naVergeten);
+    }
+
+    // A list that cannot be read to its end: the dialog does not open on half
+    // of it, and the box says why.
+    void lijstNietTeLezen()
+    {
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        v.klik("bRapportage");
+        const QString lijst = LijstenMap(v.programDir()) + u"/KLASSIEK.csv"_qs;
+        HULP(Maak(v.programDir(), {{u"LIJSTEN/KLASSIEK.csv"_qs, InhoudVanBestand(lijst) + QByteArray(1 << 20, 'x')}}));
+        v.dialogen().meldingen.clear();
+        v.dialogen().toelichtingen.clear();
+        bool geopend = false;
+        v.dialogen().dialoogantwoorden = {[&](QDialog &) {
+            geopend = true;
+            return int(QDialog::Rejected);
+        }};
+        v.klik("bSpelerszoeken");
+        QVERIFY(!geopend);
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Zoeken in de ratinglijst mislukt"_qs});
+        QCOMPARE(v.dialogen().toelichtingen,
+                 QStringList{u"KLASSIEK.csv: een regel is langer dan 65536 tekens."_qs});
     }
 
     // A name that starts with "#" would read back as a comment: not offered for remembering, and told why.

@@ -38,3 +38,19 @@ void OnthoudMap(const QString &instellingenbestand, const QString &sleutel, cons
     QSettings instellingen(instellingenbestand, QSettings::IniFormat);
     instellingen.setValue(Sleutel(sleutel), QFileInfo(gekozen).absolutePath());
 }
+
+bool OnthoudenVinkje(const QString &instellingenbestand, const QString &sleutel, bool standaard)
+{
+    if (instellingenbestand.isEmpty() || !Bruikbaar(instellingenbestand))
+        return standaard;
+    return QSettings(instellingenbestand, QSettings::IniFormat)
+        .value(QStringLiteral("Keuzes/") + sleutel, standaard)
+        .toBool();
+}
+
+void OnthoudVinkje(const QString &instellingenbestand, const QString &sleutel, bool aan)
+{
+    if (instellingenbestand.isEmpty() || !Bruikbaar(instellingenbestand))
+        return;
+    QSettings(instellingenbestand, QSettings::IniFormat).setValue(QStringLiteral("Keuzes/") + sleutel, aan);
+}

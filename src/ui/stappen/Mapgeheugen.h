@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The folder a file dialog showed last, remembered in the settings file's
-// section [Mappen], so the next dialog starts where the director left off.
+// What the director chose last, remembered in the settings file: the folder a
+// file dialog showed last (section [Mappen]), so the next dialog starts where
+// the director left off, and the state of a check box (section [Keuzes]).
 
 // The folder remembered under sleutel, when it still exists; standaard otherwise.
 QString OnthoudenMap(const QString &instellingenbestand, const QString &sleutel, const QString &standaard);
@@ -14,3 +15,7 @@ QString OnthoudenMap(const QString &instellingenbestand, const QString &sleutel,
 // Remembers the folder of the file gekozen under sleutel. A settings file that
 // is not a plain file of a settings file's size is left alone.
 void OnthoudMap(const QString &instellingenbestand, const QString &sleutel, const QString &gekozen);
+
+// A check box's state remembered under sleutel in section [Keuzes]; standaard when there is none.
+bool OnthoudenVinkje(const QString &instellingenbestand, const QString &sleutel, bool standaard);
+void OnthoudVinkje(const QString &instellingenbestand, const QString &sleutel, bool aan);

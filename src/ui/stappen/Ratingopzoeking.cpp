@@ -65,8 +65,11 @@ Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &op
             Vul(speler, *gekoppeld);
             const bool bevestigt = meervoudig == opzoeking.meervoudig.cend() && gevonden != opzoeking.gevonden.cend()
                 && gevonden->ID == *koppeling;
-            if (!bevestigt)
+            if (!bevestigt) {
                 verslag.viaKoppeling.append(naam);
+                if (gevonden != opzoeking.gevonden.cend())
+                    verslag.zonderKoppeling.insert(naam, *gevonden);
+            }
         } else if (gevonden != opzoeking.gevonden.cend()) {
             Vul(speler, *gevonden);
         } else {

@@ -21,6 +21,8 @@ struct Opzoekverslag
     QStringList viaKoppeling; // names whose line a remembered link chose, in player order
     QStringList meervoudig; // names that stand on more than one line of the list, in player order
     QHash<QString, QList<Kandidaat>> regels; // for each name in meervoudig: every line with that name, list order
+    // For each name in viaKoppeling that the list has: what its first line gives, as without the link.
+    QHash<QString, Ratinggegevens> zonderKoppeling;
     QString lijstreden; // empty when the whole list was read
 };
 

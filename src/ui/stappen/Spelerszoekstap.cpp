@@ -19,12 +19,12 @@ QSet<QString> Verzameling(const QStringList &namen)
 }
 
 // Federation number -> the names of the report's players who have it.
-QHash<QString, QStringList> SpelersPerNummer(const Programmatoestand &toestand, const QSet<QString> &behalve = {})
+QHash<QString, QStringList> SpelersPerNummer(const Programmatoestand &toestand)
 {
     QHash<QString, QStringList> perNummer;
     for (const TSpeler &speler : toestand.Rapport.Spelers) {
         const QString nummer = speler.ID.trimmed();
-        if (!nummer.isEmpty() && !behalve.contains(speler.Naam))
+        if (!nummer.isEmpty())
             perNummer[nummer].append(speler.Naam);
     }
     return perNummer;
@@ -45,13 +45,26 @@ int Gekozen(Zoekrij &rij, const QString &nummer, const Lijstzoeker *lijst)
     return -1;
 }
 
-void Vul(TSpeler &speler, const std::optional<Kandidaat> &regel)
+const Ratinggegevens Blanco{QString(7, u' '), QString(4, u' '), QString(4, u' ')};
+
+void Vul(TSpeler &speler, const Ratinggegevens &gegevens)
 {
-    const Ratinggegevens gegevens =
-        regel ? RatinggegevensVan(*regel) : Ratinggegevens{QString(7, u' '), QString(4, u' '), QString(4, u' ')};
     speler.ID = gegevens.ID;
     speler.Rating = gegevens.Rating;
     speler.GebJaar = gegevens.GebJaar;
+}
+
+// A forgotten link leaves the player as the report step finds them without
+// it: on the name's first line, or not found. Gives that line's values.
+std::optional<Ratinggegevens> Vergeet(Opzoekverslag &verslag, const QString &naam)
+{
+    verslag.viaKoppeling.removeAll(naam);
+    const std::optional<Ratinggegevens> eigen = verslag.zonderKoppeling.contains(naam)
+        ? std::optional<Ratinggegevens>(verslag.zonderKoppeling.take(naam))
+        : std::nullopt;
+    if (!eigen && !verslag.nietGevonden.contains(naam))
+        verslag.nietGevonden.append(naam);
+    return eigen;
 }
 
 } // namespace
@@ -63,25 +76,19 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
     const QSet<QString> meervoudig = Verzameling(verslag.meervoudig);
     const QSet<QString> gekoppeld = Verzameling(verslag.viaKoppeling);
 
+    Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
+    if (!lijst)
+        return lijst.fout();
+    Zoekopdracht opdracht;
+    opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
+
     QStringList teZoeken; // a shared name's rows are its own lines, the others' come from the search
     for (const TSpeler &speler : toestand.Rapport.Spelers) {
-        const QString &naam = speler.Naam;
-        if ((nietGevonden.contains(naam) || gekoppeld.contains(naam)) && !meervoudig.contains(naam))
-            teZoeken.append(naam);
+        if (!meervoudig.contains(speler.Naam))
+            teZoeken.append(speler.Naam);
     }
-    const QString pad = RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort);
-    QHash<QString, Kandidatenlijst> kandidaten;
-    if (!teZoeken.isEmpty()) {
-        Resultaat<QHash<QString, Kandidatenlijst>> gezocht = ZoekKandidaten(pad, teZoeken);
-        if (!gezocht)
-            return gezocht.fout();
-        kandidaten = std::move(*gezocht);
-    }
+    const QHash<QString, Kandidatenlijst> kandidaten = ZoekKandidaten(*opdracht.lijst, teZoeken);
 
-    Zoekopdracht opdracht;
-    if (Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(pad))
-        opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
-    QSet<QString> metRij;
     for (const TSpeler &speler : toestand.Rapport.Spelers) {
         Zoekrij rij;
         rij.naam = speler.Naam;
@@ -89,9 +96,10 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
             rij.reden = Zoekreden::Gekoppeld;
         else if (meervoudig.contains(speler.Naam))
             rij.reden = Zoekreden::Meervoudig;
-        else if (!nietGevonden.contains(speler.Naam))
-            continue;
-        metRij.insert(speler.Naam);
+        else if (nietGevonden.contains(speler.Naam))
+            rij.reden = Zoekreden::NietGevonden;
+        else
+            rij.reden = Zoekreden::Gevonden;
 
         int voorgekozen = -1;
         if (meervoudig.contains(speler.Naam)) {
@@ -108,7 +116,6 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
             rij.gekozen = voorgekozen;
         opdracht.rijen.append(rij);
     }
-    opdracht.andereNummers = SpelersPerNummer(toestand, metRij);
     return opdracht;
 }
 
@@ -127,19 +134,22 @@ Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsin
     QHash<QString, QString> onthouden;
     QStringList weg;
     for (const Spelerskeuze &keuze : keuzes) {
+        const bool mag = keuze.onthouden && !Onthoudbezwaar(keuze.naam); // else the dialog offers no "Onthouden"
+        const bool vergeten = mag && !keuze.kandidaat && bestaand && bestaand->nummers.contains(keuze.naam);
+        Ratinggegevens gegevens = keuze.kandidaat ? RatinggegevensVan(*keuze.kandidaat) : Blanco;
+        if (vergeten)
+            gegevens = Vergeet(plaatsing.verslag, keuze.naam).value_or(Blanco);
         for (TSpeler &speler : toestand.Rapport.Spelers) {
             if (speler.Naam == keuze.naam)
-                Vul(speler, keuze.kandidaat);
+                Vul(speler, gegevens);
         }
-        if (keuze.kandidaat)
+        if (keuze.kandidaat || vergeten)
             plaatsing.nietKoppelen.remove(keuze.naam);
         else
             plaatsing.nietKoppelen.insert(keuze.naam);
-        if (!keuze.onthouden || Onthoudbezwaar(keuze.naam))
-            continue; // the dialog offers no "Onthouden" for such a name
-        if (keuze.kandidaat)
+        if (keuze.kandidaat && mag)
             onthouden.insert(keuze.naam, keuze.kandidaat->relatienummer);
-        else if (bestaand && bestaand->nummers.contains(keuze.naam))
+        else if (vergeten)
             weg.append(keuze.naam);
     }
     BewaarRapportInTabellen(toestand);

@@ -33,6 +33,7 @@ enum class Zoekreden {
     NietGevonden, // no line with the player's name
     Meervoudig, // the name stands on more than one line; the first was taken
     Gekoppeld, // a remembered link chose the line
+    Gevonden, // found by name on one line: shown when the director asks for every player
 };
 
 // One player to place, with the list lines that may be that player.
@@ -48,14 +49,14 @@ struct Zoekrij
 struct Zoekopdracht
 {
     QList<Zoekrij> rijen; // in player order
-    // The whole list, for the rows' search fields; null when it cannot be read.
+    // The whole list, for the rows' search fields; null when there is none.
     std::shared_ptr<const Lijstzoeker> lijst;
-    // The federation numbers of the report's other players, each with their names.
-    QHash<QString, QStringList> andereNummers;
 };
 
-// A row for every player the last report did not find, found on more than one
-// line, or placed through a link, each with the line it now has chosen.
+// A row for every player of the last report, each with the line it now has
+// chosen: Gevonden for those found by name on one line. The list is read once,
+// for the candidates and the search fields; fails, saying why, when it cannot
+// be read to its end.
 Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing);
 
 // The line the director chose for a player (none: no line), and whether to remember that.
@@ -70,8 +71,9 @@ struct Spelerskeuze
 // (and the state's tables) from their lines, as a found player's are filled,
 // and blanks them for a player given no line. With "onthouden",
 // LIJSTEN/KOPPELINGEN.csv remembers the chosen line, or forgets the player's
-// link when no line was chosen. Says when the links could not be remembered,
-// and when players now share a number.
+// link when no line was chosen: then the player gets what the report step
+// gives without the link, the first line with the name or none. Says when the
+// links could not be remembered, and when players now share a number.
 Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes);
 
 // Players of one report with the same federation number, by number.
