@@ -7,6 +7,7 @@
 #include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -210,7 +211,7 @@ private Q_SLOTS:
         QVERIFY(!v.paneel("pRapportage")->isHidden());
 
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: Rapport.txt"_qs);
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         const QByteArray verwacht = InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs);
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
 
