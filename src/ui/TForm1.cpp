@@ -59,6 +59,9 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
     m_rol->setObjectName(QStringLiteral("saVenster"));
     m_rol->setFrameShape(QFrame::NoFrame);
     m_rol->setWidgetResizable(true);
+    // A click on a button that takes no focus would otherwise give it to the
+    // area, out of the report or the grid the director was typing in.
+    m_rol->setFocusPolicy(Qt::NoFocus);
     m_rol->setWidget(m_vlak);
     m_vlak->installEventFilter(this);
     m_rol->viewport()->installEventFilter(this); // its height alone may change, below the design's

@@ -33,14 +33,27 @@ public:
         Testdialogen::Melding(tekst, toelichting);
         Klik(0);
         m_scherm.Melding(tekst, toelichting);
+        Activeer();
     }
     int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override
     {
         Klik(Testdialogen::Vraag(tekst, toelichting, knoppen, standaard));
-        return m_scherm.Vraag(tekst, toelichting, knoppen, standaard);
+        const int gekozen = m_scherm.Vraag(tekst, toelichting, knoppen, standaard);
+        Activeer();
+        return gekozen;
     }
 
 private:
+    // What a window manager does once a box is gone; the offscreen platform
+    // leaves no window active.
+    static void Activeer()
+    {
+        for (QWidget *venster : QApplication::topLevelWidgets()) {
+            if (qobject_cast<TForm1 *>(venster) && venster->isVisible())
+                QApplication::setActiveWindow(venster);
+        }
+    }
+
     static void Klik(int knop)
     {
         QTimer::singleShot(50, [knop] {
@@ -145,13 +158,12 @@ private Q_SLOTS:
             if (focus == u"mHelp")
                 v.klik("bHelp");
             QWidget *houder = v.venster().findChild<QWidget *>(focus);
-            if (auto *lijst = qobject_cast<QComboBox *>(houder))
-                houder = lijst->lineEdit();
             houder->setFocus();
             QTRY_COMPARE(Focus(), houder);
             if (naBox) { // the box after a save, the file then removed again
                 QTest::keyClick(Focus(), Qt::Key_S, Qt::ControlModifier);
-                QTRY_VERIFY(QFile::remove(RapportPad(v.programDir())));
+                QTRY_VERIFY(QFile::exists(RapportPad(v.programDir())));
+                QVERIFY(QFile::remove(RapportPad(v.programDir())));
                 QTRY_COMPARE(Focus(), houder);
             }
         };

@@ -11,6 +11,7 @@
 #include "text/AnsiTekst.h"
 #include "ui/stappen/Werkmappen.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -141,6 +142,7 @@ private Q_SLOTS:
         QFETCH(int, antwoord);
         Venstertest &v = *m_v;
         const QString gemaakt = Rapport(v)->toPlainText();
+        v.dialogen().knoppen.clear();
         if (antwoord >= 0) {
             QTextCursor cursor(Rapport(v)->document()->findBlockByNumber(1));
             cursor.movePosition(QTextCursor::EndOfBlock);
@@ -275,7 +277,7 @@ private Q_SLOTS:
                  u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QVERIFY(InhoudVanBestand(RapportPad(v.programDir())).contains("\r\n022 Utrecht\r\nx\r\n032 NED\r\n"));
 
-        QTest::keyClicks(Rapport(v), u"\u2192"_qs);
+        QTest::sendKeyEvent(QTest::Click, Rapport(v), Qt::Key_unknown, u"\u2192"_qs, Qt::NoModifier);
         v.klik("bRapportageOpslaan"); // "Terug"
         QCOMPARE(v.dialogen().meldingen.last(), u"Het rapport bevat 1 fout"_qs);
         QCOMPARE(v.dialogen().toelichtingen.last(),
