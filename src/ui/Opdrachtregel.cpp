@@ -56,9 +56,8 @@ Opdrachtregel LeesOpdrachtregel(const QStringList &argumenten, bool qtOptiesToeg
                 QStringLiteral("onbekende optie %1%2 genegeerd").arg(onbekend.size() == 1 ? u"-" : u"--", onbekend));
     }
     for (const QString &argument : lezer.positionalArguments()) {
-        const QString pad = argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive)
-            ? QUrl(argument).toLocalFile()
-            : argument;
+        const QString pad =
+            argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive) ? QUrl(argument).toLocalFile() : argument;
         const QFileInfo bestand(pad);
         if (!pad.isEmpty() && bestand.isFile())
             opdracht.bestanden.append(bestand.absoluteFilePath());

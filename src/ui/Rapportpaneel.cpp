@@ -25,8 +25,7 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     bRapportageOpslaan = Knop(this, "bRapportageOpslaan", QStringLiteral("Rapport ops;laan"), 402, 9, 120);
     bRapportageOK = Knop(this, "bRapportageOK", QStringLiteral("OK"), 751, 9, 75);
     // Beside the design's save, in the gap before it: a copy under a name of the director's choosing.
-    bRapportageOpslaanAls =
-        Knop(this, "bRapportageOpslaanAls", QStringLiteral("Opslaan als\u2026"), 284, 9, 110);
+    bRapportageOpslaanAls = Knop(this, "bRapportageOpslaanAls", QStringLiteral("Opslaan als\u2026"), 284, 9, 110);
     // In the gap between the design's two buttons: the search dialog at any time.
     bSpelerszoeken = Knop(this, "bSpelerszoeken", QStringLiteral("Spelers zoeken\u2026"), 545, 9, 120);
     mRapportage = Maak<QPlainTextEdit>(this, "mRapportage", 7, 40, 822, 753);

@@ -63,6 +63,14 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
     // area, out of the report or the grid the director was typing in.
     m_rol->setFocusPolicy(Qt::NoFocus);
     m_rol->setWidget(m_vlak);
+    // The style's groove is as light as the window behind it, and a director
+    // did not see there was more below step 8: a darker groove shows the bar.
+    for (QScrollBar *balk : {m_rol->verticalScrollBar(), m_rol->horizontalScrollBar()}) {
+        QPalette palet = balk->palette();
+        palet.setColor(QPalette::Window, palet.color(QPalette::Mid));
+        palet.setColor(QPalette::Base, palet.color(QPalette::Mid));
+        balk->setPalette(palet);
+    }
     m_vlak->installEventFilter(this);
     m_rol->viewport()->installEventFilter(this); // its height alone may change, below the design's
     auto *opbouw = new QVBoxLayout(this);
@@ -201,8 +209,7 @@ void TForm1::ToonPaneel(QWidget *paneel)
     paneel->show();
     // The rightmost first, so that where not all fit, the first ones show.
     QList<QPushButton *> knoppen = paneel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
-    std::sort(knoppen.begin(), knoppen.end(),
-              [](const QWidget *a, const QWidget *b) { return a->x() > b->x(); });
+    std::sort(knoppen.begin(), knoppen.end(), [](const QWidget *a, const QWidget *b) { return a->x() > b->x(); });
     for (QWidget *knop : std::as_const(knoppen))
         m_rol->ensureWidgetVisible(knop, 10, 10);
 }

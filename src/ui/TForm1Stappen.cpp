@@ -17,8 +17,8 @@
 #include "stappen/Rapportagestap.h"
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Toernooidatastap.h"
-#include "stappen/Werkmappen.h"
 #include "stappen/Websitestappen.h"
+#include "stappen/Werkmappen.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -218,10 +218,12 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
     }
     QString kopie;
     if (alsKopie) {
-        const QString map = OnthoudenMap(m_instellingenbestand, QStringLiteral("Rapport"), DataMap(m_toestand->ProgramDir));
-        kopie = m_dialogen->KiesOpslagbestand(QStringLiteral("Rapport opslaan als"),
-                                              QDir(map).filePath(Rapportbestandsnaam(m_toestand->Rapport.Toernooi.Naam)),
-                                              QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
+        const QString map =
+            OnthoudenMap(m_instellingenbestand, QStringLiteral("Rapport"), DataMap(m_toestand->ProgramDir));
+        kopie =
+            m_dialogen->KiesOpslagbestand(QStringLiteral("Rapport opslaan als"),
+                                          QDir(map).filePath(Rapportbestandsnaam(m_toestand->Rapport.Toernooi.Naam)),
+                                          QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
         if (kopie.isEmpty())
             return false;
         OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie);

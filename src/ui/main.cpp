@@ -68,8 +68,7 @@ int main(int argc, char *argv[])
         QTimer::singleShot(0, &Form1, [&Form1, &rest] { Form1.OpenBestanden(rest.bestanden); });
     // Once the window is up: reading the icon loads the image plugins, which
     // the first sight of the window need not wait for.
-    QTimer::singleShot(0, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
-    });
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png"))); });
     return app.exec();
 }

@@ -326,8 +326,9 @@ private Q_SLOTS:
         t.ProgramDir = programDir.path();
         const Rapportopslag opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs);
         QVERIFY(opslag.opgeslagen);
-        QCOMPARE(opslag.meldingen,
-                 (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())), {}}}));
+        QCOMPARE(
+            opslag.meldingen,
+            (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())), {}}}));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Toernooi\r\n"));
     }
 
@@ -370,8 +371,8 @@ private Q_SLOTS:
             << u"a\\b|c?d*e<f>g"_qs << u"a_b_c_d_e_f_g.txt"_qs;
         QTest::newRow("a tab") << u"Open\tA"_qs << u"Open_A.txt"_qs;
         QTest::newRow("blanks and dots at the end") << u" Open 2024. . "_qs << u"Open 2024.txt"_qs;
-        QTest::newRow("letters beyond ASCII stay") << u"Tournoi d\u2019\u00e9t\u00e9"_qs
-                                                  << u"Tournoi d\u2019\u00e9t\u00e9.txt"_qs;
+        QTest::newRow("letters beyond ASCII stay")
+            << u"Tournoi d\u2019\u00e9t\u00e9"_qs << u"Tournoi d\u2019\u00e9t\u00e9.txt"_qs;
         QTest::newRow("no name") << QString() << u"Rapport.txt"_qs;
         QTest::newRow("only dots") << u"..."_qs << u"Rapport.txt"_qs;
         QTest::newRow("a device name of Windows") << u"con"_qs << u"_con.txt"_qs;

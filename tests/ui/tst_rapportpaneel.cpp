@@ -15,8 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
-#include <QPushButton>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 
@@ -84,7 +84,8 @@ private Q_SLOTS:
         const QString bewerkt = Rapport(v)->toPlainText();
         v.dialogen().vraagantwoorden = {0};
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QByteArray verwacht = bewerkt.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
@@ -114,7 +115,8 @@ private Q_SLOTS:
         cursor.movePosition(QTextCursor::EndOfBlock);
         cursor.insertText(VanAnsi(bytes)); // after "022 Utrecht"
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         const QByteArray opgeslagen = InhoudVanBestand(RapportPad(v.programDir()));
         QVERIFY(opgeslagen.contains("\r\n022 Utrecht" + bytes + "\r\n"));
     }
@@ -179,8 +181,7 @@ private Q_SLOTS:
             QVERIFY(!v.dialogen().meldingen.contains(Wijzigvraag));
         } else {
             QCOMPARE(v.dialogen().meldingen.value(0), Wijzigvraag);
-            QCOMPARE(v.dialogen().knoppen.value(0),
-                     (QStringList{u"Opslaan"_qs, u"Niet opslaan"_qs, u"Annuleren"_qs}));
+            QCOMPARE(v.dialogen().knoppen.value(0), (QStringList{u"Opslaan"_qs, u"Niet opslaan"_qs, u"Annuleren"_qs}));
         }
         if (antwoord == 0) {
             QByteArray verwacht = bewerkt.toLatin1();
@@ -245,7 +246,8 @@ private Q_SLOTS:
         v.dialogen().opslagantwoorden = {elders + u"/Open.txt"_qs};
         v.klik("bRapportageOpslaanAls");
         QCOMPARE(v.dialogen().voorstellen, QStringList{DataMap(v.programDir()) + u"/Snelschaak Open.txt"_qs});
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.txt"_qs));
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.txt"_qs));
         QByteArray verwacht = bewerkt.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(elders + u"/Open.txt"_qs), verwacht);

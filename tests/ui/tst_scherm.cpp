@@ -29,8 +29,8 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -174,8 +174,7 @@ private Q_SLOTS:
     void zoekdialoogPast()
     {
         Zoekopdracht opdracht;
-        for (int i = 0; i < 30; ++i)
-        {
+        for (int i = 0; i < 30; ++i) {
             Zoekrij rij;
             rij.naam = u"<img src=/dev/zero>Speler %1"_qs.arg(i);
             opdracht.rijen.append(rij);
@@ -212,7 +211,8 @@ private Q_SLOTS:
 
         QTest::keyClick(v.control<QWidget>("mRapportage"), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(QFileInfo::exists(RapportPad(v.programDir())));
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QCOMPARE(v.control<QPushButton>("bRapportageOpslaan")->text(), u"Rapport ops;laan"_qs);
 
         // The offscreen platform leaves the last list's popup the active window.
@@ -280,7 +280,8 @@ private Q_SLOTS:
         QTest::newRow("-reverse") << QStringList{u"rr"_qs, u"-reverse"_qs} << true << false << 0 << QString();
         QTest::newRow("-platform x") << QStringList{u"rr"_qs, u"-platform"_qs, u"xcb"_qs} << true << false << 0
                                      << QString();
-        QTest::newRow("unknown, after Qt") << QStringList{u"rr"_qs, u"--rapport"_qs} << false << false << 0 << QString();
+        QTest::newRow("unknown, after Qt")
+            << QStringList{u"rr"_qs, u"--rapport"_qs} << false << false << 0 << QString();
         QTest::newRow("argument, after Qt") << QStringList{u"rr"_qs, u"map"_qs} << false << false << 0 << QString();
     }
     void opdrachtregel()
@@ -310,10 +311,11 @@ private Q_SLOTS:
         QVERIFY(!opdracht.stoppen);
         QCOMPARE(opdracht.afsluitcode, 0);
         QCOMPARE(opdracht.bestanden, (QStringList{lijst, lijst}));
-        QCOMPARE(opdracht.genegeerd, u"rr: onbekende optie --rapport genegeerd\n"
-                                     "rr: %1 is geen bestand en is genegeerd\n"
-                                     "rr: %2 is geen bestand en is genegeerd\n"_qs.arg(map.filePath(u"sub"_qs),
-                                                                                        map.filePath(u"weg.csv"_qs)));
+        QCOMPARE(
+            opdracht.genegeerd,
+            u"rr: onbekende optie --rapport genegeerd\n"
+            "rr: %1 is geen bestand en is genegeerd\n"
+            "rr: %2 is geen bestand en is genegeerd\n"_qs.arg(map.filePath(u"sub"_qs), map.filePath(u"weg.csv"_qs)));
     }
 
     // One program at a time in a folder: a second start is refused and says so,

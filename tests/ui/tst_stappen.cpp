@@ -232,10 +232,11 @@ private Q_SLOTS:
             << QStringList{u"In de map %1 staan geen uitslagenpagina's van een toernooi."_qs}
             << u"Een uitslagenpagina (zoals C1R1Uitslagen.htm) telt alleen met de indexpagina van haar toernooi "
                "(zoals C1Index.htm) in dezelfde map."_qs;
-        QTest::newRow("no results page") << QStringList{u"C1Index.htm"_qs, u"C1Menu.htm"_qs} << QStringList{u"1. Toernooi 1"_qs}
-                                         << QStringList{u"In de map %1 staan geen uitslagenpagina's."_qs}
-                                         << u"Kies de map met de webpagina's van het toernooi, met een pagina per ronde "
-                                            "zoals C1R1Uitslagen.htm."_qs;
+        QTest::newRow("no results page")
+            << QStringList{u"C1Index.htm"_qs, u"C1Menu.htm"_qs} << QStringList{u"1. Toernooi 1"_qs}
+            << QStringList{u"In de map %1 staan geen uitslagenpagina's."_qs}
+            << u"Kies de map met de webpagina's van het toernooi, met een pagina per ronde "
+               "zoals C1R1Uitslagen.htm."_qs;
         QTest::newRow("empty folder") << QStringList() << QStringList()
                                       << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
                                       << u"De map bevat geen bestanden."_qs;
