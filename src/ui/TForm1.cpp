@@ -63,12 +63,12 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
     // area, out of the report or the grid the director was typing in.
     m_rol->setFocusPolicy(Qt::NoFocus);
     m_rol->setWidget(m_vlak);
-    // The style's groove is as light as the window behind it, and a director
-    // did not see there was more below step 8: a darker groove shows the bar.
+    // The style draws its bars in shades of the button colour, close to the
+    // window's own, and a director did not see there was more below step 8:
+    // the window's bars are drawn in a darker shade, so they stand out.
     for (QScrollBar *balk : {m_rol->verticalScrollBar(), m_rol->horizontalScrollBar()}) {
         QPalette palet = balk->palette();
-        palet.setColor(QPalette::Window, palet.color(QPalette::Mid));
-        palet.setColor(QPalette::Base, palet.color(QPalette::Mid));
+        palet.setColor(QPalette::Button, palet.color(QPalette::Mid));
         balk->setPalette(palet);
     }
     m_vlak->installEventFilter(this);
