@@ -67,6 +67,29 @@ double Seconden(const QElapsedTimer &klok)
     return double(klok.nsecsElapsed()) / 1e9;
 }
 
+// "unzip" of the archive into naar, then one "sync": the floor both sides are held to. In seconds.
+double UnzipMetSync(benchmark::State &state, const QString &unzip, const QString &archief, const QString &naar)
+{
+    Sync();
+    QElapsedTimer klok;
+    klok.start();
+    const int code =
+        QProcess::execute(unzip, {QStringLiteral("-q"), QStringLiteral("-o"), archief, QStringLiteral("-d"), naar});
+    Sync();
+    if (code != 0)
+        state.SkipWithError("unzip failed");
+    return Seconden(klok);
+}
+
+// The counters: unzip's time per round and the ratio of the measured side's time to it.
+void ZetVerhouding(benchmark::State &state, double eigenTotaal, double unzipTotaal)
+{
+    if (unzipTotaal <= 0)
+        return;
+    state.counters["unzip_sync_s"] = benchmark::Counter(unzipTotaal, benchmark::Counter::kAvgIterations);
+    state.counters["verhouding"] = eigenTotaal / unzipTotaal;
+}
+
 // range(0): 0 into an empty folder, 1 over the same pages from a round before.
 void BM_UitpakkenNaastUnzip(benchmark::State &state)
 {
@@ -80,14 +103,10 @@ void BM_UitpakkenNaastUnzip(benchmark::State &state)
 
     const QString eigen = werk.filePath(QStringLiteral("eigen"));
     const QString ander = werk.filePath(QStringLiteral("unzip"));
-    const auto pakUitMetUnzip = [&] {
-        return QProcess::execute(unzip,
-                                 {QStringLiteral("-q"), QStringLiteral("-o"), archief, QStringLiteral("-d"), ander});
-    };
     if (vervangen) {
         (void)UnzipFile(archief, eigen, Websitegrenzen);
         if (!unzip.isEmpty())
-            pakUitMetUnzip();
+            (void)UnzipMetSync(state, unzip, archief, ander);
     }
     double eigenTotaal = 0;
     double unzipTotaal = 0;
@@ -108,18 +127,9 @@ void BM_UitpakkenNaastUnzip(benchmark::State &state)
         if (unzip.isEmpty())
             continue;
 
-        Sync();
-        klok.restart();
-        const int code = pakUitMetUnzip();
-        Sync();
-        unzipTotaal += Seconden(klok);
-        if (code != 0)
-            state.SkipWithError("unzip failed");
+        unzipTotaal += UnzipMetSync(state, unzip, archief, ander);
     }
-    if (!unzip.isEmpty() && unzipTotaal > 0) {
-        state.counters["unzip_sync_s"] = benchmark::Counter(unzipTotaal, benchmark::Counter::kAvgIterations);
-        state.counters["verhouding"] = eigenTotaal / unzipTotaal;
-    }
+    ZetVerhouding(state, eigenTotaal, unzipTotaal);
 }
 BENCHMARK(BM_UitpakkenNaastUnzip)->Arg(0)->Arg(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -186,19 +196,9 @@ void BM_StapDrieDoorHetVenster(benchmark::State &state)
                                            + boxen.boxen.join(QStringLiteral("; "))));
         if (unzip.isEmpty())
             continue;
-        Sync();
-        klok.restart();
-        const int code = QProcess::execute(
-            unzip, {QStringLiteral("-q"), QStringLiteral("-o"), archief, QStringLiteral("-d"), ander});
-        Sync();
-        unzipTotaal += Seconden(klok);
-        if (code != 0)
-            state.SkipWithError("unzip failed");
+        unzipTotaal += UnzipMetSync(state, unzip, archief, ander);
     }
-    if (!unzip.isEmpty() && unzipTotaal > 0) {
-        state.counters["unzip_sync_s"] = benchmark::Counter(unzipTotaal, benchmark::Counter::kAvgIterations);
-        state.counters["verhouding"] = vensterTotaal / unzipTotaal;
-    }
+    ZetVerhouding(state, vensterTotaal, unzipTotaal);
 }
 BENCHMARK(BM_StapDrieDoorHetVenster)->UseManualTime()->Unit(benchmark::kMillisecond);
 
