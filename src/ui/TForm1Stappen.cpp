@@ -240,7 +240,8 @@ bool TForm1::RapportMagWeg()
     if (!pRapportage->gewijzigd())
         return true;
     const QStringList knoppen{QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")};
-    switch (m_dialogen->Vraag(QStringLiteral("Het rapport is gewijzigd en nog niet opgeslagen."), {}, knoppen, 2)) {
+    const Melding vraag = Wijzigingsvraag();
+    switch (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 2)) {
     case 0: return BewaarRapporttekst(false);
     case 1: return true;
     default: return false;

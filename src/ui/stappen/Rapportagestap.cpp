@@ -238,6 +238,11 @@ Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
     return {QStringLiteral("Het rapport bevat ") + aantal, regels.join(u'\n')};
 }
 
+Melding Wijzigingsvraag()
+{
+    return {QStringLiteral("Het rapport is gewijzigd en nog niet opgeslagen."), {}};
+}
+
 Rapportopslag SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)
 {
     const QString pad = RapportPad(toestand.ProgramDir);

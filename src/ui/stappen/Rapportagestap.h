@@ -46,6 +46,11 @@ QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &
 // it the first ten faults, one a line, and "… en nog 2" for the rest.
 Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 
+// Before the window closes, or a new text takes the place of a report with
+// edits not yet saved: the question, offering "Opslaan", "Niet opslaan" and
+// "Annuleren".
+Melding Wijzigingsvraag();
+
 // What saving the report ended with.
 struct Rapportopslag
 {
