@@ -15,6 +15,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTest>
@@ -131,6 +133,11 @@ private Q_SLOTS:
         QCOMPARE(w.windowTitle(), u"DORVAK-RATINGRAPPORTAGE"_qs);
         QCOMPARE(w.size(), QSize(1085, 804));
         QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint); // larger, the window uses the room
+        // The window's scroll bars stand out against it: there may be more below step 8.
+        auto *rol = v.control<QScrollArea>("saVenster");
+        for (const QScrollBar *balk : {rol->verticalScrollBar(), rol->horizontalScrollBar()})
+            QVERIFY(balk->palette().color(QPalette::Button).lightness() + 40
+                    < w.palette().color(QPalette::Window).lightness());
         QCOMPARE(v.lijst("cbRatingsoort")->count(), 4);
         QCOMPARE(v.lijst("cbRatingsoort")->itemText(3), u"FIDE"_qs);
         for (const char *paneel : {"pRapportage", "pToernooidata", "pHelp"})
