@@ -5,6 +5,8 @@
 
 #include "Kolommen.h"
 
+#include <QDate>
+
 #include <algorithm>
 
 namespace {
@@ -97,5 +99,26 @@ QList<Rapportfout> ControleerRondedatums(const QList<Kopregel> &regels, int rmin
     QList<Rapportfout> fouten;
     for (const Kopregel &kop : regels)
         ControleerDatumregel(kop, rmin, gespeeld, fouten);
+    return fouten;
+}
+
+QList<Rapportfout> ControleerKopdatums(const QList<Kopregel> &regels)
+{
+    QList<Rapportfout> fouten;
+    for (const Kopregel &kop : regels) {
+        const QStringView waarde = ZonderSlotspaties(QStringView(kop.tekst).mid(Waardekolom - 1));
+        if (waarde.isEmpty())
+            continue;
+        const bool opZijnPlaats = kop.tekst[Waardekolom - 2] == u' ' && waarde.size() == 10
+            && std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return IsCijfer(c) || c == u'/'; })
+            && QDate::fromString(waarde.toString(), QStringLiteral("yyyy/MM/dd")).isValid();
+        if (opZijnPlaats)
+            continue;
+        const QString welke = kop.tekst.startsWith(u"042") ? QStringLiteral("begindatum") : QStringLiteral("einddatum");
+        fouten.append({kop.regel, Waardekolom, int(waarde.size()),
+                       QStringLiteral("Regel %1: de %2 \"%3\" staat niet als JJJJ/MM/DD (zoals 2024/03/12).")
+                           .arg(kop.regel)
+                           .arg(welke, waarde.toString())});
+    }
     return fouten;
 }

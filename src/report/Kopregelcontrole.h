@@ -25,3 +25,8 @@ QList<Rapportfout> ControleerSpelersaantal(const QList<Kopregel> &regels, qsizet
 // leaves it. A line as the writer made it is not held to the columns; a
 // round with games still needs its date there.
 QList<Rapportfout> ControleerRondedatums(const QList<Kopregel> &regels, int rmin, const QList<bool> &gespeeld);
+
+// The "042" and "052" lines: a date of start or end, when there is one, as
+// JJJJ/MM/DD (2024/03/12), the form the rating officer reads. The details are
+// typed as free text, and "12-03-2024" is how a director writes a date.
+QList<Rapportfout> ControleerKopdatums(const QList<Kopregel> &regels);

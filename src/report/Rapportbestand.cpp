@@ -11,6 +11,9 @@ QByteArray Rapportbytes(const QString &tekst)
 {
     QString crlf = tekst;
     crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    // Line and paragraph separators (Shift+Enter in a text box) end a line too.
+    crlf.replace(QChar::LineSeparator, u'\n');
+    crlf.replace(QChar::ParagraphSeparator, u'\n');
     crlf.replace(u'\n', QStringLiteral("\r\n"));
     return NaarAnsi(crlf);
 }

@@ -8,8 +8,9 @@
 #include <QByteArray>
 #include <QString>
 
-// The report text as the file holds it: Windows-1252, CR LF line ends ("\n"
-// and "\r\n" in the text alike). A character outside the code page becomes "?".
+// The report text as the file holds it: Windows-1252, CR LF line ends ("\n",
+// "\r\n", U+2028 and U+2029 in the text alike). A character outside the code
+// page becomes "?" (ControleerTekens names them before saving).
 QByteArray Rapportbytes(const QString &tekst);
 
 // Saves the text to pad, whole or not at all: an existing file stays as it was

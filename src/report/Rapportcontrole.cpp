@@ -7,6 +7,7 @@
 #include "Kopregelcontrole.h"
 #include "Kruistabelcontrole.h"
 #include "Spelerregellezer.h"
+#include "Tekencontrole.h"
 
 #include <QHash>
 
@@ -32,7 +33,8 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
     QList<Spelerregel> spelers;
     QList<Kopregel> aantalregels;
     QList<Kopregel> datumregels;
-    QList<Rapportfout> fouten;
+    QList<Kopregel> toernooidatums;
+    QList<Rapportfout> fouten = ControleerTekens(tekst);
     const QStringList regels = tekst.split(u'\n');
     for (qsizetype i = 0; i < regels.size(); ++i) {
         QString regel = regels[i];
@@ -48,6 +50,8 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
             aantalregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
         } else if (regel.startsWith(u"132")) {
             datumregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
+        } else if (regel.startsWith(u"042") || regel.startsWith(u"052")) {
+            toernooidatums.append({regelnr, regel, !gemaakteRegel.isEmpty()});
         }
     }
 
@@ -58,6 +62,7 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
 
     fouten += ControleerSpelersaantal(aantalregels, spelers.size());
     fouten += ControleerRondedatums(datumregels, rmin, gespeeld);
+    fouten += ControleerKopdatums(toernooidatums);
     fouten += ControleerKruistabel(spelers, rmin);
     std::stable_sort(fouten.begin(), fouten.end(), [](const Rapportfout &a, const Rapportfout &b) {
         return std::pair(a.regel, a.kolom) < std::pair(b.regel, b.kolom);

@@ -26,7 +26,8 @@ QDebug operator<<(QDebug debug, const Rapportfout &fout);
 
 // All faults of the edited report tekst, in text order: every player line
 // (first non-blank characters "001") field by field, the player count of the
-// "062" line and the round dates of the "132" line, and whether the
+// "062" line, the round dates of the "132" line, the tournament's dates in the
+// "042" and "052" lines, every character the file cannot hold, and whether the
 // cross-table agrees with itself (every game entered on both sides, with the
 // other colour and the matching result). gemaakt are the lines the writer
 // made (VulRapportage) for the rounds rmin..rmax. A line equal to one of them,

@@ -132,11 +132,16 @@ qsizetype EersteNietAnsi(const QString &tekst)
     if (staat.invalidChars == 0)
         return -1;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
-        // The code page has nothing beyond the BMP; the codec takes half a pair for a character.
-        if (tekst.at(i).isSurrogate() || !codec().canEncode(tekst.at(i)))
+        if (!IsAnsiTeken(tekst.at(i)))
             return i;
     }
     return -1;
+}
+
+bool IsAnsiTeken(QChar teken)
+{
+    // The code page has nothing beyond the BMP; the codec takes half a pair for a character.
+    return !teken.isSurrogate() && codec().canEncode(teken);
 }
 
 QString VanAnsi(const QByteArray &bytes)

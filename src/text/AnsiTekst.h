@@ -54,6 +54,9 @@ private:
 // never the control byte 0x1A that would end the file for the readers.
 QByteArray NaarAnsi(const QString &tekst);
 
+// Whether the code page has a byte for teken (half a surrogate pair: never).
+bool IsAnsiTeken(QChar teken);
+
 // Position of the first character of tekst that the code page lacks; -1 when
 // every character has its byte.
 qsizetype EersteNietAnsi(const QString &tekst);

@@ -5,14 +5,38 @@
 
 #include "Berichtvenster.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QFileDialog>
+#include <QPointer>
 #include <QToolButton>
 
 namespace {
 
+// Where the keyboard was before a modal box: given back once the box is gone,
+// for the window's activation would otherwise choose, and the director's
+// next keys must land where the director was typing.
+class Focusbewaarder
+{
+public:
+    Focusbewaarder()
+        : m_focus(QApplication::focusWidget())
+    { }
+    ~Focusbewaarder()
+    {
+        if (m_focus && m_focus->isVisible() && m_focus->isEnabled())
+            m_focus->setFocus(Qt::OtherFocusReason);
+    }
+    Focusbewaarder(const Focusbewaarder &) = delete;
+    Focusbewaarder &operator=(const Focusbewaarder &) = delete;
+
+private:
+    QPointer<QWidget> m_focus;
+};
+
 int Toon(Berichtvenster &box)
 {
+    const Focusbewaarder focus;
     box.plaatsOpScherm();
     box.exec();
     return box.gekozen();
@@ -20,6 +44,7 @@ int Toon(Berichtvenster &box)
 
 QString Gekozen(QFileDialog &dialoog)
 {
+    const Focusbewaarder focus;
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
         return {};
     return dialoog.selectedFiles().constFirst();
@@ -55,8 +80,19 @@ QString Schermdialogen::KiesMap(const QString &startmap)
     return Gekozen(*MaakMapkiezer(startmap, m_ouder));
 }
 
+QString Schermdialogen::KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter)
+{
+    auto dialoog = std::make_unique<QFileDialog>(m_ouder, titel, voorstel, filter);
+    dialoog->setOption(QFileDialog::DontUseNativeDialog);
+    dialoog->setFileMode(QFileDialog::AnyFile);
+    dialoog->setAcceptMode(QFileDialog::AcceptSave);
+    dialoog->setDefaultSuffix(QStringLiteral("txt"));
+    return Gekozen(*dialoog);
+}
+
 int Schermdialogen::Dialoog(QDialog &dialoog)
 {
+    const Focusbewaarder focus;
     return dialoog.exec();
 }
 

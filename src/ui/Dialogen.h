@@ -31,11 +31,15 @@ public:
     virtual QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) = 0;
     // A folder, starting in startmap; empty when cancelled.
     virtual QString KiesMap(const QString &startmap) = 0;
+    // A file to save to, offering voorstel (a path: its folder and name); an
+    // existing file is replaced only once confirmed. Empty when cancelled.
+    virtual QString KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) = 0;
     // Runs a dialog of the window's own to its end: QDialog::Accepted or Rejected.
     virtual int Dialoog(QDialog &dialoog) = 0;
 };
 
-// The real boxes and dialogs, centred on the screen, above ouder.
+// The real boxes and dialogs, centred on the screen, above ouder. When one
+// closes, the keyboard focus goes back to the control that had it.
 class Schermdialogen : public Dialogen
 {
 public:
@@ -48,6 +52,7 @@ public:
     int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
     QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
     QString KiesMap(const QString &startmap) override;
+    QString KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) override;
     int Dialoog(QDialog &dialoog) override;
 
 private:

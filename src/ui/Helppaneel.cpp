@@ -43,3 +43,9 @@ void Helppaneel::toon()
     }
     show();
 }
+
+void Helppaneel::pasMaatAan(QSize extra)
+{
+    resize(QSize(300, 801) + extra);
+    mHelp->resize(QSize(274, 753) + extra);
+}

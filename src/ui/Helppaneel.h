@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QSize>
 #include <QStringList>
 #include <QWidget>
 
@@ -21,6 +22,8 @@ public:
     // the guide is first shown: wrapping them would cost the window's start.
     void vul(const QStringList &regels);
     void toon();
+    // The panel and its text grown right and down by extra; the button keeps its place.
+    void pasMaatAan(QSize extra);
 
 Q_SIGNALS:
     void okGeklikt();

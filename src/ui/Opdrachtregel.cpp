@@ -5,16 +5,20 @@
 
 #include <QCommandLineParser>
 #include <QFileInfo>
+#include <QUrl>
 
 namespace {
 
 QString Hulptekst(const QString &programma)
 {
-    return QStringLiteral("Gebruik: %1 [opties]\n"
+    return QStringLiteral("Gebruik: %1 [opties] [ratinglijst]\n"
                           "\n"
                           "Maakt de ratingrapportage van een schaaktoernooi uit de webpagina's met de\n"
                           "uitslagen en de ratinglijst van de KNSB. Het programma houdt zijn werkmappen\n"
                           "LIJSTEN en DATA in de map waarin het gestart wordt.\n"
+                          "\n"
+                          "Een bestand als argument (een ratinglijst, ZIP of CSV) wordt ingelezen zodra\n"
+                          "het venster open is, zoals een bestand dat op het venster gesleept wordt.\n"
                           "\n"
                           "Opties:\n"
                           "  -h, --help     Toont deze hulp en stopt.\n"
@@ -41,12 +45,26 @@ Opdrachtregel LeesOpdrachtregel(const QStringList &argumenten, bool qtOptiesToeg
         return {true, 0, Hulptekst(programma)};
     if (lezer.isSet(versie))
         return {true, 0, QStringLiteral("DORVAK-RATINGRAPPORTAGE " RR_VERSIE "\n")};
-    if (!qtOptiesToegestaan && (!gelezen || !lezer.positionalArguments().isEmpty())) {
-        const QString onbekend = lezer.unknownOptionNames().value(0);
-        const QString fout = !onbekend.isEmpty()
-            ? QStringLiteral("onbekende optie: %1%2").arg(onbekend.size() == 1 ? u"-" : u"--", onbekend)
-            : QStringLiteral("onverwacht argument: %1").arg(lezer.positionalArguments().value(0));
-        return {true, 2, QStringLiteral("%1: %2\nZie %1 --help.\n").arg(programma, fout)};
+    if (qtOptiesToegestaan)
+        return {};
+    // Started with a file, as a desktop opens one with the program or drops it on its icon.
+    Opdrachtregel opdracht;
+    QStringList genegeerd;
+    if (!gelezen) {
+        for (const QString &onbekend : lezer.unknownOptionNames())
+            genegeerd.append(
+                QStringLiteral("onbekende optie %1%2 genegeerd").arg(onbekend.size() == 1 ? u"-" : u"--", onbekend));
     }
-    return {};
+    for (const QString &argument : lezer.positionalArguments()) {
+        const QString pad =
+            argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive) ? QUrl(argument).toLocalFile() : argument;
+        const QFileInfo bestand(pad);
+        if (!pad.isEmpty() && bestand.isFile())
+            opdracht.bestanden.append(bestand.absoluteFilePath());
+        else
+            genegeerd.append(QStringLiteral("%1 is geen bestand en is genegeerd").arg(argument));
+    }
+    for (const QString &regel : std::as_const(genegeerd))
+        opdracht.genegeerd += QStringLiteral("%1: %2\n").arg(programma, regel);
+    return opdracht;
 }

@@ -9,7 +9,8 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <algorithm>
 
@@ -23,6 +24,8 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     // "ops;laan" is the caption directors know this button by.
     bRapportageOpslaan = Knop(this, "bRapportageOpslaan", QStringLiteral("Rapport ops;laan"), 402, 9, 120);
     bRapportageOK = Knop(this, "bRapportageOK", QStringLiteral("OK"), 751, 9, 75);
+    // Beside the design's save, in the gap before it: a copy under a name of the director's choosing.
+    bRapportageOpslaanAls = Knop(this, "bRapportageOpslaanAls", QStringLiteral("Opslaan als\u2026"), 284, 9, 110);
     // In the gap between the design's two buttons: the search dialog at any time.
     bSpelerszoeken = Knop(this, "bSpelerszoeken", QStringLiteral("Spelers zoeken\u2026"), 545, 9, 120);
     mRapportage = Maak<QPlainTextEdit>(this, "mRapportage", 7, 40, 822, 753);
@@ -36,7 +39,11 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     lCursorpositie->setAccessibleName(QStringLiteral("Plaats van de cursor in het rapport"));
     connect(mRapportage, &QPlainTextEdit::cursorPositionChanged, this, &Rapportpaneel::toonCursorpositie);
     toonCursorpositie();
+    // A click leaves the focus in the report, so what is typed after a box lands there.
+    for (QPushButton *knop : {bRapportageOpslaan, bRapportageOpslaanAls, bSpelerszoeken, bRapportageOK})
+        knop->setFocusPolicy(Qt::TabFocus);
     connect(bRapportageOpslaan, &QPushButton::clicked, this, &Rapportpaneel::opslaanGeklikt);
+    connect(bRapportageOpslaanAls, &QPushButton::clicked, this, &Rapportpaneel::opslaanAlsGeklikt);
     connect(bRapportageOK, &QPushButton::clicked, this, &Rapportpaneel::okGeklikt);
     connect(bSpelerszoeken, &QPushButton::clicked, this, &Rapportpaneel::zoekenGeklikt);
     hide();
@@ -50,35 +57,66 @@ void Rapportpaneel::klikOpslaan()
 void Rapportpaneel::zetTekst(const QString &tekst)
 {
     mRapportage->setPlainText(tekst);
+    markeerOpgeslagen();
+}
+
+bool Rapportpaneel::gewijzigd() const
+{
+    return mRapportage->document()->isModified();
+}
+
+void Rapportpaneel::markeerOpgeslagen()
+{
+    mRapportage->document()->setModified(false);
 }
 
 QString Rapportpaneel::tekst() const
 {
     // Not toPlainText(): that makes a non-breaking space a plain one, and the
-    // file must hold exactly what the box shows. Blocks are the text's lines.
+    // file must hold exactly what the box shows. Blocks are the text's lines,
+    // and so is a line break typed with Shift+Enter. One character each, so a
+    // position in the text is one in the document.
     QString tekst = mRapportage->document()->toRawText();
     tekst.replace(QChar::ParagraphSeparator, u'\n');
+    tekst.replace(QChar::LineSeparator, u'\n');
     return tekst;
 }
 
 void Rapportpaneel::selecteer(int regel, int kolom, int lengte)
 {
-    const QTextBlock blok = mRapportage->document()->findBlockByNumber(regel - 1);
-    if (!blok.isValid())
-        return;
+    // Lines as the check counts them, which a Shift+Enter break inside a block ends too.
+    const QString inhoud = tekst();
+    qsizetype begin = 0;
+    for (int r = 1; r < regel; ++r) {
+        const qsizetype einde = inhoud.indexOf(u'\n', begin);
+        if (einde < 0)
+            return;
+        begin = einde + 1;
+    }
+    qsizetype einde = inhoud.indexOf(u'\n', begin);
+    if (einde < 0)
+        einde = inhoud.size();
     // Selected from its end, so the cursor, and the column shown, stand at its start.
-    QTextCursor cursor(blok);
-    const int begin = std::min(kolom - 1, blok.length() - 1);
-    cursor.setPosition(blok.position() + std::min(begin + lengte, blok.length() - 1));
-    cursor.setPosition(blok.position() + begin, QTextCursor::KeepAnchor);
+    const qsizetype van = std::min(begin + kolom - 1, einde);
+    QTextCursor cursor(mRapportage->document());
+    cursor.setPosition(int(std::min(van + lengte, einde)));
+    cursor.setPosition(int(van), QTextCursor::KeepAnchor);
     mRapportage->setTextCursor(cursor);
     mRapportage->ensureCursorVisible();
     mRapportage->setFocus();
 }
 
+void Rapportpaneel::pasMaatAan(QSize extra)
+{
+    resize(QSize(850, 801) + extra);
+    mRapportage->resize(QSize(822, 753) + extra);
+}
+
 void Rapportpaneel::toonCursorpositie()
 {
-    const QTextCursor cursor = mRapportage->textCursor();
+    const int positie = mRapportage->textCursor().position();
+    const QString voor = tekst().left(positie);
+    const qsizetype regelbegin = voor.lastIndexOf(u'\n') + 1;
     lCursorpositie->setText(
-        QStringLiteral("Regel %1, kolom %2").arg(cursor.blockNumber() + 1).arg(cursor.positionInBlock() + 1));
+        QStringLiteral("Regel %1, kolom %2").arg(voor.count(u'\n') + 1).arg(positie - regelbegin + 1));
 }

@@ -14,16 +14,20 @@
 #include "stappen/Melding.h"
 #include "stappen/Startstap.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <QEvent>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <new>
 #include <utility>
 
@@ -31,7 +35,7 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
                QWidget *parent)
     : QWidget(parent,
               Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
-                  | Qt::WindowCloseButtonHint)
+                  | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint)
     , m_toestand(std::make_unique<Programmatoestand>())
     , m_dialogen(dialogen ? std::move(dialogen) : std::make_unique<Schermdialogen>(this))
 {
@@ -39,26 +43,40 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
     setWindowTitle(QStringLiteral("DORVAK-RATINGRAPPORTAGE"));
     setFont(Venstertype(12));
 
-    // The design's controls keep their pixel places on a surface of the
-    // design's size; on a screen too small for it, that surface scrolls.
-    auto *vlak = new QWidget;
-    vlak->setObjectName(QStringLiteral("pOntwerp"));
-    vlak->setAccessibleName(QStringLiteral("Stappen en panelen"));
-    vlak->setFixedSize(Ontwerpmaat);
-    pKnoppen = new Stappenkolom(vlak);
-    pRapportage = new Rapportpaneel(vlak);
-    pToernooidata = new Toernooidatapaneel(vlak);
-    pHelp = new Helppaneel(vlak); // made last: it lies above the other two panels
+    // The design's controls keep their pixel places on a surface at least of
+    // the design's size; on a screen too small for it, that surface scrolls,
+    // and in a larger window it grows with the panels' text boxes.
+    m_vlak = new QWidget;
+    m_vlak->setObjectName(QStringLiteral("pOntwerp"));
+    m_vlak->setAccessibleName(QStringLiteral("Stappen en panelen"));
+    m_vlak->setMinimumSize(Ontwerpmaat);
+    m_vlak->resize(Ontwerpmaat);
+    pKnoppen = new Stappenkolom(m_vlak);
+    pRapportage = new Rapportpaneel(m_vlak);
+    pToernooidata = new Toernooidatapaneel(m_vlak);
+    pHelp = new Helppaneel(m_vlak); // made last: it lies above the other two panels
     m_rol = new QScrollArea;
     m_rol->setObjectName(QStringLiteral("saVenster"));
     m_rol->setFrameShape(QFrame::NoFrame);
-    m_rol->setWidget(vlak);
+    m_rol->setWidgetResizable(true);
+    // A click on a button that takes no focus would otherwise give it to the
+    // area, out of the report or the grid the director was typing in.
+    m_rol->setFocusPolicy(Qt::NoFocus);
+    m_rol->setWidget(m_vlak);
+    // The style draws its bars in shades of the button colour, close to the
+    // window's own, and a director did not see there was more below step 8:
+    // the window's bars are drawn in a darker shade, so they stand out.
+    for (QScrollBar *balk : {m_rol->verticalScrollBar(), m_rol->horizontalScrollBar()}) {
+        QPalette palet = balk->palette();
+        palet.setColor(QPalette::Button, palet.color(QPalette::Mid));
+        balk->setPalette(palet);
+    }
+    m_vlak->installEventFilter(this);
+    m_rol->viewport()->installEventFilter(this); // its height alone may change, below the design's
     auto *opbouw = new QVBoxLayout(this);
     opbouw->setContentsMargins(0, 0, 0, 0);
     opbouw->addWidget(m_rol);
-    const int schuifbalk = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     setMinimumSize(Minimummaat);
-    setMaximumSize(Ontwerpmaat.grownBy({0, 0, schuifbalk, schuifbalk}));
     resize(Ontwerpmaat);
 
     pKnoppen->zetTabvolgorde();
@@ -96,6 +114,7 @@ void TForm1::Verbind()
     bij(pToernooidata, &Toernooidatapaneel::annulerenGeklikt, &TForm1::bToernooidataAnnulerenClick);
     bij(pRapportage, &Rapportpaneel::okGeklikt, &TForm1::bRapportageOKClick);
     bij(pRapportage, &Rapportpaneel::opslaanGeklikt, &TForm1::bRapportageOpslaanClick);
+    bij(pRapportage, &Rapportpaneel::opslaanAlsGeklikt, &TForm1::bRapportageOpslaanAlsClick);
     bij(pRapportage, &Rapportpaneel::zoekenGeklikt, &TForm1::bSpelerszoekenClick);
 }
 
@@ -148,7 +167,11 @@ void TForm1::Volg(Melding::Vervolg vervolg)
 bool TForm1::event(QEvent *gebeurtenis)
 {
     if (gebeurtenis->type() == QEvent::WindowActivate) {
-        pKnoppen->focusOpDownload();
+        // Only the first time: later the keyboard stays where the director
+        // was, also after a box; never a list of the step column, where a key
+        // would change a choice.
+        if (!std::exchange(m_geactiveerd, true))
+            pKnoppen->focusOpDownload();
         // A list copied into LIJSTEN by hand shows its date without choosing the kind again.
         ToonLijstleeftijd();
         // Only now does the window manager's frame have its size: where it is
@@ -160,6 +183,45 @@ bool TForm1::event(QEvent *gebeurtenis)
         }
     }
     return QWidget::event(gebeurtenis);
+}
+
+bool TForm1::eventFilter(QObject *object, QEvent *gebeurtenis)
+{
+    if ((object == m_vlak || object == m_rol->viewport()) && gebeurtenis->type() == QEvent::Resize)
+        PasPanelenAan();
+    return QWidget::eventFilter(object, gebeurtenis);
+}
+
+void TForm1::PasPanelenAan()
+{
+    // The report follows what shows of the window, so its buttons and its own
+    // scroll bars are in sight together; the guide, without scroll bars,
+    // never gets less than the design gave it.
+    const QSize extra = m_vlak->size() - Ontwerpmaat;
+    const int zichtbaar = m_rol->viewport()->height() - Ontwerpmaat.height();
+    pRapportage->pasMaatAan({extra.width(), std::max(zichtbaar, Minimummaat.height() - Ontwerpmaat.height())});
+    pHelp->pasMaatAan(extra);
+    pKnoppen->resize(pKnoppen->width(), 801 + extra.height());
+}
+
+void TForm1::ToonPaneel(QWidget *paneel)
+{
+    paneel->show();
+    // The rightmost first, so that where not all fit, the first ones show.
+    QList<QPushButton *> knoppen = paneel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    std::sort(knoppen.begin(), knoppen.end(), [](const QWidget *a, const QWidget *b) { return a->x() > b->x(); });
+    for (QWidget *knop : std::as_const(knoppen))
+        m_rol->ensureWidgetVisible(knop, 10, 10);
+}
+
+void TForm1::closeEvent(QCloseEvent *gebeurtenis)
+{
+    bool magDicht = false;
+    VoerUit([this, &magDicht] { magDicht = RapportMagWeg(); });
+    if (magDicht)
+        gebeurtenis->accept();
+    else
+        gebeurtenis->ignore();
 }
 
 void TForm1::showEvent(QShowEvent *gebeurtenis)
@@ -228,6 +290,7 @@ void TForm1::VulpHelp()
 void TForm1::bHelpClick()
 {
     pHelp->toon();
+    ToonPaneel(pHelp);
 }
 
 void TForm1::bHelpOKClick()

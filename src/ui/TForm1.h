@@ -15,6 +15,7 @@
 #include <memory>
 
 class Helppaneel;
+class QCloseEvent;
 class QDragEnterEvent;
 class QDropEvent;
 class QScrollArea;
@@ -51,9 +52,14 @@ public:
     // Where the rating lists are fetched from; the program keeps the defaults.
     void ZetDownloadinstellingen(const Downloadinstellingen &instellingen) { m_downloadinstellingen = instellingen; }
 
+    // Takes a file named on the command line as a file dropped on the window.
+    void OpenBestanden(const QStringList &paden);
+
 protected:
     bool event(QEvent *gebeurtenis) override;
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
     void showEvent(QShowEvent *gebeurtenis) override;
+    void closeEvent(QCloseEvent *gebeurtenis) override;
     void dragEnterEvent(QDragEnterEvent *gebeurtenis) override;
     void dropEvent(QDropEvent *gebeurtenis) override;
 
@@ -66,6 +72,11 @@ private:
     // leads there when chosen, and later boxes offering the same are left out.
     void Toon(const Meldingen &meldingen);
     void Volg(Melding::Vervolg vervolg);
+    // The panels over the design's area follow the window's size: the report
+    // and the guide grow right and down, the report fits the visible height.
+    void PasPanelenAan();
+    // Shows paneel and, on a screen too small for the design, scrolls its buttons into sight.
+    void ToonPaneel(QWidget *paneel);
 
     void FormCreate(const QString &programDir, const QString &instellingen);
     void LeesInstellingen(const QString &instellingen);
@@ -92,6 +103,14 @@ private:
     void bSpelerszoekenClick();
     void bRapportageOKClick();
     void bRapportageOpslaanClick();
+    void bRapportageOpslaanAlsClick();
+    // Before the report's text is closed or replaced: with unsaved edits, asks
+    // to save them first. True when the text may go (unchanged, saved, or
+    // given up by the director); false leaves everything as it is.
+    bool RapportMagWeg();
+    // The check before saving, then the save (with a copy chosen by the
+    // director when alsKopie); true when DATA/Rapport.txt holds the text.
+    bool BewaarRapporttekst(bool alsKopie);
 
     std::unique_ptr<Programmatoestand> m_toestand;
     std::unique_ptr<Dialogen> m_dialogen;
@@ -104,6 +123,8 @@ private:
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it
     bool m_geplaatst = false; // placed on its screen at the first show
     bool m_kaderGemeten = false; // placed again once the window manager's frame is known
+    bool m_geactiveerd = false; // the first activation puts the keyboard on step 2
+    QWidget *m_vlak = nullptr; // the design's surface, at least its size
 
     Stappenkolom *pKnoppen = nullptr;
     Rapportpaneel *pRapportage = nullptr;

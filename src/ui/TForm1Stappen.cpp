@@ -18,9 +18,11 @@
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Toernooidatastap.h"
 #include "stappen/Websitestappen.h"
+#include "stappen/Werkmappen.h"
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
@@ -129,7 +131,7 @@ void TForm1::cbEindrondeChange(int positie)
 void TForm1::bToernooidataClick()
 {
     pHelp->hide();
-    pToernooidata->show();
+    ToonPaneel(pToernooidata);
     pToernooidata->vul(ToernooidataLabels(), ToernooidataBeginwaarden(*m_toestand));
 }
 
@@ -149,6 +151,10 @@ void TForm1::bToernooidataAnnulerenClick()
 
 void TForm1::bRapportageClick()
 {
+    // Asked before the new report is made: the check of a save compares the
+    // edited text with the report it was made as.
+    if (!RapportMagWeg())
+        return;
     const Rapportuitkomst uitkomst = MaakRapportage(*m_toestand);
     if (!uitkomst.gemaakt) {
         Toon(uitkomst.meldingen);
@@ -157,7 +163,7 @@ void TForm1::bRapportageClick()
     m_plaatsing = {uitkomst.verslag, {}};
     pRapportage->zetTekst(Rapporttekst(VulRapportage(m_toestand->Rapport)));
     Toon(uitkomst.meldingen);
-    pRapportage->show();
+    ToonPaneel(pRapportage);
     pHelp->hide();
 }
 
@@ -175,6 +181,9 @@ void TForm1::ZoekSpelers()
     Spelerszoeker zoeker(*opdracht, this, m_instellingenbestand);
     if (m_dialogen->Dialoog(zoeker) != QDialog::Accepted)
         return;
+    // The choices are written into a new report text, which takes the place of the edited one.
+    if (!RapportMagWeg())
+        return;
     const Meldingen meldingen = NeemSpelerskeuzesOver(*m_toestand, m_plaatsing, zoeker.keuzes());
     pRapportage->zetTekst(Rapporttekst(VulRapportage(m_toestand->Rapport)));
     Toon(meldingen);
@@ -187,6 +196,16 @@ void TForm1::bSpelerszoekenClick()
 
 void TForm1::bRapportageOpslaanClick()
 {
+    BewaarRapporttekst(false);
+}
+
+void TForm1::bRapportageOpslaanAlsClick()
+{
+    BewaarRapporttekst(true);
+}
+
+bool TForm1::BewaarRapporttekst(bool alsKopie)
+{
     const QString tekst = pRapportage->tekst();
     if (const QList<Rapportfout> fouten = Kolomvraag(*m_toestand, tekst); !fouten.isEmpty()) {
         const Melding vraag = Rapportfoutenmelding(fouten);
@@ -194,10 +213,39 @@ void TForm1::bRapportageOpslaanClick()
         if (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 1) != 0) {
             const Rapportfout &eerste = fouten.front();
             pRapportage->selecteer(eerste.regel, eerste.kolom, eerste.lengte);
-            return;
+            return false;
         }
     }
-    Toon(SlaRapportOp(*m_toestand, tekst));
+    QString kopie;
+    if (alsKopie) {
+        const QString map =
+            OnthoudenMap(m_instellingenbestand, QStringLiteral("Rapport"), DataMap(m_toestand->ProgramDir));
+        kopie =
+            m_dialogen->KiesOpslagbestand(QStringLiteral("Rapport opslaan als"),
+                                          QDir(map).filePath(Rapportbestandsnaam(m_toestand->Rapport.Toernooi.Naam)),
+                                          QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
+        if (kopie.isEmpty())
+            return false;
+        OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie);
+    }
+    const Rapportopslag opslag = SlaRapportOp(*m_toestand, tekst, kopie);
+    if (opslag.opgeslagen)
+        pRapportage->markeerOpgeslagen();
+    Toon(opslag.meldingen);
+    return opslag.opgeslagen;
+}
+
+bool TForm1::RapportMagWeg()
+{
+    if (!pRapportage->gewijzigd())
+        return true;
+    const QStringList knoppen{QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")};
+    const Melding vraag = Wijzigingsvraag();
+    switch (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 2)) {
+    case 0: return BewaarRapporttekst(false);
+    case 1: return true;
+    default: return false;
+    }
 }
 
 namespace {
@@ -228,6 +276,11 @@ void TForm1::dropEvent(QDropEvent *gebeurtenis)
     if (paden.isEmpty())
         return;
     gebeurtenis->acceptProposedAction();
+    OpenBestanden(paden);
+}
+
+void TForm1::OpenBestanden(const QStringList &paden)
+{
     if (paden.size() > 1) {
         Toon({{QStringLiteral("Inlezen van ratinglijst mislukt"),
                QStringLiteral("Er zijn %1 bestanden op het venster gesleept; sleep één ratinglijst (een ZIP- of "
@@ -235,5 +288,6 @@ void TForm1::dropEvent(QDropEvent *gebeurtenis)
                    .arg(paden.size())}});
         return;
     }
-    VoerUit([this, pad = paden.front()] { LeesRatinglijstIn(pad); });
+    if (!paden.isEmpty())
+        VoerUit([this, pad = paden.front()] { LeesRatinglijstIn(pad); });
 }

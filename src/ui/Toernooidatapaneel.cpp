@@ -40,6 +40,9 @@ Toernooidatapaneel::Toernooidatapaneel(QWidget *ouder)
     sgToernooidata->horizontalHeader()->setDefaultSectionSize(100);
     sgToernooidata->verticalHeader()->setDefaultSectionSize(24);
     sgToernooidata->setShowGrid(true);
+    // A click leaves the focus in the grid, where it goes back after a box.
+    bToernooidataAnnuleren->setFocusPolicy(Qt::TabFocus);
+    bToernooidataOK->setFocusPolicy(Qt::TabFocus);
     connect(bToernooidataOK, &QPushButton::clicked, this, &Toernooidatapaneel::okGeklikt);
     connect(bToernooidataAnnuleren, &QPushButton::clicked, this, &Toernooidatapaneel::annulerenGeklikt);
     hide();

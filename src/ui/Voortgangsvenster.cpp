@@ -27,6 +27,12 @@ Voortgangsvenster::Voortgangsvenster(const QString &tekst, QWidget *venster)
 
 bool Voortgangsvenster::meld(const QString &tekst, qint64 gedaan, qint64 totaal)
 {
+    // Laying out the label and running the event loop for each of ten
+    // thousand small pages costs more than unpacking them.
+    constexpr qint64 Tussentijd = 40; // ms
+    if (m_sindsGetoond.isValid() && m_sindsGetoond.elapsed() < Tussentijd && (totaal <= 0 || gedaan < totaal))
+        return !wasCanceled();
+    m_sindsGetoond.start();
     setLabelText(tekst);
     // QProgressDialog counts in int; a count beyond it is scaled down.
     const qint64 deler = totaal > std::numeric_limits<int>::max() ? totaal / std::numeric_limits<int>::max() + 1 : 1;

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QElapsedTimer>
 #include <QProgressDialog>
 
 // The progress of a long step (a download, an unpacking), with "Annuleren".
@@ -17,6 +18,10 @@ public:
     Voortgangsvenster(const QString &tekst, QWidget *venster);
 
     // Shows tekst with gedaan of totaal (totaal 0 or less: unknown), lets the
-    // window paint; false once the director has pressed "Annuleren".
+    // window paint; false once the director has pressed "Annuleren". Called
+    // for every file of an archive, it shows a few steps a second, and the last.
     bool meld(const QString &tekst, qint64 gedaan, qint64 totaal);
+
+private:
+    QElapsedTimer m_sindsGetoond;
 };

@@ -65,9 +65,10 @@ int main(int argc, char *argv[])
     if (const Opdrachtregel vooraf = LeesOpdrachtregel(Argumenten(argc, argv), true); BeantwoordOpdrachtregel(vooraf))
         return vooraf.afsluitcode;
     QApplication app(argc, argv);
-    if (const Opdrachtregel rest = LeesOpdrachtregel(QCoreApplication::arguments(), false);
-        BeantwoordOpdrachtregel(rest))
+    const Opdrachtregel rest = LeesOpdrachtregel(QCoreApplication::arguments(), false);
+    if (BeantwoordOpdrachtregel(rest))
         return rest.afsluitcode;
+    std::fputs(rest.genegeerd.toLocal8Bit().constData(), stderr);
     LaadQtVertaling(app);
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
@@ -85,10 +86,12 @@ int main(int argc, char *argv[])
     if (*slot)
         Form1.MeldBijStart(Herstelmeldingen(HerstelWerkmappen(map)));
     Form1.show();
+    // After what the start has to say, which the first show has put in line.
+    if (!rest.bestanden.isEmpty())
+        QTimer::singleShot(0, &Form1, [&Form1, &rest] { Form1.OpenBestanden(rest.bestanden); });
     // Once the window is up: reading the icon loads the image plugins, which
     // the first sight of the window need not wait for.
-    QTimer::singleShot(0, [] {
-        QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png")));
-    });
+    QTimer::singleShot(
+        0, [] { QApplication::setWindowIcon(QIcon(QStringLiteral(":/org.example.ratingrapportage.png"))); });
     return app.exec();
 }

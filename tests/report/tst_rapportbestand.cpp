@@ -24,6 +24,8 @@ private Q_SLOTS:
         QTest::newRow("CR LF in the text stays single") << u"a\r\nb\n"_qs << QByteArray("a\r\nb\r\n");
         QTest::newRow("Windows-1252 and outside it")
             << u"012 Caf\u00e9 \u20ac \u2713\n"_qs << QByteArray("012 Caf\xE9 \x80 ?\r\n");
+        QTest::newRow("Shift+Enter's line separator")
+            << u"012 A\u2028B\n022 C\u2029"_qs << QByteArray("012 A\r\nB\r\n022 C\r\n");
         QTest::newRow("emptied box") << QString() << QByteArray();
     }
     void bytes()

@@ -247,6 +247,28 @@ private Q_SLOTS:
             {{13, 102, 8, u"Regel 13 heeft geen datum voor ronde 4 (kolom 102 tot en met 109)."_qs}});
         rij("a 132 date one column right", [](QStringList &r) { VoegIn(r, 13, 92, u" "_qs); },
             {{13, 92, 8, u"Regel 13: de datum van ronde 3 staat niet als jj/mm/dd in kolom 92 tot en met 99."_qs}});
+        rij("the tournament's dates in their form",
+            [](QStringList &r) {
+                r[3] = u"042 2024/03/12"_qs;
+                r[4] = u"052 2024/03/26  "_qs;
+            },
+            {});
+        rij("a start date as a director types it", [](QStringList &r) { r[3] = u"042 12-03-2024"_qs; },
+            {{4, 5, 10, u"Regel 4: de begindatum \"12-03-2024\" staat niet als JJJJ/MM/DD (zoals 2024/03/12)."_qs}});
+        rij("an end date that is no day", [](QStringList &r) { r[4] = u"052 2024/02/30"_qs; },
+            {{5, 5, 10, u"Regel 5: de einddatum \"2024/02/30\" staat niet als JJJJ/MM/DD (zoals 2024/03/12)."_qs}});
+        rij("a date without its blank after 042", [](QStringList &r) { r[3] = u"0422024/03/12"_qs; },
+            {{4, 5, 9, u"Regel 4: de begindatum \"024/03/12\" staat niet als JJJJ/MM/DD (zoals 2024/03/12)."_qs}});
+
+        // Characters the file cannot hold, by line and column.
+        rij("an arrow in the place", [](QStringList &r) { r[1] = u"022 Z\u00fcrich \u2192 Bern"_qs; },
+            {{2, 12, 1,
+              u"Regel 2, kolom 12: het teken \"\u2192\" (U+2192) kan niet in het bestand staan en zou als \"?\" "
+              "worden opgeslagen."_qs}});
+        rij("a character beyond the BMP", [](QStringList &r) { r[0] += u" \U0001F600"_qs; },
+            {{1, 23, 2,
+              u"Regel 1, kolom 23: het teken \"\U0001F600\" (U+1F600) kan niet in het bestand staan en zou als \"?\" "
+              "worden opgeslagen."_qs}});
     }
     void bewerkingen()
     {

@@ -324,8 +324,66 @@ private Q_SLOTS:
         HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
         Programmatoestand t;
         t.ProgramDir = programDir.path();
-        QCOMPARE(SlaRapportOp(t, u"012 Toernooi\n"_qs), (Meldingen{{u"Rapport opgeslagen: Rapport.txt"_qs, {}}}));
+        const Rapportopslag opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs);
+        QVERIFY(opslag.opgeslagen);
+        QCOMPARE(
+            opslag.meldingen,
+            (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())), {}}}));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Toernooi\r\n"));
+    }
+
+    // "Opslaan als…": the copy where the director chose it, and DATA/Rapport.txt as well.
+    void opslaanAls()
+    {
+        QTemporaryDir programDir, elders;
+        HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
+        Programmatoestand t;
+        t.ProgramDir = programDir.path();
+        const QString kopie = elders.filePath(u"Snelschaak Open.txt"_qs);
+        const Rapportopslag opslag = SlaRapportOp(t, u"012 Snelschaak Open\n"_qs, kopie);
+        QVERIFY(opslag.opgeslagen);
+        QCOMPARE(opslag.meldingen,
+                 (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(kopie),
+                             u"Ook opgeslagen als "_qs + QDir::toNativeSeparators(RapportPad(programDir.path()))
+                                 + u", dat het programma zelf leest."_qs}}));
+        QCOMPARE(InhoudVanBestand(kopie), QByteArray("012 Snelschaak Open\r\n"));
+        QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Snelschaak Open\r\n"));
+
+        // A copy that cannot be written: the report is in DATA all the same, and the box says so.
+        const QString nergens = elders.filePath(u"geen map/x.txt"_qs);
+        const Rapportopslag mislukt = SlaRapportOp(t, u"012 Tweede\n"_qs, nergens);
+        QVERIFY(mislukt.opgeslagen);
+        QCOMPARE(mislukt.meldingen.size(), 1);
+        QVERIFY(mislukt.meldingen[0].fout);
+        QVERIFY2(mislukt.meldingen[0].tekst.contains(QDir::toNativeSeparators(nergens)),
+                 qPrintable(mislukt.meldingen[0].tekst));
+        QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Tweede\r\n"));
+    }
+
+    void rapportbestandsnaam_data()
+    {
+        QTest::addColumn<QString>("toernooi");
+        QTest::addColumn<QString>("naam");
+        QTest::newRow("plain") << u"Snelschaak Open"_qs << u"Snelschaak Open.txt"_qs;
+        QTest::newRow("a slash, a colon and quotes")
+            << u"Clubkampioenschap 2024/2025: \"A\"-groep"_qs << u"Clubkampioenschap 2024_2025_ _A_-groep.txt"_qs;
+        QTest::newRow("backslash, pipe, question mark, star, angles")
+            << u"a\\b|c?d*e<f>g"_qs << u"a_b_c_d_e_f_g.txt"_qs;
+        QTest::newRow("a tab") << u"Open\tA"_qs << u"Open_A.txt"_qs;
+        QTest::newRow("blanks and dots at the end") << u" Open 2024. . "_qs << u"Open 2024.txt"_qs;
+        QTest::newRow("letters beyond ASCII stay")
+            << u"Tournoi d\u2019\u00e9t\u00e9"_qs << u"Tournoi d\u2019\u00e9t\u00e9.txt"_qs;
+        QTest::newRow("no name") << QString() << u"Rapport.txt"_qs;
+        QTest::newRow("only dots") << u"..."_qs << u"Rapport.txt"_qs;
+        QTest::newRow("a device name of Windows") << u"con"_qs << u"_con.txt"_qs;
+        QTest::newRow("a device name with more") << u"LPT1.open"_qs << u"_LPT1.open.txt"_qs;
+        QTest::newRow("a word starting like one") << u"Console"_qs << u"Console.txt"_qs;
+    }
+    void rapportbestandsnaam()
+    {
+        QFETCH(QString, toernooi);
+        QFETCH(QString, naam);
+        QCOMPARE(Rapportbestandsnaam(toernooi), naam);
     }
 
     // A save that fails says why, and that the saved report is as it was.
@@ -349,7 +407,9 @@ private Q_SLOTS:
         Melding melding;
         {
             const Bestandsgrens grens(1000);
-            melding = SlaRapportOp(t, QString(5000, u'x')).value(0);
+            const Rapportopslag opslag = SlaRapportOp(t, QString(5000, u'x'));
+            QVERIFY(!opslag.opgeslagen);
+            melding = opslag.meldingen.value(0);
         }
         QVERIFY(melding.fout);
         QCOMPARE(

@@ -102,7 +102,8 @@ private Q_SLOTS:
         // excusing the lines as made.
         const QList<Rapportfout> fouten = ControleerRapport(Rapporttekst(regels), {}, t.Toernooi.Rmin, t.Toernooi.Rmax);
         QVERIFY2(fouten.isEmpty(), qPrintable(fouten.value(0).tekst));
-        QCOMPARE(SlaRapportOp(t, Rapporttekst(regels)).value(0).tekst, u"Rapport opgeslagen: Rapport.txt"_qs);
+        QCOMPARE(SlaRapportOp(t, Rapporttekst(regels)).meldingen.value(0).tekst,
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())));
 
         const QString gemaakt = RapportPad(programDir.path());
         const QString verwacht = geval + u"/verwacht/Rapport.txt"_qs;

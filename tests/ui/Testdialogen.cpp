@@ -38,6 +38,13 @@ QString Testdialogen::KiesMap(const QString &startmap)
     return mapantwoorden.isEmpty() ? QString() : mapantwoorden.takeFirst();
 }
 
+QString Testdialogen::KiesOpslagbestand(const QString &, const QString &voorstel, const QString &filter)
+{
+    voorstellen.append(voorstel);
+    filters.append(filter);
+    return opslagantwoorden.isEmpty() ? QString() : opslagantwoorden.takeFirst();
+}
+
 int Testdialogen::Dialoog(QDialog &dialoog)
 {
     return dialoogantwoorden.isEmpty() ? int(QDialog::Rejected) : dialoogantwoorden.takeFirst()(dialoog);

@@ -19,6 +19,7 @@ public:
     int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
     QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
     QString KiesMap(const QString &startmap) override;
+    QString KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) override;
     int Dialoog(QDialog &dialoog) override;
 
     QStringList meldingen; // the first line of every box but the error boxes, questions included
@@ -31,6 +32,8 @@ public:
     QStringList filters; // the file types each file dialog offered
     QStringList bestandsantwoorden; // next answers of the file dialog; empty: cancel
     QStringList mapantwoorden; // next answers of the folder dialog; empty: cancel
+    QStringList voorstellen; // the path each save dialog offered
+    QStringList opslagantwoorden; // next answers of the save dialog; empty: cancel
     // What a user does with the next dialogs of the window's own, on their real
     // widgets, and how the dialog ends; none left: it is cancelled.
     QList<std::function<int(QDialog &)>> dialoogantwoorden;

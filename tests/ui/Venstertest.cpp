@@ -14,11 +14,12 @@
 #include <QTableWidget>
 #include <QTest>
 
-Venstertest::Venstertest(const QByteArray &instellingen)
+Venstertest::Venstertest(const QByteArray &instellingen, std::unique_ptr<Testdialogen> dialogen)
 {
     if (!instellingen.isEmpty())
         Maak(m_instellingen.path(), {{QFileInfo(instellingenbestand()).fileName(), instellingen}});
-    auto dialogen = std::make_unique<Testdialogen>();
+    if (!dialogen)
+        dialogen = std::make_unique<Testdialogen>();
     m_dialogen = dialogen.get();
     m_venster = std::make_unique<TForm1>(m_programDir.path(), instellingenbestand(), std::move(dialogen));
 }

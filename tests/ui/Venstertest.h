@@ -22,7 +22,8 @@ class Venstertest
 {
 public:
     // instellingen: the settings file's contents; none when empty.
-    explicit Venstertest(const QByteArray &instellingen = {});
+    // dialogen: what answers the window's boxes; a plain Testdialogen when null.
+    explicit Venstertest(const QByteArray &instellingen = {}, std::unique_ptr<Testdialogen> dialogen = nullptr);
     ~Venstertest();
 
     TForm1 &venster() { return *m_venster; }

@@ -361,6 +361,20 @@ private Q_SLOTS:
         QVERIFY(v.dialogen().toelichtingen.last().startsWith(u"Er zijn 2 bestanden op het venster gesleept"_qs));
     }
 
+    // A file the program is started with is taken as a dropped one.
+    void bestandVanDeOpdrachtregel()
+    {
+        Venstertest v;
+        const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
+        HULP(Maak(v.programDir(), {{u"downloads/RAPID.csv"_qs, lijst}}));
+        v.venster().OpenBestanden({v.programDir() + u"/downloads/RAPID.csv"_qs});
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
+        v.kies("cbRatingsoort", u"KNSB Rapid"_qs);
+        v.venster().OpenBestanden({v.programDir() + u"/downloads/RAPID.csv"_qs});
+        QCOMPARE(v.dialogen().meldingen.last(), u"Ratinglijst ingelezen: RAPID.csv"_qs);
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/RAPID.csv"_qs), lijst);
+    }
+
     // A list whose name tells of another kind than the chosen one: asked first,
     // "Annuleren" (the default) leaves the lists as they were.
     void andereSoort()

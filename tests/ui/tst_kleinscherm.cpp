@@ -16,6 +16,7 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -232,6 +233,8 @@ private Q_SLOTS:
         QVERIFY(rol()->verticalScrollBar()->value() > 0);
 
         KlikOp("bToernooidata");
+        // Opened from below the screen's middle, the panel is scrolled to: its buttons show.
+        QVERIFY(InZicht(control("bToernooidataOK")) && InZicht(control("bToernooidataAnnuleren")));
         const QStringList waarden{
             u"Utrecht"_qs,     {}, u"2024/03/12"_qs, u"2024/03/26"_qs, u"Zwitsers"_qs, u"P. Scheids"_qs,
             u"15 min + 5 s"_qs};
@@ -244,18 +247,37 @@ private Q_SLOTS:
         Boxen boxen({u"OK"_qs, u"OK"_qs, u"OK"_qs});
         KlikOp("bRapportage");
         QTRY_VERIFY(control("pRapportage")->isVisible());
+        QVERIFY(InZicht(control("bRapportageOpslaan")) && InZicht(control("bRapportageOK")));
         KlikOp("bRapportageOpslaan");
         QTRY_COMPARE(boxen.gezien.size(), 3);
         QCOMPARE(boxen.gezien,
                  (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs,
                               u"1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:"_qs,
-                              u"Rapport opgeslagen: Rapport.txt"_qs}));
+                              u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path()))}));
         QCOMPARE(boxen.fouten, QStringList());
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())),
                  InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs));
+
         // The whole screen, title bar included, for the README (tools/schermafdruk.sh).
         if (const QString pad = qEnvironmentVariable("RR_SCHERMAFDRUK"); !pad.isEmpty())
             QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(pad));
+
+        // Maximised, the window uses the screen: the report's buttons and its
+        // text box, down to its own horizontal scroll bar, on screen together
+        // without scrolling the window; the step column keeps its place.
+        venster.showMaximized();
+        QTRY_VERIFY(venster.isMaximized());
+        QTest::qWait(500);
+        auto *rapport = control<QPlainTextEdit>("mRapportage");
+        QTRY_VERIFY2(Scherm().contains(OpScherm(rapport)),
+                     qPrintable(u"%1 %2"_qs.arg(OpScherm(rapport).bottom()).arg(rapport->width())));
+        QVERIFY(Scherm().contains(OpScherm(control("bRapportageOpslaan"))));
+        QVERIFY(InZicht(rapport) && InZicht(control("bRapportageOpslaan")));
+        QVERIFY(rapport->width() > 822);
+        QVERIFY(rapport->horizontalScrollBar()->isVisible());
+        QVERIFY(Scherm().contains(OpScherm(rapport->horizontalScrollBar())));
+        QCOMPARE(control("bRapportage")->geometry(), QRect(32, 750, 169, 25));
+        QCOMPARE(control("bRapportageOpslaan")->geometry(), QRect(402, 9, 120, 25));
         m_venster = nullptr;
     }
 };

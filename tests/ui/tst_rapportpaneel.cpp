@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The report panel: the check before saving and where it leads, the cursor's
-// place, and a save that keeps every character of the box.
+// place, a save that keeps every character of the box, "Opslaan als…", and
+// edits that are never thrown away without asking.
 
 #include "Hulp.h"
 #include "Testbestanden.h"
@@ -10,8 +11,12 @@
 #include "text/AnsiTekst.h"
 #include "ui/stappen/Werkmappen.h"
 
+#include <QDialog>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTest>
 #include <QTextBlock>
 
@@ -31,7 +36,14 @@ void Overtyp(Venstertest &v, int regel, int kolom, const QString &tekst)
     cursor.insertText(tekst);
 }
 
+// The roads that take the report's text out of the box, or close the window.
+enum class Weg { Sluiten, CtrlQ, Stap9, SpelersZoeken };
+
+const QString Wijzigvraag = u"Het rapport is gewijzigd en nog niet opgeslagen."_qs;
+
 } // namespace
+
+Q_DECLARE_METATYPE(Weg)
 
 class TstRapportpaneel : public QObject
 {
@@ -72,7 +84,8 @@ private Q_SLOTS:
         const QString bewerkt = Rapport(v)->toPlainText();
         v.dialogen().vraagantwoorden = {0};
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: Rapport.txt"_qs);
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QByteArray verwacht = bewerkt.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
@@ -102,9 +115,177 @@ private Q_SLOTS:
         cursor.movePosition(QTextCursor::EndOfBlock);
         cursor.insertText(VanAnsi(bytes)); // after "022 Utrecht"
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: Rapport.txt"_qs);
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         const QByteArray opgeslagen = InhoudVanBestand(RapportPad(v.programDir()));
         QVERIFY(opgeslagen.contains("\r\n022 Utrecht" + bytes + "\r\n"));
+    }
+
+    // Each road with each answer: "Opslaan" saves the edits and goes on,
+    // "Niet opslaan" goes on without saving, "Annuleren" (the default) leaves
+    // all as it was. An unchanged report asks nothing.
+    void wijzigingenNietOngevraagdWeg_data()
+    {
+        QTest::addColumn<Weg>("weg");
+        QTest::addColumn<int>("antwoord"); // -1: the report is not edited
+        const QList<std::pair<const char *, Weg>> wegen{{"close", Weg::Sluiten},
+                                                        {"Ctrl+Q", Weg::CtrlQ},
+                                                        {"step 9", Weg::Stap9},
+                                                        {"Spelers zoeken", Weg::SpelersZoeken}};
+        const QList<std::pair<const char *, int>> antwoorden{
+            {"Opslaan", 0}, {"Niet opslaan", 1}, {"Annuleren", 2}, {"unedited", -1}};
+        for (const auto &[wegnaam, weg] : wegen)
+            for (const auto &[antwoordnaam, antwoord] : antwoorden)
+                QTest::addRow("%s, %s", wegnaam, antwoordnaam) << weg << antwoord;
+    }
+    void wijzigingenNietOngevraagdWeg()
+    {
+        QFETCH(Weg, weg);
+        QFETCH(int, antwoord);
+        Venstertest &v = *m_v;
+        const QString gemaakt = Rapport(v)->toPlainText();
+        v.dialogen().knoppen.clear();
+        if (antwoord >= 0) {
+            QTextCursor cursor(Rapport(v)->document()->findBlockByNumber(1));
+            cursor.movePosition(QTextCursor::EndOfBlock);
+            cursor.insertText(u"-Oost"_qs); // "022 Utrecht-Oost"
+            v.dialogen().vraagantwoorden = {antwoord};
+        }
+        const QString bewerkt = Rapport(v)->toPlainText();
+        const bool verder = antwoord != 2;
+
+        switch (weg) {
+        case Weg::Sluiten:
+            v.venster().show();
+            QCOMPARE(v.venster().close(), verder);
+            break;
+        case Weg::CtrlQ:
+            v.venster().show();
+            QVERIFY(QTest::qWaitForWindowExposed(&v.venster()));
+            QApplication::setActiveWindow(&v.venster());
+            Rapport(v)->setFocus();
+            QTest::keyClick(Rapport(v), Qt::Key_Q, Qt::ControlModifier);
+            QCOMPARE(v.venster().isVisible(), !verder);
+            break;
+        case Weg::Stap9:
+            v.klik("bRapportage");
+            QCOMPARE(Rapport(v)->toPlainText(), verder ? gemaakt : bewerkt);
+            break;
+        case Weg::SpelersZoeken:
+            v.dialogen().dialoogantwoorden = {[](QDialog &) { return int(QDialog::Accepted); }};
+            v.klik("bSpelerszoeken");
+            QCOMPARE(Rapport(v)->toPlainText(), verder ? gemaakt : bewerkt);
+            break;
+        }
+        if (antwoord < 0) {
+            QVERIFY(!v.dialogen().meldingen.contains(Wijzigvraag));
+        } else {
+            QCOMPARE(v.dialogen().meldingen.value(0), Wijzigvraag);
+            QCOMPARE(v.dialogen().knoppen.value(0), (QStringList{u"Opslaan"_qs, u"Niet opslaan"_qs, u"Annuleren"_qs}));
+        }
+        if (antwoord == 0) {
+            QByteArray verwacht = bewerkt.toLatin1();
+            verwacht.replace("\n", "\r\n");
+            QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
+        } else {
+            QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
+        }
+        // The text the box now shows is asked about only when it still holds unsaved edits.
+        if (weg == Weg::Stap9 || weg == Weg::SpelersZoeken) {
+            v.dialogen().meldingen.clear();
+            v.dialogen().vraagantwoorden.clear();
+            v.venster().close();
+            QCOMPARE(v.dialogen().meldingen.contains(Wijzigvraag), antwoord == 2);
+        }
+    }
+
+    // "Opslaan" in the question runs the check; "Terug" there saves nothing and closes nothing.
+    void opslaanGeweigerd()
+    {
+        Venstertest &v = *m_v;
+        Overtyp(v, 15, 99, u"1"_qs);
+        const QString bewerkt = Rapport(v)->toPlainText();
+        v.dialogen().vraagantwoorden = {0, 1}; // "Opslaan", then "Terug"
+        v.klik("bRapportage");
+        QCOMPARE(v.dialogen().meldingen, (QStringList{Wijzigvraag, u"Het rapport bevat 1 fout"_qs}));
+        QCOMPARE(Rapport(v)->toPlainText(), bewerkt);
+        QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
+        v.venster().show();
+        v.dialogen().vraagantwoorden = {0, 1};
+        QVERIFY(!v.venster().close());
+        QVERIFY(v.venster().isVisible());
+    }
+
+    // A save that fails keeps the window open and the text in the box.
+    void opslaanMislukt()
+    {
+        Venstertest &v = *m_v;
+        Overtyp(v, 2, 5, u"Zeist  "_qs);
+        QVERIFY(QDir(v.programDir()).rename(u"DATA"_qs, u"DATA-weg"_qs));
+        v.venster().show();
+        v.dialogen().vraagantwoorden = {0};
+        QVERIFY(!v.venster().close());
+        QCOMPARE(v.dialogen().fouten.size(), 1);
+        QVERIFY(Rapport(v)->toPlainText().contains(u"022 Zeist  "_qs));
+    }
+
+    // "Opslaan als…": the check first, a name from the tournament in the
+    // folder last used, the copy and DATA/Rapport.txt alike.
+    void opslaanAls()
+    {
+        Venstertest &v = *m_v;
+        Overtyp(v, 15, 99, u"1"_qs);
+        const QString bewerkt = Rapport(v)->toPlainText();
+        v.klik("bRapportageOpslaanAls"); // "Terug"
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Het rapport bevat 1 fout"_qs});
+        QVERIFY(v.dialogen().voorstellen.isEmpty());
+
+        const QString elders = v.programDir() + u"/elders"_qs;
+        QVERIFY(QDir().mkpath(elders));
+        v.dialogen().vraagantwoorden = {0}; // "Toch opslaan"
+        v.dialogen().opslagantwoorden = {elders + u"/Open.txt"_qs};
+        v.klik("bRapportageOpslaanAls");
+        QCOMPARE(v.dialogen().voorstellen, QStringList{DataMap(v.programDir()) + u"/Snelschaak Open.txt"_qs});
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.txt"_qs));
+        QByteArray verwacht = bewerkt.toLatin1();
+        verwacht.replace("\n", "\r\n");
+        QCOMPARE(InhoudVanBestand(elders + u"/Open.txt"_qs), verwacht);
+        QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
+
+        // The next time in that folder; cancelled, nothing is written.
+        QVERIFY(QFile::remove(RapportPad(v.programDir())));
+        v.dialogen().vraagantwoorden = {0};
+        v.klik("bRapportageOpslaanAls");
+        QCOMPARE(v.dialogen().voorstellen.last(), elders + u"/Snelschaak Open.txt"_qs);
+        QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
+        QCOMPARE(v.control<QPushButton>("bRapportageOpslaanAls")->geometry(), QRect(284, 9, 110, 25));
+    }
+
+    // A line broken with Shift+Enter is two lines in the file; a character the
+    // code page lacks is named with its line and column before saving.
+    void getyptBewaard()
+    {
+        Venstertest &v = *m_v;
+        QTextCursor cursor(Rapport(v)->document()->findBlockByNumber(1));
+        cursor.movePosition(QTextCursor::EndOfBlock);
+        Rapport(v)->setTextCursor(cursor);
+        Rapport(v)->setFocus();
+        QTest::keyClick(Rapport(v), Qt::Key_Return, Qt::ShiftModifier);
+        QTest::keyClicks(Rapport(v), u"x"_qs);
+        QCOMPARE(v.control<QLabel>("lCursorpositie")->text(), u"Regel 3, kolom 2"_qs);
+        v.klik("bRapportageOpslaan");
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
+        QVERIFY(InhoudVanBestand(RapportPad(v.programDir())).contains("\r\n022 Utrecht\r\nx\r\n032 NED\r\n"));
+
+        QTest::sendKeyEvent(QTest::Click, Rapport(v), Qt::Key_unknown, u"\u2192"_qs, Qt::NoModifier);
+        v.klik("bRapportageOpslaan"); // "Terug"
+        QCOMPARE(v.dialogen().meldingen.last(), u"Het rapport bevat 1 fout"_qs);
+        QCOMPARE(v.dialogen().toelichtingen.last(),
+                 u"Regel 3, kolom 2: het teken \"\u2192\" (U+2192) kan niet in het bestand staan en zou als \"?\" "
+                 "worden opgeslagen."_qs);
+        QCOMPARE(Rapport(v)->textCursor().selectedText(), u"\u2192"_qs);
     }
 
 private:

@@ -20,6 +20,7 @@
 #include <QAccessible>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QLabel>
 #include <QProcess>
@@ -29,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QUrl>
 
 namespace {
 
@@ -172,8 +174,7 @@ private Q_SLOTS:
     void zoekdialoogPast()
     {
         Zoekopdracht opdracht;
-        for (int i = 0; i < 30; ++i)
-        {
+        for (int i = 0; i < 30; ++i) {
             Zoekrij rij;
             rij.naam = u"<img src=/dev/zero>Speler %1"_qs.arg(i);
             opdracht.rijen.append(rij);
@@ -210,7 +211,8 @@ private Q_SLOTS:
 
         QTest::keyClick(v.control<QWidget>("mRapportage"), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(QFileInfo::exists(RapportPad(v.programDir())));
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: Rapport.txt"_qs);
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QCOMPARE(v.control<QPushButton>("bRapportageOpslaan")->text(), u"Rapport ops;laan"_qs);
 
         // The offscreen platform leaves the last list's popup the active window.
@@ -279,9 +281,8 @@ private Q_SLOTS:
         QTest::newRow("-platform x") << QStringList{u"rr"_qs, u"-platform"_qs, u"xcb"_qs} << true << false << 0
                                      << QString();
         QTest::newRow("unknown, after Qt")
-            << QStringList{u"rr"_qs, u"--rapport"_qs} << false << true << 2 << u"rr: onbekende optie: --rapport"_qs;
-        QTest::newRow("argument, after Qt")
-            << QStringList{u"rr"_qs, u"map"_qs} << false << true << 2 << u"rr: onverwacht argument: map"_qs;
+            << QStringList{u"rr"_qs, u"--rapport"_qs} << false << false << 0 << QString();
+        QTest::newRow("argument, after Qt") << QStringList{u"rr"_qs, u"map"_qs} << false << false << 0 << QString();
     }
     void opdrachtregel()
     {
@@ -294,6 +295,27 @@ private Q_SLOTS:
         QCOMPARE(opdracht.stoppen, stoppen);
         QCOMPARE(opdracht.afsluitcode, code);
         QVERIFY2(opdracht.uitvoer.startsWith(begin), qPrintable(opdracht.uitvoer));
+    }
+
+    // A file named on the command line is opened once the window is up; what
+    // names no file is said on standard error and ignored.
+    void opdrachtregelBestanden()
+    {
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"KLASSIEK.csv"_qs, "x"}, {u"sub/"_qs, {}}}));
+        const QString lijst = map.filePath(u"KLASSIEK.csv"_qs);
+        const Opdrachtregel opdracht =
+            LeesOpdrachtregel({u"rr"_qs, lijst, u"--rapport"_qs, map.filePath(u"sub"_qs), map.filePath(u"weg.csv"_qs),
+                               QUrl::fromLocalFile(lijst).toString()},
+                              false);
+        QVERIFY(!opdracht.stoppen);
+        QCOMPARE(opdracht.afsluitcode, 0);
+        QCOMPARE(opdracht.bestanden, (QStringList{lijst, lijst}));
+        QCOMPARE(
+            opdracht.genegeerd,
+            u"rr: onbekende optie --rapport genegeerd\n"
+            "rr: %1 is geen bestand en is genegeerd\n"
+            "rr: %2 is geen bestand en is genegeerd\n"_qs.arg(map.filePath(u"sub"_qs), map.filePath(u"weg.csv"_qs)));
     }
 
     // One program at a time in a folder: a second start is refused and says so,

@@ -226,8 +226,17 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("meldingen");
         QTest::addColumn<QString>("reden");
         const QStringList vorige{u"2. Voorjaarscompetitie 2024"_qs, u"3. Snelschaak Open"_qs};
-        QTest::newRow("no index page") << QStringList{u"C1R1Uitslagen.htm"_qs, u"leesmij.txt"_qs} << QStringList()
-                                       << QStringList() << QString();
+        // The folder is named with its whole path, %1 here.
+        QTest::newRow("no index page")
+            << QStringList{u"C1R1Uitslagen.htm"_qs, u"leesmij.txt"_qs} << QStringList()
+            << QStringList{u"In de map %1 staan geen uitslagenpagina's van een toernooi."_qs}
+            << u"Een uitslagenpagina (zoals C1R1Uitslagen.htm) telt alleen met de indexpagina van haar toernooi "
+               "(zoals C1Index.htm) in dezelfde map."_qs;
+        QTest::newRow("no results page")
+            << QStringList{u"C1Index.htm"_qs, u"C1Menu.htm"_qs} << QStringList{u"1. Toernooi 1"_qs}
+            << QStringList{u"In de map %1 staan geen uitslagenpagina's."_qs}
+            << u"Kies de map met de webpagina's van het toernooi, met een pagina per ronde "
+               "zoals C1R1Uitslagen.htm."_qs;
         QTest::newRow("empty folder") << QStringList() << QStringList()
                                       << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
                                       << u"De map bevat geen bestanden."_qs;
@@ -261,6 +270,8 @@ private Q_SLOTS:
         HULP(Maak(map, inhoud));
         v.dialogen().mapantwoorden = {map};
         v.klik("bWebsitebestanden");
+        for (QString &melding : meldingen)
+            melding = melding.arg(QDir::toNativeSeparators(map));
         QCOMPARE(v.dialogen().meldingen, meldingen);
         QCOMPARE(v.dialogen().toelichtingen, reden.isEmpty() ? QStringList() : QStringList{reden});
         QComboBox *lijst = v.lijst("cbToernooinaam");

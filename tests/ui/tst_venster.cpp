@@ -6,17 +6,29 @@
 #include "ui/Handleiding.h"
 #include "ui/stappen/Werkmappen.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTest>
 
-namespace { } // namespace
+namespace {
+
+int Schuifbalk()
+{
+    return QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+}
+
+} // namespace
 
 class TstVenster : public QObject
 {
@@ -78,13 +90,54 @@ private Q_SLOTS:
         }
     }
 
+    // Larger than the design, the report's and the guide's text boxes grow right
+    // and down, and nothing else moves; lower than the design, the report fits
+    // what shows; at the design's size everything is as designed.
+    void maatVanHetVenster_data()
+    {
+        QTest::addColumn<QSize>("maat");
+        QTest::addColumn<QSize>("rapport"); // mRapportage's size
+        QTest::addColumn<QSize>("gids"); // mHelp's size
+        QTest::newRow("the design") << QSize(1085, 804) << QSize(822, 753) << QSize(274, 753);
+        QTest::newRow("larger") << QSize(1385, 1004) << QSize(1122, 953) << QSize(574, 953);
+        QTest::newRow("wider, lower") << QSize(1385, 704) << QSize(822 + 300 - Schuifbalk(), 653)
+                                      << QSize(274 + 300 - Schuifbalk(), 753);
+    }
+    void maatVanHetVenster()
+    {
+        QFETCH(QSize, maat);
+        QFETCH(QSize, rapport);
+        QFETCH(QSize, gids);
+        Venstertest v;
+        TForm1 &w = v.venster();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.resize(maat);
+        QTRY_COMPARE(v.control<QWidget>("mRapportage")->size(), rapport);
+        QCOMPARE(v.control<QWidget>("mHelp")->size(), gids);
+        QCOMPARE(v.control<QWidget>("mRapportage")->pos(), QPoint(7, 40));
+        QCOMPARE(v.control<QWidget>("mHelp")->pos(), QPoint(15, 40));
+        QCOMPARE(v.paneel("pToernooidata")->geometry(), QRect(240, -5, 300, 801));
+        QCOMPARE(v.control<QWidget>("sgToernooidata")->geometry(), QRect(15, 40, 275, 257));
+        QCOMPARE(v.control<QWidget>("bRapportage")->geometry(), QRect(32, 750, 169, 25));
+        QCOMPARE(v.control<QWidget>("bRapportageOpslaan")->geometry(), QRect(402, 9, 120, 25));
+        QCOMPARE(v.control<QWidget>("bRapportageOK")->geometry(), QRect(751, 9, 75, 25));
+        QCOMPARE(v.control<QWidget>("bHelpOK")->geometry(), QRect(216, 9, 75, 25));
+        QCOMPARE(v.paneel("pRapportage")->pos(), QPoint(240, 0));
+    }
+
     void venster()
     {
         Venstertest v;
         TForm1 &w = v.venster();
         QCOMPARE(w.windowTitle(), u"DORVAK-RATINGRAPPORTAGE"_qs);
         QCOMPARE(w.size(), QSize(1085, 804));
-        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QVERIFY(w.windowFlags() & Qt::WindowMaximizeButtonHint); // larger, the window uses the room
+        // The window's scroll bars stand out against it: there may be more below step 8.
+        auto *rol = v.control<QScrollArea>("saVenster");
+        for (const QScrollBar *balk : {rol->verticalScrollBar(), rol->horizontalScrollBar()})
+            QVERIFY(balk->palette().color(QPalette::Button).lightness() + 40
+                    < w.palette().color(QPalette::Window).lightness());
         QCOMPARE(v.lijst("cbRatingsoort")->count(), 4);
         QCOMPARE(v.lijst("cbRatingsoort")->itemText(3), u"FIDE"_qs);
         for (const char *paneel : {"pRapportage", "pToernooidata", "pHelp"})
@@ -210,7 +263,8 @@ private Q_SLOTS:
         QVERIFY(!v.paneel("pRapportage")->isHidden());
 
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: Rapport.txt"_qs);
+        QCOMPARE(v.dialogen().meldingen.last(),
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         const QByteArray verwacht = InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs);
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
 

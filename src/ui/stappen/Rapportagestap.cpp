@@ -15,7 +15,9 @@
 #include "text/Tekst.h"
 #include "webpages/Uitslagenlezer.h"
 
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 namespace {
 
@@ -236,13 +238,45 @@ Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
     return {QStringLiteral("Het rapport bevat ") + aantal, regels.join(u'\n')};
 }
 
-Meldingen SlaRapportOp(const Programmatoestand &toestand, const QString &tekst)
+Melding Wijzigingsvraag()
+{
+    return {QStringLiteral("Het rapport is gewijzigd en nog niet opgeslagen."), {}};
+}
+
+Rapportopslag SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)
 {
     const QString pad = RapportPad(toestand.ProgramDir);
     const bool hadRapport = QFileInfo::exists(pad);
-    const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst);
-    if (opgeslagen)
-        return {{QStringLiteral("Rapport opgeslagen: Rapport.txt"), {}}};
-    return {{Zin(opgeslagen.reden()),
-             hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(), true}};
+    if (const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst); !opgeslagen)
+        return {false,
+                {{Zin(opgeslagen.reden()),
+                  hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(),
+                  true}}};
+    const QString getoond = QDir::toNativeSeparators(pad);
+    if (kopie.isEmpty() || QFileInfo(kopie) == QFileInfo(pad))
+        return {true, {{QStringLiteral("Rapport opgeslagen: ") + getoond, {}}}};
+    if (const Resultaat<void> opgeslagen = BewaarRapport(kopie, tekst); !opgeslagen)
+        return {true, {{Zin(opgeslagen.reden()), QStringLiteral("Het rapport staat wel in ") + getoond + u'.', true}}};
+    return {true,
+            {{QStringLiteral("Rapport opgeslagen: ") + QDir::toNativeSeparators(kopie),
+              QStringLiteral("Ook opgeslagen als ") + getoond + QStringLiteral(", dat het programma zelf leest.")}}};
+}
+
+QString Rapportbestandsnaam(const QString &toernooinaam)
+{
+    QString naam;
+    for (const QChar teken : toernooinaam)
+        naam += teken.unicode() < 0x20 || QStringView(u"<>:\"/\\|?*").contains(teken) ? u'_' : teken;
+    // Windows drops blanks and dots at the end of a name.
+    while (naam.endsWith(u' ') || naam.endsWith(u'.'))
+        naam.chop(1);
+    naam = naam.trimmed();
+    if (naam.isEmpty())
+        naam = QStringLiteral("Rapport");
+    // Names of devices on Windows, whatever follows the dot.
+    static const QRegularExpression apparaat(QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])(\\..*)?$"),
+                                             QRegularExpression::CaseInsensitiveOption);
+    if (apparaat.match(naam).hasMatch())
+        naam.prepend(u'_');
+    return naam + QStringLiteral(".txt");
 }

@@ -46,5 +46,23 @@ QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &
 // it the first ten faults, one a line, and "… en nog 2" for the rest.
 Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 
-// "Rapport ops;laan": saves the report text as DATA/Rapport.txt.
-Meldingen SlaRapportOp(const Programmatoestand &toestand, const QString &tekst);
+// Before the window closes, or a new text takes the place of a report with
+// edits not yet saved: the question, offering "Opslaan", "Niet opslaan" and
+// "Annuleren".
+Melding Wijzigingsvraag();
+
+// What saving the report ended with.
+struct Rapportopslag
+{
+    bool opgeslagen = false; // DATA/Rapport.txt holds the text
+    Meldingen meldingen; // "Rapport opgeslagen: " and the whole path, or why not
+};
+
+// "Rapport ops;laan": saves the report text as DATA/Rapport.txt; with kopie
+// ("Opslaan als…") under that path as well.
+Rapportopslag SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie = {});
+
+// The name "Opslaan als…" offers: the tournament's name with ".txt", each
+// character a file name cannot hold on Windows or here made "_";
+// "Rapport.txt" for a tournament without a usable name.
+QString Rapportbestandsnaam(const QString &toernooinaam);

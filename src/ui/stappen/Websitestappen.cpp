@@ -8,7 +8,10 @@
 #include "state/Programmatoestand.h"
 #include "webpages/Websitescan.h"
 
+#include <QDir>
 #include <QFileInfo>
+
+#include <algorithm>
 
 QString BeginZipkeuze(Programmatoestand &toestand)
 {
@@ -38,6 +41,26 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
                                 "dat rapport is onveranderd gebleven.")}};
     return {};
 }
+
+namespace {
+
+// A folder that gives no round to choose: said, where the tournament list alone would leave the director guessing.
+Melding Geenrondesmelding(const QString &map, const QStringList &bestanden)
+{
+    const QString getoond = QDir::toNativeSeparators(map);
+    const bool uitslagen = std::any_of(bestanden.begin(), bestanden.end(), [](const QString &naam) {
+        return naam.contains(QStringLiteral("Uitslagen.htm"), Qt::CaseInsensitive);
+    });
+    if (!uitslagen)
+        return {QStringLiteral("In de map %1 staan geen uitslagenpagina's.").arg(getoond),
+                QStringLiteral("Kies de map met de webpagina's van het toernooi, met een pagina per ronde zoals "
+                               "C1R1Uitslagen.htm.")};
+    return {QStringLiteral("In de map %1 staan geen uitslagenpagina's van een toernooi.").arg(getoond),
+            QStringLiteral("Een uitslagenpagina (zoals C1R1Uitslagen.htm) telt alleen met de indexpagina van haar "
+                           "toernooi (zoals C1Index.htm) in dezelfde map.")};
+}
+
+} // namespace
 
 QString Websitemapstart(const Programmatoestand &toestand)
 {
@@ -78,5 +101,8 @@ Websitemapkeuze KiesWebsitemap(Programmatoestand &toestand, const QString &map)
     }
     if (scan.fout)
         keuze.meldingen.append({QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)});
+    else if (std::none_of(scan.toernooien.begin(), scan.toernooien.end(),
+                          [](const TToernooi &t) { return t.Rmin <= t.Rmax; }))
+        keuze.meldingen.append(Geenrondesmelding(map, scan.bestanden));
     return keuze;
 }

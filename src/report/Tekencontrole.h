@@ -1,0 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include "Rapportcontrole.h"
+
+#include <QList>
+#include <QString>
+
+// Every character of tekst that Windows-1252 has no byte for, where it stands
+// (lines split on "\n"): the file would hold "?" in its place. A character
+// beyond the BMP is one fault of two columns.
+QList<Rapportfout> ControleerTekens(const QString &tekst);
