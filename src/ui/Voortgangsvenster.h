@@ -19,4 +19,9 @@ public:
     // Shows tekst with gedaan of totaal (totaal 0 or less: unknown), lets the
     // window paint; false once the director has pressed "Annuleren".
     bool meld(const QString &tekst, qint64 gedaan, qint64 totaal);
+
+    // The step has ended, whichever way: hides the dialog and stops the timer
+    // that would show it half a second after it began, over the box that
+    // tells how the step went.
+    void sluit();
 };
