@@ -17,9 +17,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    static const QTemporaryDir map((QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm")
-                                                                               : QDir::tempPath())
-                                   + QStringLiteral("/rr-fuzz-XXXXXX"));
+    static const QTemporaryDir map(
+        (QDir(QStringLiteral("/dev/shm")).exists() ? QStringLiteral("/dev/shm") : QDir::tempPath())
+        + QStringLiteral("/rr-fuzz-XXXXXX"));
     static const Downloadinstellingen ingebouwd;
     const QString pad = map.filePath(QStringLiteral("ratingrapportage.ini"));
     {

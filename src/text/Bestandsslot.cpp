@@ -36,11 +36,11 @@ namespace {
 QString Systeemreden(DWORD code)
 {
     wchar_t *tekst = nullptr;
-    const DWORD lengte = FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM
-                                            | FORMAT_MESSAGE_IGNORE_INSERTS,
-                                        nullptr, code, 0, reinterpret_cast<wchar_t *>(&tekst), 0, nullptr);
-    QString reden = lengte > 0 ? QString::fromWCharArray(tekst, int(lengte)).trimmed()
-                               : QStringLiteral("fout %1").arg(code);
+    const DWORD lengte =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t *>(&tekst), 0, nullptr);
+    QString reden =
+        lengte > 0 ? QString::fromWCharArray(tekst, int(lengte)).trimmed() : QStringLiteral("fout %1").arg(code);
     LocalFree(tekst);
     return reden;
 }
@@ -100,13 +100,14 @@ std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &u
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         const int fout = errno;
-        reden = fout == ELOOP || fout == EISDIR
-            ? GeenGewoonBestand(pad)
-            : QStringLiteral("%1 kan niet worden geopend (%2)")
-                  .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout)));
+        reden = fout == ELOOP || fout == EISDIR ? GeenGewoonBestand(pad)
+                                                : QStringLiteral("%1 kan niet worden geopend (%2)")
+                                                      .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout)));
         return nullptr;
     }
-    struct stat gegevens{};
+    struct stat gegevens
+    {
+    };
     if (::fstat(fd, &gegevens) != 0 || !S_ISREG(gegevens.st_mode)) {
         ::close(fd);
         reden = GeenGewoonBestand(pad);

@@ -143,10 +143,9 @@ Resultaat<void> SchrijfVervangjournaal(const QString &journaal, const Vervangpla
     const QByteArray tekst = QJsonDocument(inhoud).toJson(QJsonDocument::Compact);
     // The next start would refuse it, and could then neither finish nor undo.
     if (tekst.size() > MaxJournaalgrootte)
-        return Mislukt(QStringLiteral("het logboek van de vervanging zou groter worden dan %1")
-                           .arg(Grootte(MaxJournaalgrootte)));
-    if (const Resultaat<void> geschreven = SchrijfAtomisch(journaal, tekst);
-        !geschreven)
+        return Mislukt(
+            QStringLiteral("het logboek van de vervanging zou groter worden dan %1").arg(Grootte(MaxJournaalgrootte)));
+    if (const Resultaat<void> geschreven = SchrijfAtomisch(journaal, tekst); !geschreven)
         return Schrijffout(journaal, geschreven.reden());
     return {};
 }

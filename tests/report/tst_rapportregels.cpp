@@ -146,10 +146,9 @@ private Q_SLOTS:
         QTest::addColumn<QString>("jaar");
         QTest::addColumn<QString>("velden"); // columns 49 to 73
         QTest::addColumn<QStringList>("weg");
-        //                                                                    4955555555566666666667777
-        //                                                                    9012345678901234567890123
-        QTest::newRow("as the list gives them") << u"1850"_qs << u"8001234"_qs << u"1975"_qs
-                                                << u"1850 NED 8001234     1975"_qs << QStringList();
+        // Columns 49 to 73: rating, blank, federation, blank, number field to 68, blank, birth year.
+        QTest::newRow("as the list gives them")
+            << u"1850"_qs << u"8001234"_qs << u"1975"_qs << u"1850 NED 8001234     1975"_qs << QStringList();
         QTest::newRow("a list line without birth year")
             << u"1850"_qs << u"7101008"_qs << QString() << u"1850 NED 7101008         "_qs << QStringList();
         QTest::newRow("nothing found, fields empty")

@@ -239,8 +239,8 @@ private Q_SLOTS:
             QVERIFY(groot.open(QIODevice::WriteOnly));
             QVERIFY(groot.resize(MaxJournaalgrootte + 1)); // sparse: takes no room on the disk
         }
-        const QString opzij = programma.filePath(u"DATA/"_qs) + QFileInfo(werkmap).fileName().sliced(1)
-            + u"-niet-hersteld"_qs;
+        const QString opzij =
+            programma.filePath(u"DATA/"_qs) + QFileInfo(werkmap).fileName().sliced(1) + u"-niet-hersteld"_qs;
 
         const QStringList zinnen = HerstelWerkmappen(programma.path());
         QCOMPARE(zinnen,
@@ -286,9 +286,10 @@ private Q_SLOTS:
             QJsonObject{{u"nieuw"_qs, u"nieuw/x"_qs}, {u"doel"_qs, doel}, {u"bewaard"_qs, u"oud/2"_qs}}};
         const QJsonObject inhoud{{u"versie"_qs, 1}, {u"mappen"_qs, QJsonArray()}, {u"vervangingen"_qs, vervangingen}};
         QVERIFY(QFile::rename(programma.filePath(u"DATA/a.htm"_qs), programma.filePath(u"DATA/a-oud"_qs)));
-        HULP(Maak(werkmap, {{u"journaal.json"_qs, QJsonDocument(inhoud).toJson()},
-                            {u"nieuw/a.htm"_qs, "nieuw a"},
-                            {u"oud/2"_qs, "bewaard"}}));
+        HULP(Maak(werkmap,
+                  {{u"journaal.json"_qs, QJsonDocument(inhoud).toJson()},
+                   {u"nieuw/a.htm"_qs, "nieuw a"},
+                   {u"oud/2"_qs, "bewaard"}}));
         QVERIFY(QFile::rename(programma.filePath(u"DATA/a-oud"_qs), werkmap + u"/oud/1"_qs));
 
         const QStringList zinnen = HerstelWerkmappen(programma.path());

@@ -41,8 +41,7 @@ private Q_SLOTS:
         const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
         QVERIFY2(!gelezen.bestandGenegeerd, qPrintable(gelezen.genegeerd.join(u' ')));
         QCOMPARE(gelezen.instellingen.Adres(u'R'), u"https://www.knsb.nl/eigen/RAPID.zip"_qs);
-        QCOMPARE(InhoudVanBestand(instellingen).contains(QByteArray(lengte - 200, 'm')),
-                 lengte <= MaxInstellingwaarde);
+        QCOMPARE(InhoudVanBestand(instellingen).contains(QByteArray(lengte - 200, 'm')), lengte <= MaxInstellingwaarde);
     }
 };
 

@@ -257,7 +257,8 @@ private Q_SLOTS:
         const Melding box = Box(r.meldingen, u"Bij 1 speler past een gegeven niet in zijn kolom:"_qs);
         QCOMPARE(box.toelichting,
                  u"Speler %1 (%2): de naam is ingekort tot 33 tekens\nVul het ontbrekende zo nodig met de hand in "
-                 "het rapport in."_qs.arg(verliezen.front().nummer).arg(verliezen.front().naam));
+                 "het rapport in."_qs.arg(verliezen.front().nummer)
+                     .arg(verliezen.front().naam));
         for (const QString &regel : VulRapportage(t.Rapport).mid(13))
             QCOMPARE(regel.size(), 101);
     }

@@ -81,10 +81,12 @@ private Q_SLOTS:
     {
         QTemporaryDir programma;
         HULP(Maak(programma.filePath(u"DATA"_qs), {{u"Rapport.txt"_qs, "mijn rapport"}}));
-        HULP(Maak(programma.path(), {{u"paginas.zip"_qs, Zipbytes({{u"Rapport.txt"_qs, "een"},
-                                                                    {u"C1Index.htm"_qs, "index"},
-                                                                    {u"RAPPORT.TXT"_qs, "twee"},
-                                                                    {u"rapport.txt/x.htm"_qs, "drie"}})}}));
+        HULP(Maak(programma.path(),
+                  {{u"paginas.zip"_qs,
+                    Zipbytes({{u"Rapport.txt"_qs, "een"},
+                              {u"C1Index.htm"_qs, "index"},
+                              {u"RAPPORT.TXT"_qs, "twee"},
+                              {u"rapport.txt/x.htm"_qs, "drie"}})}}));
         Programmatoestand t;
         t.ProgramDir = programma.path();
 
@@ -109,9 +111,10 @@ private Q_SLOTS:
     {
         QFETCH(QByteArray, voor);
         QTemporaryDir programma;
-        HULP(Maak(programma.path(),
-                  {{u"paginas.zip"_qs, voor + Zipbytes({{u"C1Index.htm"_qs, "index"}, {u"C1R1Uitslagen.htm"_qs, "r1"}})},
-                   {u"DATA/"_qs, {}}}));
+        HULP(
+            Maak(programma.path(),
+                 {{u"paginas.zip"_qs, voor + Zipbytes({{u"C1Index.htm"_qs, "index"}, {u"C1R1Uitslagen.htm"_qs, "r1"}})},
+                  {u"DATA/"_qs, {}}}));
         Programmatoestand t;
         t.ProgramDir = programma.path();
 

@@ -110,22 +110,18 @@ void HerstelWerk(const QString &map, const Werk &werk, QStringList &zinnen)
                 continue;
             }
             const bool terug = verslag->afloop == Herstelafloop::Teruggedraaid;
-            QString zin = QStringLiteral("%1 is %2; %3.")
-                              .arg(werk.onderwerp, terug ? u"teruggedraaid" : u"afgemaakt", terug ? werk.terug : werk.klaar);
+            const QStringView gedaan = terug ? u"teruggedraaid" : u"afgemaakt";
             if (!verslag->geweigerd.isEmpty()) {
-                // Nothing outside the working folder is touched; what the journal named there stays as it is.
+                // The rest was done; what the refused entries name, in the work folder or elsewhere, stays as it is.
                 const qsizetype aantal = verslag->geweigerd.size();
-                zin = QStringLiteral("%1 is %2, maar niet helemaal: %3 niet uitgevoerd, omdat %4 buiten de map "
-                                     "of door een koppeling %5: %6. %7")
-                          .arg(werk.onderwerp, terug ? u"teruggedraaid" : u"afgemaakt",
-                               aantal == 1 ? QStringLiteral("1 regel van het logboek is")
-                                           : QStringLiteral("%1 regels van het logboek zijn").arg(aantal),
-                               aantal == 1 ? u"die" : u"ze", aantal == 1 ? u"wijst" : u"wijzen",
-                               Geweigerd(verslag->geweigerd), Opzijzin(info));
-                zinnen.append(zin);
+                zinnen.append(QStringLiteral("%1 is %2, maar niet helemaal: %3 niet uitgevoerd (%4). %5")
+                                  .arg(werk.onderwerp, gedaan,
+                                       aantal == 1 ? QStringLiteral("1 regel van het logboek is")
+                                                   : QStringLiteral("%1 regels van het logboek zijn").arg(aantal),
+                                       Geweigerd(verslag->geweigerd), Opzijzin(info)));
                 continue;
             }
-            zinnen.append(zin);
+            zinnen.append(QStringLiteral("%1 is %2; %3.").arg(werk.onderwerp, gedaan, terug ? werk.terug : werk.klaar));
         }
         QDir(info.filePath()).removeRecursively();
     }

@@ -138,8 +138,9 @@ std::optional<Melding> Kolomverliesmelding(const QList<Kolomverlies> &verliezen)
         return std::nullopt;
     QStringList regels;
     for (const Kolomverlies &verlies : verliezen)
-        regels.append(
-            QStringLiteral("Speler %1 (%2): %3").arg(verlies.nummer).arg(Ingekort(verlies.naam), verlies.wat.join(QStringLiteral("; "))));
+        regels.append(QStringLiteral("Speler %1 (%2): %3")
+                          .arg(verlies.nummer)
+                          .arg(Ingekort(verlies.naam), verlies.wat.join(QStringLiteral("; "))));
     regels = Afgekapt(regels, MaxGenoemd, QStringLiteral("en nog %1 andere spelers"));
     regels.append(QStringLiteral("Vul het ontbrekende zo nodig met de hand in het rapport in."));
     const QString kop = verliezen.size() == 1

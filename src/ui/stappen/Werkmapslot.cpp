@@ -58,6 +58,6 @@ Meldingen Onbewaaktmeldingen(const Werkmapslot &slot)
     if (slot.onbewaakt().isEmpty())
         return {};
     return {{QStringLiteral("Deze map is niet beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
-             slot.onbewaakt().join(u'\n') + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in "
-                                                           "deze map.")}};
+             slot.onbewaakt().join(u'\n')
+                 + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")}};
 }
