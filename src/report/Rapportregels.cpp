@@ -12,6 +12,7 @@ constexpr int Ratingbreedte = 4;
 constexpr int Nummerbreedte = 7; // the usual federation number
 constexpr int Nummerveldbreedte = 11; // columns 58 to 68, the number field's full width
 constexpr int Jaarbreedte = 4;
+constexpr qsizetype MaxGetoond = 20; // of a value left out, in the box that names it: a damaged list line may hold much
 
 // A value in a field of its own width, right-aligned as the numbers are;
 // blanks when it is empty or does not fit, the latter noted in weg.
@@ -19,7 +20,7 @@ QString Rechts(const QString &waarde, int breedte, const QString &veld, QStringL
 {
     const QString kern = waarde.trimmed();
     if (kern.size() > breedte) {
-        weg.append(QStringLiteral("%1 %2 is weggelaten").arg(veld, kern));
+        weg.append(QStringLiteral("%1 %2 is weggelaten").arg(veld, Ingekort(kern, MaxGetoond)));
         return QString(breedte, u' ');
     }
     return kern.rightJustified(breedte, u' ');
@@ -34,7 +35,7 @@ QString Nummerveld(const QString &id, QStringList &weg)
         return kern.rightJustified(Nummerbreedte, u' ') + QString(Nummerveldbreedte - Nummerbreedte, u' ');
     if (kern.size() <= Nummerveldbreedte)
         return kern.leftJustified(Nummerveldbreedte, u' ');
-    weg.append(QStringLiteral("het relatienummer %1 is weggelaten").arg(kern));
+    weg.append(QStringLiteral("het relatienummer %1 is weggelaten").arg(Ingekort(kern, MaxGetoond)));
     return QString(Nummerveldbreedte, u' ');
 }
 

@@ -158,6 +158,9 @@ private Q_SLOTS:
         QTest::newRow("a rating of five digits is left out")
             << u"12345"_qs << u"8001234"_qs << u"1975"_qs << u"     NED 8001234     1975"_qs
             << QStringList{u"de rating 12345 is weggelaten"_qs};
+        QTest::newRow("a damaged field is named in short")
+            << u"12345678901234567890123"_qs << u"8001234"_qs << u"1975"_qs << u"     NED 8001234     1975"_qs
+            << QStringList{u"de rating 1234567890123456789\u2026 is weggelaten"_qs};
         QTest::newRow("a number of nine digits runs on to column 68")
             << u"1850"_qs << u"123456789"_qs << u"1975"_qs << u"1850 NED 123456789   1975"_qs << QStringList();
         QTest::newRow("a number of eleven digits fills column 68")
