@@ -10,6 +10,10 @@
 #include <QFile>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <QDir>
 #include <windows.h>
 #else
 #include <cerrno>
@@ -52,7 +56,8 @@ std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &u
     uitkomst = Uitkomst::Onmogelijk;
     // FILE_FLAG_OPEN_REPARSE_POINT opens a link or junction itself, never what
     // it points to; without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
-    const HANDLE greep = CreateFileW(reinterpret_cast<const wchar_t *>(pad.utf16()), GENERIC_READ | GENERIC_WRITE,
+    const QString eigen = QDir::toNativeSeparators(pad);
+    const HANDLE greep = CreateFileW(reinterpret_cast<const wchar_t *>(eigen.utf16()), GENERIC_READ | GENERIC_WRITE,
                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (greep == INVALID_HANDLE_VALUE) {
