@@ -104,7 +104,8 @@ private Q_SLOTS:
     void bytesVoorHetEersteLid_data()
     {
         QTest::addColumn<QByteArray>("voor");
-        QTest::newRow("a program in front") << QByteArray("MZ\x90\x00 een uitpakprogramma", 26).repeated(40);
+        static const char programma[] = "MZ\x90\x00 een uitpakprogramma";
+        QTest::newRow("a program in front") << QByteArray(programma, sizeof programma - 1).repeated(40);
         QTest::newRow("one byte") << QByteArray("x");
     }
     void bytesVoorHetEersteLid()
