@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStandardPaths>
 
 namespace {
 
@@ -82,9 +83,11 @@ std::optional<QString> Instellingenbestandsbezwaar(const QString &pad)
 
 QString StandaardInstellingenbestand()
 {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("ratingrapportage"),
-                     QStringLiteral("ratingrapportage"))
-        .fileName();
+    // Where QSettings keeps the user's INI file, named without making a
+    // QSettings for it: that reads its files at once, before any check could
+    // keep it from a FIFO.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/ratingrapportage/ratingrapportage.ini");
 }
 
 Gelezeninstellingen LeesInstellingenbestand(const QString &pad)

@@ -18,6 +18,7 @@
 #include <QScopeGuard>
 #include <QSet>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 
@@ -27,6 +28,51 @@ namespace {
 
 using Archief = std::unique_ptr<zip_t, decltype(&zip_discard)>;
 using Lidbestand = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
+
+// How many bytes stand before the archive proper, as in a self-extracting
+// archive whose offsets count from its first member rather than from the
+// start of the file (which unzip reads, and libzip does not by itself): the
+// end record says how large the central directory is and where it starts,
+// and where it really stands tells the difference. 0 when there is none, or
+// no end record to go by.
+qint64 Voorloop(const QString &pad)
+{
+    QFile bestand(pad);
+    if (!bestand.open(QIODevice::ReadOnly))
+        return 0;
+    constexpr qint64 Eindrecord = 22;
+    constexpr qint64 MaxCommentaar = 0xFFFF;
+    const qint64 grootte = bestand.size();
+    const qint64 begin = std::max<qint64>(0, grootte - Eindrecord - MaxCommentaar);
+    if (!bestand.seek(begin))
+        return 0;
+    const QByteArray staart = bestand.read(grootte - begin);
+    const qsizetype plek = staart.lastIndexOf(QByteArrayView("PK\x05\x06", 4));
+    if (plek < 0 || staart.size() - plek < Eindrecord)
+        return 0;
+    const auto getal = [&staart, plek](int van) {
+        qint64 waarde = 0;
+        for (int i = 3; i >= 0; --i)
+            waarde = (waarde << 8) | static_cast<unsigned char>(staart[plek + van + i]);
+        return waarde;
+    };
+    const qint64 voorloop = begin + plek - getal(12) - getal(16);
+    return voorloop > 0 ? voorloop : 0;
+}
+
+Archief OpenVanaf(const QString &pad, qint64 voorloop, int &code)
+{
+    zip_error_t fout;
+    zip_error_init(&fout);
+    zip_source_t *bron =
+        zip_source_file_create(QFile::encodeName(pad).constData(), static_cast<zip_uint64_t>(voorloop), -1, &fout);
+    zip_t *archief = bron ? zip_open_from_source(bron, ZIP_RDONLY, &fout) : nullptr;
+    if (bron && !archief)
+        zip_source_free(bron);
+    code = archief ? 0 : zip_error_code_zip(&fout);
+    zip_error_fini(&fout);
+    return Archief(archief, &zip_discard);
+}
 
 Resultaat<Archief> OpenArchief(const QString &pad)
 {
@@ -44,6 +90,17 @@ Resultaat<Archief> OpenArchief(const QString &pad)
     Archief archief(zip_open(Bibliotheekpad(pad).constData(), ZIP_RDONLY, &code), &zip_discard);
     if (archief)
         return archief;
+    if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS) {
+        // Bytes before the first member, read as bytes after the end are.
+        if (const qint64 voorloop = Voorloop(pad); voorloop > 0) {
+            int vanafcode = 0;
+            if (Archief vanaf = OpenVanaf(pad, voorloop, vanafcode))
+                return vanaf;
+            return Mislukt(QStringLiteral("het ZIP-archief heeft %1 bytes voor zijn eerste bestand en is daarna "
+                                          "beschadigd")
+                               .arg(voorloop));
+        }
+    }
     switch (code) {
     case ZIP_ER_NOZIP: return Mislukt(QStringLiteral("het bestand is geen ZIP-archief"));
     case ZIP_ER_INCONS: return Mislukt(QStringLiteral("het ZIP-archief is beschadigd"));

@@ -30,9 +30,8 @@ QDebug operator<<(QDebug debug, const Rapportfout &fout);
 // "042" and "052" lines, every character the file cannot hold, and whether the
 // cross-table agrees with itself (every game entered on both sides, with the
 // other colour and the matching result). gemaakt are the lines the writer
-// made (VulRapportage) for the rounds rmin..rmax. A line equal to one of them,
-// trailing blanks aside, is not held to the columns, so a long name that moved
-// its fields passes; and a contradiction in the cross-table is named only where
-// one of the lines involved differs from what the writer made, so an unedited
-// report passes whatever the pages held.
+// made (VulRapportage) for the rounds rmin..rmax. Every player line is held to
+// the columns, the writer's own too; but a contradiction in the cross-table is
+// named only where one of the lines involved differs from what the writer
+// made, so an unedited report passes whatever the pages held.
 QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax);

@@ -15,6 +15,8 @@ constexpr int Puntenkolom = 81;
 constexpr int Puntenbreedte = 4;
 constexpr int Partijkolom = 92;
 constexpr int Partijbreedte = 10;
+constexpr int Nummerkolom = 58;
+constexpr int Nummerveldeinde = 68; // where a federation number of more than seven digits may run to
 
 // One entry: opponent right-aligned in four columns, blank, colour, blank,
 // result, two blanks; or ten blanks for a round without a game.
@@ -38,6 +40,15 @@ int Spelernummer(QStringView regel)
     bool getal = false;
     const int nummer = regel.mid(3, 5).trimmed().toInt(&getal);
     return getal && nummer > 0 ? nummer : 0;
+}
+
+// A federation number of eight to eleven digits from column 58 on, blanks
+// after it up to column 68: the number field at its full width.
+bool IsLangNummer(QStringView regel)
+{
+    const QStringView veld = Kolommen(regel, Nummerkolom, Nummerveldeinde);
+    const qsizetype cijfers = std::find_if_not(veld.begin(), veld.end(), IsCijfer) - veld.begin();
+    return cijfers > 64 - Nummerkolom + 1 && IsLeeg(veld.sliced(cijfers));
 }
 
 qsizetype Inspringing(const QString &regel)
@@ -64,7 +75,7 @@ Spelerregellezer::Spelerregellezer(int rmin, int rondes)
         {Naamkolom, Naameinde, Vorm::Naam, QStringLiteral("de naam")},
         {49, 52, Vorm::RechtsUitgelijnd, QStringLiteral("de rating")},
         {54, 56, Vorm::Federatie, QStringLiteral("de federatie")},
-        {58, 64, Vorm::RechtsUitgelijnd, QStringLiteral("het relatienummer")},
+        {Nummerkolom, 64, Vorm::RechtsUitgelijnd, QStringLiteral("het relatienummer")},
         {70, 73, Vorm::Jaar, QStringLiteral("het geboortejaar")},
         {Puntenkolom, Puntenkolom + Puntenbreedte - 1, Vorm::Punten, QStringLiteral("de punten")},
     };
@@ -93,17 +104,7 @@ Spelerregel Spelerregellezer::lees(const QString &regel, int regelnr, const QStr
 {
     Spelerregel speler;
     speler.regel = regelnr;
-    if (!gemaakt.isEmpty()) {
-        // Where a name runs past column 48 the writer's line is longer than
-        // the layout; its entries are its last columns all the same.
-        const int overschot = int(gemaakt.size()) - breedte();
-        speler.zoalsGemaakt = true;
-        speler.nummer = Spelernummer(gemaakt);
-        speler.naam = gemaakt.mid(Naamkolom - 1, Naameinde - Naamkolom + 1 + std::max(0, overschot)).trimmed();
-        speler.partijkolom = std::max(1, Partijkolom + overschot);
-        speler.partijen = partijen(gemaakt.mid(speler.partijkolom - 1).leftJustified(Partijbreedte * m_rondes));
-        return speler;
-    }
+    speler.zoalsGemaakt = !gemaakt.isEmpty();
 
     // Blanks before "001" are a fault of their own; the fields are read behind them.
     const qsizetype inspringing = Inspringing(regel);
@@ -140,7 +141,15 @@ Spelerregel Spelerregellezer::lees(const QString &regel, int regelnr, const QStr
 std::optional<Rapportfout> Spelerregellezer::eersteFout(QStringView regel, int regelnr) const
 {
     const Veld *vorige = nullptr;
-    for (const Veld &veld : m_velden) {
+    Veld langNummer; // the number field, where it holds a long number
+    for (const Veld &gegeven : m_velden) {
+        const Veld *veldpunt = &gegeven;
+        if (gegeven.van == Nummerkolom && IsLangNummer(regel)) {
+            langNummer = gegeven;
+            langNummer.tot = Nummerveldeinde;
+            veldpunt = &langNummer;
+        }
+        const Veld &veld = *veldpunt;
         const std::optional<Tekstplek> plek = vorige ? NietLeeg(regel, vorige->tot + 1, veld.van - 1) : std::nullopt;
         if (plek) {
             // Digits right behind a right-aligned number: the number has moved right.

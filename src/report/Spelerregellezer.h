@@ -42,7 +42,8 @@ bool IsSpelerregel(const QString &regel);
 // the number right-aligned in columns 5 to 8, the name from 15, the rating in
 // 49 to 52, the federation in 54 to 56, the federation number in 58 to 64, the
 // birth year in 70 to 73, the points in 81 to 84, and one entry of ten columns
-// per round from 92 on; blanks between them.
+// per round from 92 on; blanks between them. A federation number of eight to
+// eleven digits takes the number field up to column 68.
 class Spelerregellezer
 {
 public:
@@ -50,8 +51,7 @@ public:
 
     // regel is line regelnr of the report and starts, after any blanks, with
     // "001". gemaakt is the writer's line it equals (trailing blanks aside),
-    // or empty: that line is read where the writer put its fields, and its
-    // layout is taken as it stands.
+    // or empty; either way the line is held to the columns.
     Spelerregel lees(const QString &regel, int regelnr, const QString &gemaakt) const;
 
 private:

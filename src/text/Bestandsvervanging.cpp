@@ -118,20 +118,21 @@ Resultaat<void> VervangAlle(const QList<Vervanging> &vervangingen, const QString
     return {};
 }
 
-Resultaat<Herstelafloop> HerstelVervanging(const QString &journaal)
+Resultaat<Herstelverslag> HerstelVervanging(const QString &journaal)
 {
-    const Resultaat<Vervangplan> plan = LeesVervangjournaal(journaal);
-    if (!plan)
-        return plan.fout();
-    Herstelafloop afloop = Herstelafloop::Voltooid;
-    if (!AllesVerplaatst(*plan)) {
-        if (const Resultaat<void> teruggezet = DraaiTerug(*plan); !teruggezet)
+    const Resultaat<Journaalinhoud> inhoud = LeesVervangjournaal(journaal);
+    if (!inhoud)
+        return Herstelverslag{Herstelafloop::Geweigerd, inhoud.reden(), {}};
+    const Vervangplan &plan = inhoud->plan;
+    Herstelverslag verslag{Herstelafloop::Voltooid, {}, inhoud->geweigerd};
+    if (!AllesVerplaatst(plan)) {
+        if (const Resultaat<void> teruggezet = DraaiTerug(plan); !teruggezet)
             return teruggezet.fout();
-        afloop = Herstelafloop::Teruggedraaid;
+        verslag.afloop = Herstelafloop::Teruggedraaid;
     }
     if (!QFile::remove(journaal))
         return Mislukt(QStringLiteral("het logboek %1 kan niet worden verwijderd").arg(Padtekst(journaal)));
-    return afloop;
+    return verslag;
 }
 
 void OnderbreekVervangingenNa(int stappen)

@@ -30,15 +30,27 @@ Resultaat<void> VervangAlle(const QList<Vervanging> &vervangingen, const QString
 enum class Herstelafloop {
     Teruggedraaid, // the old files are back, the new ones out of the way
     Voltooid, // every new file stood in place already
+    Geweigerd, // the journal itself was refused: nothing was done
+};
+
+struct Herstelverslag
+{
+    Herstelafloop afloop = Herstelafloop::Voltooid;
+    QString reden; // with Geweigerd: why the journal was refused
+    QStringList geweigerd; // the entries not acted on, each with why (Journaalinhoud)
 };
 
 // Finishes what the journal at journaal describes, judging each replacement
 // by what stands where: when every new file was moved in, the replacement is
 // taken as done; otherwise it is undone, the old files back at their places
-// and then the folders made for it removed again when empty. The journal goes
-// on success. On a failure it stays, the reason says why, and nothing is lost:
-// what could not go back waits where it stood.
-Resultaat<Herstelafloop> HerstelVervanging(const QString &journaal);
+// and then the folders made for it removed again when empty. Only what the
+// journal names inside its working folder, through no link, is acted on (see
+// LeesVervangjournaal); the entries refused are named. The journal goes on
+// success. A journal that is refused whole (not a regular file, too large,
+// unreadable) is left as it stands, and so is everything it names. On a
+// failure to put things back it stays, the reason says why, and nothing is
+// lost: what could not go back waits where it stood.
+Resultaat<Herstelverslag> HerstelVervanging(const QString &journaal);
 
 // For the tests of the recovery: the replacements from now on stop after this
 // many steps in all, as if the program died there, leaving their journals and

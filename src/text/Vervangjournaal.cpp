@@ -5,6 +5,8 @@
 
 #include "Atomischbestand.h"
 #include "Bestandsfout.h"
+#include "Invoerbestand.h"
+#include "Tekst.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,7 +15,11 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <algorithm>
+#include <array>
+#include <filesystem>
 #include <optional>
+#include <system_error>
 
 namespace {
 
@@ -28,6 +34,28 @@ QString Bovenmap(const QString &journaal)
 bool LigtIn(const QString &pad, const QString &map)
 {
     return pad.startsWith(map + u'/');
+}
+
+bool IsStuurteken(QChar teken)
+{
+    return teken.unicode() < 0x20 || teken.category() == QChar::Other_Control;
+}
+
+// A path from a journal as a message may show it: control characters as "?".
+QString Toonbaar(const QString &pad)
+{
+    QString tekst = Ingekort(pad);
+    for (QChar &teken : tekst) {
+        if (IsStuurteken(teken))
+            teken = u'?';
+    }
+    return tekst;
+}
+
+bool IsKoppeling(const QString &pad)
+{
+    std::error_code fout;
+    return std::filesystem::is_symlink(std::filesystem::symlink_status(QFileInfo(pad).filesystemFilePath(), fout));
 }
 
 // The paths of one journal, relative to its folder: below it, or "../" and a
@@ -50,24 +78,44 @@ public:
         return std::nullopt;
     }
 
-    std::optional<QString> absoluut(const QJsonValue &waarde) const
+    // The real path of a journal's path, resolved from the real folder above
+    // the journal's: every component below it must be no link, so that what
+    // is done there stays inside, whatever links a hostile folder holds.
+    Resultaat<QString> echt(const QJsonValue &waarde) const
     {
         if (!waarde.isString())
-            return std::nullopt;
-        const QString pad = QDir::cleanPath(m_map + u'/' + waarde.toString());
-        if (!LigtIn(pad, m_boven))
-            return std::nullopt;
+            return Mislukt(QStringLiteral("geen pad"));
+        const QString tekst = waarde.toString();
+        if (std::any_of(tekst.begin(), tekst.end(), IsStuurteken))
+            return Mislukt(QStringLiteral("de naam bevat een stuurteken"));
+        const QString schoon = QDir::cleanPath(m_map + u'/' + tekst);
+        if (!LigtIn(schoon, m_boven))
+            return Mislukt(QStringLiteral("het pad ligt buiten de map %1").arg(Padtekst(m_boven)));
+        if (m_echt.isEmpty())
+            return Mislukt(QStringLiteral("de map %1 is niet te vinden").arg(Padtekst(m_boven)));
+        QString pad = m_echt;
+        for (const QString &stap : schoon.sliced(m_boven.size() + 1).split(u'/')) {
+            pad += u'/' + stap;
+            if (IsKoppeling(pad))
+                return Mislukt(QStringLiteral("%1 is een koppeling").arg(Padtekst(pad)));
+        }
         return pad;
     }
 
 private:
     QString m_map;
     QString m_boven;
+    QString m_echt = QFileInfo(m_boven).canonicalFilePath();
 };
 
 Fout Onleesbaar(const QString &journaal)
 {
     return Mislukt(QStringLiteral("het logboek %1 is onleesbaar").arg(Padtekst(journaal)));
+}
+
+QString Weigering(const QJsonValue &waarde, const Fout &fout)
+{
+    return QStringLiteral("%1: %2").arg(Toonbaar(waarde.toString()), fout.reden);
 }
 
 } // namespace
@@ -92,39 +140,72 @@ Resultaat<void> SchrijfVervangjournaal(const QString &journaal, const Vervangpla
     if (buiten)
         return Mislukt(QStringLiteral("%1 ligt buiten de map %2").arg(Padtekst(*buiten), Padtekst(Bovenmap(journaal))));
     const QJsonObject inhoud{{u"versie"_qs, Versie}, {u"mappen"_qs, mappen}, {u"vervangingen"_qs, vervangingen}};
-    if (const Resultaat<void> geschreven =
-            SchrijfAtomisch(journaal, QJsonDocument(inhoud).toJson(QJsonDocument::Compact));
-        !geschreven)
+    const QByteArray tekst = QJsonDocument(inhoud).toJson(QJsonDocument::Compact);
+    // The next start would refuse it, and could then neither finish nor undo.
+    if (tekst.size() > MaxJournaalgrootte)
+        return Mislukt(
+            QStringLiteral("het logboek van de vervanging zou groter worden dan %1").arg(Grootte(MaxJournaalgrootte)));
+    if (const Resultaat<void> geschreven = SchrijfAtomisch(journaal, tekst); !geschreven)
         return Schrijffout(journaal, geschreven.reden());
     return {};
 }
 
-Resultaat<Vervangplan> LeesVervangjournaal(const QString &journaal)
+Resultaat<Journaalinhoud> LeesVervangjournaal(const QString &journaal)
 {
-    QFile bestand(journaal);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return Mislukt(QStringLiteral("kan het logboek %1 niet lezen: %2")
-                           .arg(Padtekst(journaal), Leesreden(bestand.error(), bestand.errorString(), journaal)));
-    const QJsonObject inhoud = QJsonDocument::fromJson(bestand.readAll()).object();
-    if (inhoud.value(u"versie").toInt() != Versie)
+    // Looked at before it is opened: a FIFO would block the start for good,
+    // and a link to a device would never end.
+    std::error_code fout;
+    const std::filesystem::file_status soort =
+        std::filesystem::symlink_status(QFileInfo(journaal).filesystemFilePath(), fout);
+    if (!std::filesystem::is_regular_file(soort))
+        return Mislukt(QStringLiteral("het logboek %1 is geen gewoon bestand").arg(Padtekst(journaal)));
+    const Resultaat<std::unique_ptr<QFile>> bestand = OpenInvoerbestand(journaal, MaxJournaalgrootte);
+    if (!bestand)
+        return Mislukt(QStringLiteral("kan het logboek niet lezen: %1").arg(bestand.reden()));
+    const Resultaat<QByteArray> tekst = LeesBegrensd(**bestand, MaxJournaalgrootte);
+    if (!tekst)
+        return Mislukt(QStringLiteral("kan het logboek niet lezen: %1").arg(tekst.reden()));
+    return LeesVervangjournaal(*tekst, journaal);
+}
+
+Resultaat<Journaalinhoud> LeesVervangjournaal(const QByteArray &tekst, const QString &journaal)
+{
+    if (tekst.size() > MaxJournaalgrootte)
+        return Mislukt(
+            QStringLiteral("het logboek %1 is groter dan %2").arg(Padtekst(journaal), Grootte(MaxJournaalgrootte)));
+    const QJsonObject inhoud = QJsonDocument::fromJson(tekst).object();
+    if (inhoud.value(u"versie").toInt() != Versie || !inhoud.value(u"mappen").isArray()
+        || !inhoud.value(u"vervangingen").isArray())
         return Onleesbaar(journaal);
 
     const Paden paden(journaal);
-    Vervangplan plan;
+    Journaalinhoud gelezen;
     for (const QJsonValue &map : inhoud.value(u"mappen").toArray()) {
-        const std::optional<QString> pad = paden.absoluut(map);
-        if (!pad)
-            return Onleesbaar(journaal);
-        plan.mappen.append(*pad);
+        const Resultaat<QString> pad = paden.echt(map);
+        if (pad)
+            gelezen.plan.mappen.append(*pad);
+        else
+            gelezen.geweigerd.append(Weigering(map, pad.fout()));
     }
     for (const QJsonValue &regel : inhoud.value(u"vervangingen").toArray()) {
-        const QJsonObject velden = regel.toObject();
-        const std::optional<QString> nieuw = paden.absoluut(velden.value(u"nieuw"));
-        const std::optional<QString> doel = paden.absoluut(velden.value(u"doel"));
-        const std::optional<QString> bewaard = paden.absoluut(velden.value(u"bewaard"));
-        if (!nieuw || !doel || !bewaard)
+        if (!regel.isObject())
             return Onleesbaar(journaal);
-        plan.vervangingen.append({*nieuw, *doel, *bewaard});
+        const QJsonObject velden = regel.toObject();
+        const std::array<QJsonValue, 3> waarden{velden.value(u"nieuw"), velden.value(u"doel"),
+                                                velden.value(u"bewaard")};
+        std::array<QString, 3> echt;
+        std::optional<QString> weigering;
+        for (std::size_t i = 0; i < waarden.size() && !weigering; ++i) {
+            const Resultaat<QString> pad = paden.echt(waarden[i]);
+            if (pad)
+                echt[i] = *pad;
+            else
+                weigering = Weigering(waarden[i], pad.fout());
+        }
+        if (weigering)
+            gelezen.geweigerd.append(*weigering);
+        else
+            gelezen.plan.vervangingen.append({echt[0], echt[1], echt[2]});
     }
-    return plan;
+    return gelezen;
 }

@@ -55,7 +55,7 @@ void TForm1::bDownloadClick()
                 : QStringLiteral("Ratinglijst downloaden: %1 kB").arg(ontvangen / 1024);
             return voortgang.meld(tekst, ontvangen, totaal);
         });
-    voortgang.hide();
+    voortgang.sluit();
     ToonLijstleeftijd();
     Toon(uitkomst);
 }
@@ -100,7 +100,7 @@ void TForm1::bZipbestandClick()
         return voortgang.meld(QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal),
                               gedaan, totaal);
     });
-    voortgang.hide();
+    voortgang.sluit();
     Toon(meldingen);
 }
 

@@ -41,3 +41,9 @@ bool Voortgangsvenster::meld(const QString &tekst, qint64 gedaan, qint64 totaal)
     QApplication::processEvents();
     return !wasCanceled();
 }
+
+void Voortgangsvenster::sluit()
+{
+    reset(); // stops QProgressDialog's timer; hide() alone leaves it running
+    hide();
+}

@@ -22,6 +22,11 @@ public:
     // for every file of an archive, it shows a few steps a second, and the last.
     bool meld(const QString &tekst, qint64 gedaan, qint64 totaal);
 
+    // The step has ended, whichever way: hides the dialog and stops the timer
+    // that would show it half a second after it began, over the box that
+    // tells how the step went.
+    void sluit();
+
 private:
     QElapsedTimer m_sindsGetoond;
 };

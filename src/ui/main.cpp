@@ -75,16 +75,18 @@ int main(int argc, char *argv[])
     // The working folders live below the folder the program is started in, and
     // one program at a time works in them.
     const QString map = QDir::currentPath();
-    const Resultaat<std::unique_ptr<QLockFile>> slot = NeemWerkmapIn(map);
+    const Resultaat<std::unique_ptr<Werkmapslot>> slot = NeemWerkmapIn(map);
     if (!slot) {
         std::fputs((Zin(slot.reden()) + u'\n').toLocal8Bit().constData(), stderr);
         Schermdialogen().Melding(Zin(slot.reden()));
         return 1;
     }
     TForm1 Form1(map, StandaardInstellingenbestand());
+    Meldingen bijStart = Onbewaaktmeldingen(**slot);
     // Only with the folder held: another program's work would look interrupted.
-    if (*slot)
-        Form1.MeldBijStart(Herstelmeldingen(HerstelWerkmappen(map)));
+    if ((*slot)->houdtProgrammamap())
+        bijStart += Herstelmeldingen(HerstelWerkmappen(map));
+    Form1.MeldBijStart(bijStart);
     Form1.show();
     // After what the start has to say, which the first show has put in line.
     if (!rest.bestanden.isEmpty())

@@ -5,6 +5,7 @@
 #include "Testbestanden.h"
 #include "ratinglist/Instellingenbestand.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -143,6 +144,24 @@ private Q_SLOTS:
         QCOMPARE(gelezen.genegeerd,
                  QStringList{u"Het instellingenbestand is niet gelezen, want "_qs + reden
                              + u"; de ingebouwde adressen gelden."_qs});
+    }
+
+    // Naming the settings file opens nothing: a FIFO in its place, or in the
+    // place of the file QSettings reads beside it, does not hang the start.
+    void naamOpentNiets()
+    {
+        QTemporaryDir thuis;
+        QVERIFY(QDir(thuis.path()).mkpath(u"ratingrapportage"_qs));
+        const QString pad = thuis.filePath(u"ratingrapportage/ratingrapportage.ini"_qs);
+        QCOMPARE(mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+        const QByteArray vorige = qgetenv("XDG_CONFIG_HOME");
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(thuis.path()));
+        QString genoemd;
+        const bool geopend = WerdGeopend(pad, [&] { genoemd = StandaardInstellingenbestand(); });
+        qputenv("XDG_CONFIG_HOME", vorige);
+        QVERIFY(!geopend);
+        QCOMPARE(genoemd, pad);
+        QCOMPARE(Instellingenbestandsbezwaar(genoemd), u"het is geen gewoon bestand"_qs);
     }
 };
 

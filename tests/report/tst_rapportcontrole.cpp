@@ -54,7 +54,7 @@ const QString LangeNaam = u"Van den Heuvel-Groot Schipperen, Anna-Marie"_qs; // 
 
 // Rounds 3 to 5; line 13 holds the dates, lines 14 to 19 players 1 to 6:
 //  1 De Wit, Jan   2 Bos, Els   3 Van der Berg, Kees   4 Smit, Anna (not in the list)
-//  5 Jansen, Joost   6 the long name, which moves the later fields of its line nine columns.
+//  5 Jansen, Joost   6 the long name, which the writer cuts to the name's 33 columns.
 // The second game of round 4 has a result the writer does not know: players 4 and 1 have no entry there.
 QStringList Toernooirapport()
 {
@@ -118,7 +118,7 @@ private Q_SLOTS:
         QTest::addColumn<QList<Rapportfout>>("fouten");
         const QStringList gemaakt = Toernooirapport();
         QCOMPARE(gemaakt.size(), 19);
-        QCOMPARE(gemaakt[18].size(), 130); // the long name's line
+        QCOMPARE(gemaakt[18].size(), 121); // the long name's line, at the columns' width
         // Each row: an edit of the lines as made, and the faults it must give.
         const auto rij = [&gemaakt](const char *naam, const std::function<void(QStringList &)> &bewerking,
                                     const QList<Rapportfout> &fouten) {
@@ -137,9 +137,20 @@ private Q_SLOTS:
                 }
             },
             {});
-        rij("a long name moves the fields, as made", [](QStringList &r) { r[0] = u"012 Najaarstoernooi"_qs; }, {});
-        rij("the long name's line edited", [](QStringList &r) { Zet(r, 19, 58, u"1503"_qs); },
-            {{19, 15, 34, u"Regel 19: de naam loopt door na kolom 48, waar de rating begint."_qs}});
+        rij("a long name cut to its columns, as made", [](QStringList &r) { r[0] = u"012 Najaarstoernooi"_qs; }, {});
+        // Every later field moves ten columns: the name is named, and the entries read where they should stand.
+        rij("the long name typed back in full", [](QStringList &r) { r[18].replace(14, 33, LangeNaam); },
+            {{17, 112, 10,
+              u"Speler 4 (Smit, Anna), ronde 5: speelt tegen speler 6, maar speler 6 speelt in ronde 5 tegen "
+              "speler 5."_qs},
+             {18, 102, 10,
+              u"Speler 5 (Jansen, Joost), ronde 4: speelt met zwart tegen speler 6, maar speler 6 speelt ook met "
+              "zwart."_qs},
+             {18, 102, 10, u"Speler 5 (Jansen, Joost), ronde 4: speelt remise tegen speler 6, maar speler 6 wint."_qs},
+             {19, 15, 34, u"Regel 19: de naam loopt door na kolom 48, waar de rating begint."_qs},
+             {19, 112, 10,
+              u"Speler 6 (Van den Heuvel-Groot Schipperen, A), ronde 5: speelt tegen speler 5, maar speler 5 speelt "
+              "in ronde 5 tegen speler 2."_qs}});
         rij("a found player's values typed in their columns",
             [](QStringList &r) {
                 Zet(r, 17, 49, u"1555"_qs);
@@ -226,12 +237,12 @@ private Q_SLOTS:
             {{6, 5, 1, u"Regel 6 noemt 6 spelers, maar het rapport heeft 5 spelerregels."_qs},
              {15, 112, 10,
               u"Speler 2 (Bos, Els), ronde 5: speelt tegen speler 5, maar het rapport heeft geen speler 5."_qs},
-             {18, 101, 10,
-              u"Speler 6 (Van den Heuvel-Groot Schipperen, Anna-Marie), ronde 3: speelt tegen speler 5, maar het "
-              "rapport heeft geen speler 5."_qs},
-             {18, 111, 10,
-              u"Speler 6 (Van den Heuvel-Groot Schipperen, Anna-Marie), ronde 4: speelt tegen speler 5, maar het "
-              "rapport heeft geen speler 5."_qs}});
+             {18, 92, 10,
+              u"Speler 6 (Van den Heuvel-Groot Schipperen,), ronde 3: speelt tegen speler 5, maar het rapport heeft "
+              "geen speler 5."_qs},
+             {18, 102, 10,
+              u"Speler 6 (Van den Heuvel-Groot Schipperen,), ronde 4: speelt tegen speler 5, maar het rapport heeft "
+              "geen speler 5."_qs}});
         rij("a player line twice", [](QStringList &r) { r.append(r[13]); },
             {{6, 5, 1, u"Regel 6 noemt 6 spelers, maar het rapport heeft 7 spelerregels."_qs},
              {20, 5, 4, u"Regel 20: speler 1 staat ook al op regel 14."_qs}});
@@ -275,6 +286,33 @@ private Q_SLOTS:
         QFETCH(QString, tekst);
         QFETCH(QList<Rapportfout>, fouten);
         HULP(Vergelijk(ControleerRapport(tekst, Toernooirapport(), 3, 5), fouten));
+    }
+
+    // A line whose fields left their columns is flagged, even where the
+    // writer itself made it so (the lines are given as made).
+    void verschovenGemaakteRegels_data()
+    {
+        QTest::addColumn<QStringList>("regels");
+        QTest::addColumn<int>("kolom"); // of the first fault, on line 14
+        const QStringList gemaakt = Toernooirapport();
+        QStringList lang = gemaakt;
+        lang[13].replace(14, 34, QString(51, u'x') + u' '); // a 52-character name pushes every field right
+        QTest::newRow("a name of 52 characters") << lang << 15;
+        QStringList zonderJaar = gemaakt;
+        zonderJaar[13].remove(69, 4); // no birth year pulls the points and entries left
+        QTest::newRow("a list line without birth year") << zonderJaar << 78;
+        QStringList ratingVijf = gemaakt;
+        ratingVijf[13].insert(48, u'1'); // a five-digit rating pushes the rest right
+        QTest::newRow("a rating of five digits") << ratingVijf << 49;
+    }
+    void verschovenGemaakteRegels()
+    {
+        QFETCH(QStringList, regels);
+        QFETCH(int, kolom);
+        const QList<Rapportfout> fouten = ControleerRapport(Rapporttekst(regels), regels, 3, 5);
+        QVERIFY2(!fouten.isEmpty(), "a line out of its columns passed");
+        QCOMPARE(fouten.first().regel, 14);
+        QCOMPARE(fouten.first().kolom, kolom);
     }
 
     // The writer's output where the pages hold odd cases passes the check

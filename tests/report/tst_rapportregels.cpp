@@ -111,23 +111,88 @@ private Q_SLOTS:
     void naamlengte_data()
     {
         QTest::addColumn<int>("lengte");
-        QTest::addColumn<int>("ratingkolom"); // 0-based index where the rating starts
-        QTest::newRow("33 characters: blank in column 48") << 33 << 48;
-        QTest::newRow("34 characters fill column 48") << 34 << 48;
-        QTest::newRow("36 characters move two columns") << 36 << 50;
+        QTest::addColumn<int>("laatste"); // 0-based index of the name's last character written
+        QTest::newRow("33 characters: blank in column 48") << 33 << 46;
+        QTest::newRow("34 characters are cut at 33") << 34 << 46;
+        QTest::newRow("52 characters are cut at 33") << 52 << 46;
     }
     void naamlengte()
     {
         QFETCH(int, lengte);
-        QFETCH(int, ratingkolom);
+        QFETCH(int, laatste);
         Rapportinhoud t = Toestand(1, 1);
-        const QString naam = QString(lengte - 1, u'x') + u'z';
+        const QString naam = QString(lengte, u'x');
         ZetSpeler(t, 1, naam, u"8001234"_qs, u"1850"_qs, u"1975"_qs);
         t.Spelers[0].Scores[1] = u"   2 w 1  "_qs;
         const QString regel = Vul(t).at(13);
-        QCOMPARE(regel.indexOf(u'z'), 14 + lengte - 1);
-        QCOMPARE(regel.mid(ratingkolom, 4), u"1850"_qs);
-        QCOMPARE(regel.size(), 101 + ratingkolom - 48);
+        QCOMPARE(regel.lastIndexOf(u'x'), laatste);
+        QCOMPARE(regel.at(47), u' ');
+        QCOMPARE(regel.mid(48, 4), u"1850"_qs);
+        QCOMPARE(regel.mid(91, 10), u"   2 w 1  "_qs);
+        QCOMPARE(regel.size(), 101);
+        const QList<Kolomverlies> verlies = Kolomverliezen(t);
+        if (lengte <= 33)
+            QVERIFY(verlies.isEmpty());
+        else
+            QCOMPARE(verlies, (QList<Kolomverlies>{{1, naam, {u"de naam is ingekort tot 33 tekens"_qs}}}));
+    }
+
+    // Whatever the list gave, every field stands in its own columns: what
+    // does not fit them is left blank and named.
+    void veldbreedtes_data()
+    {
+        QTest::addColumn<QString>("rating");
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("jaar");
+        QTest::addColumn<QString>("velden"); // columns 49 to 73
+        QTest::addColumn<QStringList>("weg");
+        // Columns 49 to 73: rating, blank, federation, blank, number field to 68, blank, birth year.
+        QTest::newRow("as the list gives them")
+            << u"1850"_qs << u"8001234"_qs << u"1975"_qs << u"1850 NED 8001234     1975"_qs << QStringList();
+        QTest::newRow("a list line without birth year")
+            << u"1850"_qs << u"7101008"_qs << QString() << u"1850 NED 7101008         "_qs << QStringList();
+        QTest::newRow("nothing found, fields empty")
+            << QString() << QString() << QString() << u"     NED                 "_qs << QStringList();
+        QTest::newRow("a short rating and number stand right-aligned")
+            << u"987"_qs << u"12345"_qs << u"2009"_qs << u" 987 NED   12345     2009"_qs << QStringList();
+        QTest::newRow("a rating of five digits is left out")
+            << u"12345"_qs << u"8001234"_qs << u"1975"_qs << u"     NED 8001234     1975"_qs
+            << QStringList{u"de rating 12345 is weggelaten"_qs};
+        QTest::newRow("a damaged field is named in short")
+            << u"12345678901234567890123"_qs << u"8001234"_qs << u"1975"_qs << u"     NED 8001234     1975"_qs
+            << QStringList{u"de rating 1234567890123456789\u2026 is weggelaten"_qs};
+        QTest::newRow("a number of nine digits runs on to column 68")
+            << u"1850"_qs << u"123456789"_qs << u"1975"_qs << u"1850 NED 123456789   1975"_qs << QStringList();
+        QTest::newRow("a number of eleven digits fills column 68")
+            << u"1850"_qs << u"12345678901"_qs << u"1975"_qs << u"1850 NED 12345678901 1975"_qs << QStringList();
+        QTest::newRow("a number of twelve digits is left out")
+            << u"1850"_qs << u"123456789012"_qs << u"1975"_qs << u"1850 NED             1975"_qs
+            << QStringList{u"het relatienummer 123456789012 is weggelaten"_qs};
+        QTest::newRow("a birth date instead of a year is left out")
+            << u"1850"_qs << u"8001234"_qs << u"1975-03-01"_qs << u"1850 NED 8001234         "_qs
+            << QStringList{u"het geboortejaar 1975-03-01 is weggelaten"_qs};
+    }
+    void veldbreedtes()
+    {
+        QFETCH(QString, rating);
+        QFETCH(QString, id);
+        QFETCH(QString, jaar);
+        QFETCH(QString, velden);
+        QFETCH(QStringList, weg);
+        Rapportinhoud t = Toestand(1, 2);
+        ZetSpeler(t, 1, u"Zola, Émile"_qs, id, rating, jaar);
+        t.Spelers[0].Scores[1] = u"   2 w 1  "_qs;
+        t.Spelers[0].Scores[2] = QString(10, u' ');
+        const QString regel = Vul(t).at(13);
+        QCOMPARE(regel.mid(48, 25), velden);
+        QCOMPARE(regel.mid(73, 18), u"        0.0       "_qs);
+        QCOMPARE(regel.mid(91, 10), u"   2 w 1  "_qs);
+        QCOMPARE(regel.size(), 111);
+        const QList<Kolomverlies> verlies = Kolomverliezen(t);
+        if (weg.isEmpty())
+            QVERIFY(verlies.isEmpty());
+        else
+            QCOMPARE(verlies, (QList<Kolomverlies>{{1, u"Zola, Émile"_qs, weg}}));
     }
 };
 

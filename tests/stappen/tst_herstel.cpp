@@ -11,11 +11,17 @@
 #include "ratinglist/Lijstimport.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsvervanging.h"
+#include "text/Verplaatsing.h"
+#include "text/Vervangjournaal.h"
 #include "ui/stappen/Herstel.h"
 #include "ui/stappen/Websitestappen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -176,36 +182,128 @@ private Q_SLOTS:
 
     // A replacement that cannot be put right keeps its work folder with the
     // old files in it, and says where they are.
-    void nietTeHerstellen_data()
-    {
-        QTest::addColumn<bool>("journaalBeschadigd"); // else a page stands in an old one's way
-        QTest::newRow("a new page where an old one must go back") << false;
-        QTest::newRow("a damaged journal") << true;
-    }
     void nietTeHerstellen()
     {
-        QFETCH(bool, journaalBeschadigd);
         QTemporaryDir programma;
         HULP(Maak(programma.path(), OudePaginas));
         HULP(PakOnderbrokenUit(programma.path(), m_archieven.filePath(u"paginas.zip"_qs), 1)); // a.htm aside
         const QString werkmap = Werkmap(programma.filePath(u"DATA"_qs), u".uitpakken-"_qs);
-        if (journaalBeschadigd)
-            HULP(Maak(werkmap, {{u"journaal.json"_qs, "{\"versie\": 1, \"vervangingen\": [{\"doel\": "}}));
-        else
-            HULP(Maak(programma.filePath(u"DATA"_qs), {{u"a.htm"_qs, "intussen"}}));
+        HULP(Maak(programma.filePath(u"DATA"_qs), {{u"a.htm"_qs, "intussen"}}));
         const Mapinhoud vooraf = InhoudVan(programma.path());
 
         const QStringList zinnen = HerstelWerkmappen(programma.path());
         QCOMPARE(zinnen.size(), 1);
-        const QString reden = journaalBeschadigd
-            ? QStringLiteral("het logboek \"%1/journaal.json\" is onleesbaar").arg(QDir::toNativeSeparators(werkmap))
-            : QStringLiteral("er staat al een bestand op de plaats \"%1\"")
-                  .arg(QDir::toNativeSeparators(programma.filePath(u"DATA/a.htm"_qs)));
+        const QString reden = QStringLiteral("er staat al een bestand op de plaats \"%1\"")
+                                  .arg(QDir::toNativeSeparators(programma.filePath(u"DATA/a.htm"_qs)));
         QCOMPARE(zinnen.front(),
                  QStringLiteral("Een onderbroken uitpakactie kon niet worden afgerond: %1. De bestanden ervan staan "
                                 "nog in \"%2\"; de volgende start probeert het opnieuw.")
                      .arg(reden, QDir::toNativeSeparators(werkmap)));
         QCOMPARE(InhoudVan(programma.path()), vooraf);
+    }
+
+    // A journal refused whole is said once, with why, and its work folder is
+    // moved aside to a name the director sees, nothing in it lost: the next
+    // start is clean. Neither kind nor size may hang the start or fill memory.
+    void geweigerdJournaal_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("damaged") << u"beschadigd"_qs << u"het logboek \"%1\" is onleesbaar"_qs;
+        QTest::newRow("a FIFO") << u"fifo"_qs << u"het logboek \"%1\" is geen gewoon bestand"_qs;
+        QTest::newRow("a link to /dev/zero") << u"nul"_qs << u"het logboek \"%1\" is geen gewoon bestand"_qs;
+        QTest::newRow("a folder") << u"map"_qs << u"het logboek \"%1\" is geen gewoon bestand"_qs;
+        QTest::newRow("larger than any journal written")
+            << u"groot"_qs << u"kan het logboek niet lezen: \"%1\" is groter dan 16 MB"_qs;
+    }
+    void geweigerdJournaal()
+    {
+        QFETCH(QString, soort);
+        QFETCH(QString, reden);
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), OudePaginas));
+        HULP(PakOnderbrokenUit(programma.path(), m_archieven.filePath(u"paginas.zip"_qs), 1)); // a.htm aside
+        const QString werkmap = Werkmap(programma.filePath(u"DATA"_qs), u".uitpakken-"_qs);
+        const QString journaal = werkmap + u"/journaal.json"_qs;
+        QVERIFY(QFile::remove(journaal));
+        if (soort == u"beschadigd") {
+            HULP(Maak(werkmap, {{u"journaal.json"_qs, "{\"versie\": 1, \"vervangingen\": [{\"doel\": "}}));
+        } else if (soort == u"fifo") {
+            QCOMPARE(QProcess::execute(u"mkfifo"_qs, {journaal}), 0);
+        } else if (soort == u"nul") {
+            QVERIFY(QFile::link(u"/dev/zero"_qs, journaal));
+        } else if (soort == u"map") {
+            QVERIFY(QDir().mkdir(journaal));
+        } else {
+            QFile groot(journaal);
+            QVERIFY(groot.open(QIODevice::WriteOnly));
+            QVERIFY(groot.resize(MaxJournaalgrootte + 1)); // sparse: takes no room on the disk
+        }
+        const QString opzij =
+            programma.filePath(u"DATA/"_qs) + QFileInfo(werkmap).fileName().sliced(1) + u"-niet-hersteld"_qs;
+
+        const QStringList zinnen = HerstelWerkmappen(programma.path());
+        QCOMPARE(zinnen,
+                 QStringList{QStringLiteral("Een onderbroken uitpakactie kon niet worden afgerond: %1; er is niets aan "
+                                            "gedaan. Wat er nog van over is, staat in \"%2\"; die map kunt u "
+                                            "verwijderen als u er niets uit nodig hebt.")
+                                 .arg(reden.arg(QDir::toNativeSeparators(journaal)), QDir::toNativeSeparators(opzij))});
+        // Nothing done: the old page still waits aside, the work folder whole under its new name.
+        QVERIFY(!QFileInfo::exists(werkmap));
+        QVERIFY(Bestaat(opzij + u"/journaal.json"_qs));
+        QCOMPARE(InhoudVanBestand(opzij + u"/oud/1"_qs), "oud a");
+        QVERIFY(!Bestaat(programma.filePath(u"DATA/a.htm"_qs)));
+        QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/c.htm"_qs)), "oud c");
+        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{}); // said once
+    }
+
+    // Every path a journal names is resolved before anything is done: one
+    // that leads through a link, out of the working folder, or holds a
+    // control character, is refused and named, and nothing outside is touched.
+    void padenBuitenDeWerkmap_data()
+    {
+        QTest::addColumn<QString>("doel"); // the refused replacement's target, relative to the work folder
+        QTest::addColumn<QString>("getoond"); // how the sentence names it
+        QTest::newRow("through a link inside DATA") << u"../uit/x"_qs << u"../uit/x"_qs;
+        QTest::newRow("out of DATA") << u"../../buiten/x"_qs << u"../../buiten/x"_qs;
+        QTest::newRow("a control character") << u"../a\u0001.htm"_qs << u"../a?.htm"_qs;
+        QTest::newRow("a link as the target") << u"../link"_qs << u"../link"_qs;
+    }
+    void padenBuitenDeWerkmap()
+    {
+        QFETCH(QString, doel);
+        QFETCH(QString, getoond);
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), OudePaginas));
+        HULP(Maak(programma.path(), {{u"buiten/x"_qs, "buiten"}}));
+        QVERIFY(QFile::link(programma.filePath(u"buiten"_qs), programma.filePath(u"DATA/uit"_qs)));
+        QVERIFY(QFile::link(programma.filePath(u"buiten/x"_qs), programma.filePath(u"DATA/link"_qs)));
+        // a.htm was moved aside and the crash came before the new one went in;
+        // the hostile entry's new file is gone, as if it stood at its target.
+        const QString werkmap = programma.filePath(u"DATA/.uitpakken-AbCdEf"_qs);
+        QJsonArray vervangingen{
+            QJsonObject{{u"nieuw"_qs, u"nieuw/a.htm"_qs}, {u"doel"_qs, u"../a.htm"_qs}, {u"bewaard"_qs, u"oud/1"_qs}},
+            QJsonObject{{u"nieuw"_qs, u"nieuw/x"_qs}, {u"doel"_qs, doel}, {u"bewaard"_qs, u"oud/2"_qs}}};
+        const QJsonObject inhoud{{u"versie"_qs, 1}, {u"mappen"_qs, QJsonArray()}, {u"vervangingen"_qs, vervangingen}};
+        QVERIFY(QFile::rename(programma.filePath(u"DATA/a.htm"_qs), programma.filePath(u"DATA/a-oud"_qs)));
+        HULP(Maak(werkmap,
+                  {{u"journaal.json"_qs, QJsonDocument(inhoud).toJson()},
+                   {u"nieuw/a.htm"_qs, "nieuw a"},
+                   {u"oud/2"_qs, "bewaard"}}));
+        QVERIFY(QFile::rename(programma.filePath(u"DATA/a-oud"_qs), werkmap + u"/oud/1"_qs));
+
+        const QStringList zinnen = HerstelWerkmappen(programma.path());
+        QCOMPARE(zinnen.size(), 1);
+        QVERIFY2(zinnen.front().startsWith(u"Een onderbroken uitpakactie is teruggedraaid, maar niet helemaal: 1 "
+                                           "regel van het logboek is niet uitgevoerd"_qs),
+                 qPrintable(zinnen.front()));
+        QVERIFY2(zinnen.front().contains(getoond + u": "_qs), qPrintable(zinnen.front()));
+        QVERIFY2(zinnen.front().contains(u"uitpakken-AbCdEf-niet-hersteld"_qs), qPrintable(zinnen.front()));
+        // The entry inside went back; outside nothing moved.
+        QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/a.htm"_qs)), "oud a");
+        QCOMPARE(InhoudVanBestand(programma.filePath(u"buiten/x"_qs)), "buiten");
+        QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/uitpakken-AbCdEf-niet-hersteld/oud/2"_qs)), "bewaard");
+        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{});
     }
 
     // The leftovers of work folders and of QSaveFile go; names that merely

@@ -229,7 +229,38 @@ private Q_SLOTS:
         QCOMPARE(regels.first().size(), 60);
         QVERIFY(regels.first().endsWith(u'\u2026'));
         QCOMPARE(regels.last(), u"en nog 2 andere spelers"_qs);
-        QVERIFY(VulRapportage(t.Rapport)[13].size() > 100000);
+        // The report keeps its columns: the name is cut, and the box after the step says so.
+        QCOMPARE(VulRapportage(t.Rapport)[13].size(), 101);
+        const Melding kolommen = Box(r.meldingen, u"Bij 1 speler past een gegeven niet in zijn kolom:"_qs);
+        QVERIFY2(kolommen.toelichting.contains(u"aaaaaa"_qs), qPrintable(kolommen.toelichting));
+        QVERIFY(kolommen.toelichting.contains(u"\u2026): de naam is ingekort tot 33 tekens\n"_qs));
+        QVERIFY(kolommen.toelichting.endsWith(u"Vul het ontbrekende zo nodig met de hand in het rapport in."_qs));
+    }
+
+    // Every player whose line could not hold a value in its columns is named
+    // in one box after the step, for the director to fill in by hand.
+    void kolomverliezen()
+    {
+        QTemporaryDir paginas;
+        const QByteArray langeNaam = "Heuvel-Groot Schipperen, Anna-Marie Josephina Maria"; // 51 characters
+        QByteArray spellen = Pagina::Spelregel(langeNaam, "De Wit, Jan", "1-0")
+            + Pagina::Spelregel("Bos, Els", "Zola, \xc3\x89mile", "0-1");
+        HULP(Maak(paginas.path(), {{Uitslagenbestandsnaam(u'3', 1), Pagina::Uitslagen(spellen)}}));
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), paginas.path());
+        t.Toernooi.Rmax = 1;
+        const Rapportuitkomst r = MaakRapportage(t);
+        QVERIFY(r.gemaakt);
+        const QList<Kolomverlies> verliezen = Kolomverliezen(t.Rapport);
+        QCOMPARE(verliezen.size(), 1);
+        QCOMPARE(verliezen.front().naam.size(), langeNaam.size() + 1); // as the pages' names are put: "Last, First"
+        const Melding box = Box(r.meldingen, u"Bij 1 speler past een gegeven niet in zijn kolom:"_qs);
+        QCOMPARE(box.toelichting,
+                 u"Speler %1 (%2): de naam is ingekort tot 33 tekens\nVul het ontbrekende zo nodig met de hand in "
+                 "het rapport in."_qs.arg(verliezen.front().nummer)
+                     .arg(verliezen.front().naam));
+        for (const QString &regel : VulRapportage(t.Rapport).mid(13))
+            QCOMPARE(regel.size(), 101);
     }
 
     // Remembered links: the box says how many players they placed; bad lines

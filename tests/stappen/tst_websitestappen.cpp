@@ -76,6 +76,54 @@ private Q_SLOTS:
         QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)), na);
     }
 
+    // Every member left out is named, not only the first.
+    void meerUitgelaten()
+    {
+        QTemporaryDir programma;
+        HULP(Maak(programma.filePath(u"DATA"_qs), {{u"Rapport.txt"_qs, "mijn rapport"}}));
+        HULP(Maak(programma.path(),
+                  {{u"paginas.zip"_qs,
+                    Zipbytes({{u"Rapport.txt"_qs, "een"},
+                              {u"C1Index.htm"_qs, "index"},
+                              {u"RAPPORT.TXT"_qs, "twee"},
+                              {u"rapport.txt/x.htm"_qs, "drie"}})}}));
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+
+        const Meldingen meldingen = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
+        QCOMPARE(meldingen,
+                 (Meldingen{{u"De websitebestanden zijn uitgepakt, behalve 3 bestanden"_qs,
+                             u"Rapport.txt\nRAPPORT.TXT\nrapport.txt/x.htm\nBestanden met die namen zouden het "
+                             "opgeslagen rapport in de map DATA vervangen; dat rapport is onveranderd gebleven."_qs}}));
+        QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)),
+                 (Mapinhoud{{u"Rapport.txt"_qs, "mijn rapport"}, {u"C1Index.htm"_qs, "index"}}));
+    }
+
+    // An archive with bytes before its first member, as a self-extracting
+    // one has, is read as unzip reads it.
+    void bytesVoorHetEersteLid_data()
+    {
+        QTest::addColumn<QByteArray>("voor");
+        static const char programma[] = "MZ\x90\x00 een uitpakprogramma";
+        QTest::newRow("a program in front") << QByteArray(programma, sizeof programma - 1).repeated(40);
+        QTest::newRow("one byte") << QByteArray("x");
+    }
+    void bytesVoorHetEersteLid()
+    {
+        QFETCH(QByteArray, voor);
+        QTemporaryDir programma;
+        HULP(
+            Maak(programma.path(),
+                 {{u"paginas.zip"_qs, voor + Zipbytes({{u"C1Index.htm"_qs, "index"}, {u"C1R1Uitslagen.htm"_qs, "r1"}})},
+                  {u"DATA/"_qs, {}}}));
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+
+        QCOMPARE(PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs)), Meldingen{});
+        QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)),
+                 (Mapinhoud{{u"C1Index.htm"_qs, "index"}, {u"C1R1Uitslagen.htm"_qs, "r1"}}));
+    }
+
     // Cancelled in the progress dialog: DATA stays as it was, and the message says so.
     void afgebroken()
     {

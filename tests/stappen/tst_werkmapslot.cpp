@@ -8,6 +8,7 @@
 #include "ui/stappen/Werkmapslot.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -39,7 +40,7 @@ private Q_SLOTS:
     {
         QTemporaryDir map;
         auto eerste = NeemWerkmapIn(map.path());
-        QVERIFY(eerste && *eerste);
+        QVERIFY(eerste && *eerste && (*eerste)->houdtProgrammamap());
         QVERIFY(QFileInfo(Werkmapslotpad(map.path())).isHidden());
 
         QCOMPARE(NeemWerkmapIn(map.path()).reden(), AlGeopend);
@@ -58,7 +59,7 @@ private Q_SLOTS:
         QVERIFY(daarna.waitForFinished());
         QCOMPARE(daarna.exitCode(), 0);
         const auto weerVrij = NeemWerkmapIn(map.path());
-        QVERIFY(weerVrij && *weerVrij);
+        QVERIFY(weerVrij && (*weerVrij)->houdtProgrammamap());
     }
 
     // A program killed while it held the folder leaves its lock file behind;
@@ -75,7 +76,88 @@ private Q_SLOTS:
 
         const auto slot = NeemWerkmapIn(map.path());
         QVERIFY2(slot, qPrintable(slot.reden()));
-        QVERIFY(*slot);
+        QVERIFY((*slot)->houdtProgrammamap());
+    }
+
+    // Whatever a crash or a hostile folder left at the lock's place, no start
+    // is refused for it and none hangs: a lock file's content never counts,
+    // and a lock path that is no regular file is not opened; the program then
+    // runs and says why the folder is not guarded.
+    void achtergelatenSlotpad_data()
+    {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<bool>("bewaakt");
+        QTest::newRow("empty, as a kill while it was written leaves it") << u"leeg"_qs << true;
+        QTest::newRow("unreadable content") << u"onzin"_qs << true;
+        QTest::newRow("a folder") << u"map"_qs << false;
+        QTest::newRow("a dangling link") << u"koppeling"_qs << false;
+        QTest::newRow("a FIFO") << u"fifo"_qs << false;
+    }
+    void achtergelatenSlotpad()
+    {
+        QFETCH(QString, soort);
+        QFETCH(bool, bewaakt);
+        QTemporaryDir map;
+        const QString pad = Werkmapslotpad(map.path());
+        if (soort == u"leeg" || soort == u"onzin") {
+            QFile bestand(pad);
+            QVERIFY(bestand.open(QIODevice::WriteOnly));
+            if (soort == u"onzin")
+                QVERIFY(bestand.write("\xff\xfe\x00garbage\n\n\n") > 0);
+        } else if (soort == u"map") {
+            QVERIFY(QDir().mkdir(pad));
+        } else if (soort == u"koppeling") {
+            QVERIFY(QFile::link(map.filePath(u"nergens"_qs), pad));
+        } else {
+            QCOMPARE(QProcess::execute(u"mkfifo"_qs, {pad}), 0);
+        }
+
+        const auto slot = NeemWerkmapIn(map.path());
+        QVERIFY2(slot, qPrintable(slot.reden()));
+        QCOMPARE((*slot)->houdtProgrammamap(), bewaakt);
+        if (bewaakt) {
+            QVERIFY((*slot)->onbewaakt().isEmpty());
+            QCOMPARE(NeemWerkmapIn(map.path()).reden(), AlGeopend); // and it does lock
+        } else {
+            QCOMPARE((*slot)->onbewaakt(),
+                     QStringList{QStringLiteral("De map \"%1\" is niet beveiligd tegen een tweede "
+                                                "DORVAK-RATINGRAPPORTAGE: \"%2\" is geen gewoon bestand.")
+                                     .arg(QDir::toNativeSeparators(map.path()), QDir::toNativeSeparators(pad))});
+            QVERIFY(!QFileInfo::exists(map.filePath(u"nergens"_qs))); // a link is not followed to make its target
+        }
+    }
+
+    // Two program folders that share one DATA (or LIJSTEN) through a link
+    // shut each other out, as two programs in one folder do.
+    void gedeeldeWerkmap_data()
+    {
+        QTest::addColumn<QString>("werkmap");
+        QTest::newRow("DATA") << u"DATA"_qs;
+        QTest::newRow("LIJSTEN") << u"LIJSTEN"_qs;
+    }
+    void gedeeldeWerkmap()
+    {
+        QFETCH(QString, werkmap);
+        QTemporaryDir werk;
+        const QString a = werk.filePath(u"a"_qs);
+        const QString b = werk.filePath(u"b"_qs);
+        QVERIFY(QDir().mkpath(a + u'/' + werkmap));
+        QVERIFY(QDir().mkpath(b));
+        QVERIFY(QFile::link(a + u'/' + werkmap, b + u'/' + werkmap));
+
+        QProcess houder;
+        HULP(StartHouder(houder, a));
+        QCOMPARE(houder.readAllStandardOutput(), QByteArray("genomen\n"));
+        const QString echt = QFileInfo(a + u'/' + werkmap).canonicalFilePath();
+        QCOMPARE(NeemWerkmapIn(b).reden(),
+                 QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in een andere map die de map \"%1\" ook "
+                                "gebruikt")
+                     .arg(QDir::toNativeSeparators(echt)));
+        houder.kill(); // the system drops its locks with it
+        QVERIFY(houder.waitForFinished());
+        const auto slot = NeemWerkmapIn(b);
+        QVERIFY2(slot, qPrintable(slot.reden()));
+        QVERIFY((*slot)->onbewaakt().isEmpty());
     }
 
     // Where no lock can be made the program still runs, without one.
@@ -100,7 +182,9 @@ private Q_SLOTS:
 
         const auto slot = NeemWerkmapIn(map);
         QVERIFY2(slot, qPrintable(slot.reden()));
-        QVERIFY(!*slot);
+        QVERIFY(!(*slot)->houdtProgrammamap());
+        QCOMPARE((*slot)->onbewaakt().size(), 1); // and the start says so
+        QVERIFY((*slot)->onbewaakt().front().startsWith(u"De map "_qs));
     }
 };
 

@@ -9,12 +9,16 @@ void Testdialogen::Melding(const QString &tekst, const QString &toelichting)
 {
     meldingen.append(tekst);
     toelichtingen.append(toelichting);
+    if (bijBox)
+        bijBox();
 }
 
 void Testdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
 {
     fouten.append(tekst);
     foutuitleg.append(toelichting);
+    if (bijBox)
+        bijBox();
 }
 
 int Testdialogen::Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppenVanVraag,

@@ -37,4 +37,6 @@ public:
     // What a user does with the next dialogs of the window's own, on their real
     // widgets, and how the dialog ends; none left: it is cancelled.
     QList<std::function<int(QDialog &)>> dialoogantwoorden;
+    // Called as each box, error boxes included, would show: to look at the window then.
+    std::function<void()> bijBox;
 };

@@ -175,6 +175,34 @@ private Q_SLOTS:
         QCOMPARE(InhoudVan(v.programDir()), vooraf);
     }
 
+    // Once step 3 or a download has ended, whichever way, its progress
+    // dialog is hidden and will not show itself over the box that follows.
+    void voortgangNaDeStap_data()
+    {
+        QTest::addColumn<QByteArray>("zip");
+        QTest::newRow("no archive") << QByteArray("geen zip");
+        QTest::newRow("a member outside the target") << Zipbytes({{u"../C1Index.htm"_qs, "i"}});
+    }
+    void voortgangNaDeStap()
+    {
+        QFETCH(QByteArray, zip);
+        Venstertest v;
+        HULP(Maak(v.programDir(), {{u"paginas.zip"_qs, zip}}));
+        int boxen = 0;
+        v.dialogen().bijBox = [&] {
+            ++boxen;
+            for (const QProgressDialog *voortgang : v.venster().findChildren<QProgressDialog *>()) {
+                QVERIFY(!voortgang->isVisible());
+                for (const QTimer *klok : voortgang->findChildren<QTimer *>())
+                    QVERIFY2(!klok->isActive(), "the progress dialog would show itself over the box");
+            }
+        };
+        v.dialogen().bestandsantwoorden = {v.programDir() + u"/paginas.zip"_qs};
+        v.klik("bZipbestand");
+        QVERIFY(!QTest::currentTestFailed());
+        QCOMPARE(boxen, 1);
+    }
+
     // A file where the DATA folder should be: the message says so.
     void dataIsEenBestand()
     {

@@ -20,6 +20,10 @@
 // Only those names, with exactly QTemporaryDir's and QSaveFile's six letters,
 // and only real files and folders, not links; nothing else is touched. A work
 // folder whose replacement cannot be put right stays, with the old files in it.
+// A work folder whose journal is refused (not a regular file, too large,
+// unreadable), or names entries outside the working folder or through a link,
+// is moved aside once to a visible name ("uitpakken-AbCdEf-niet-hersteld"),
+// so that the next start is clean and nothing in it is lost.
 // Returns one Dutch sentence for each replacement put right or not (empty when
 // there was none), for the window to show once.
 QStringList HerstelWerkmappen(const QString &programDir);

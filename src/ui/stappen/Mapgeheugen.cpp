@@ -35,8 +35,12 @@ void OnthoudMap(const QString &instellingenbestand, const QString &sleutel, cons
 {
     if (gekozen.isEmpty() || !Bruikbaar(instellingenbestand))
         return;
+    const QString map = QFileInfo(gekozen).absolutePath();
+    // The next start would refuse the whole file, the director's addresses with it.
+    if (map.size() > MaxInstellingwaarde)
+        return;
     QSettings instellingen(instellingenbestand, QSettings::IniFormat);
-    instellingen.setValue(Sleutel(sleutel), QFileInfo(gekozen).absolutePath());
+    instellingen.setValue(Sleutel(sleutel), map);
 }
 
 bool OnthoudenVinkje(const QString &instellingenbestand, const QString &sleutel, bool standaard)

@@ -13,7 +13,8 @@
 QString OnthoudenMap(const QString &instellingenbestand, const QString &sleutel, const QString &standaard);
 
 // Remembers the folder of the file gekozen under sleutel. A settings file that
-// is not a plain file of a settings file's size is left alone.
+// is not a plain file of a settings file's size is left alone, and a folder
+// longer than a settings value may be (MaxInstellingwaarde) is not remembered.
 void OnthoudMap(const QString &instellingenbestand, const QString &sleutel, const QString &gekozen);
 
 // A check box's state remembered under sleutel in section [Keuzes]; standaard when there is none.

@@ -133,6 +133,24 @@ std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
     return Melding{kop, regels.join(u'\n'), false, Melding::Vervolg::SpelersZoeken};
 }
 
+// The players whose line lost a value to its columns: the director fills it in by hand.
+std::optional<Melding> Kolomverliesmelding(const QList<Kolomverlies> &verliezen)
+{
+    if (verliezen.isEmpty())
+        return std::nullopt;
+    QStringList regels;
+    for (const Kolomverlies &verlies : verliezen)
+        regels.append(QStringLiteral("Speler %1 (%2): %3")
+                          .arg(verlies.nummer)
+                          .arg(Ingekort(verlies.naam), verlies.wat.join(QStringLiteral("; "))));
+    regels = Afgekapt(regels, MaxGenoemd, QStringLiteral("en nog %1 andere spelers"));
+    regels.append(QStringLiteral("Vul het ontbrekende zo nodig met de hand in het rapport in."));
+    const QString kop = verliezen.size() == 1
+        ? QStringLiteral("Bij 1 speler past een gegeven niet in zijn kolom:")
+        : QStringLiteral("Bij %1 spelers past een gegeven niet in zijn kolom:").arg(verliezen.size());
+    return Melding{kop, regels.join(u'\n')};
+}
+
 Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen)
 {
     QString regels = koppelingen.slecht.join(u'\n');
@@ -209,6 +227,8 @@ Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
     if (const std::optional<Melding> meervoudig = Meervoudigmelding(verslag))
         uitkomst.meldingen.append(*meervoudig);
     uitkomst.meldingen += Dubbelnummermeldingen(toestand);
+    if (const std::optional<Melding> kolommen = Kolomverliesmelding(Kolomverliezen(toestand.Rapport)))
+        uitkomst.meldingen.append(*kolommen);
     return uitkomst;
 }
 

@@ -22,8 +22,9 @@ struct Rapportuitkomst
     bool gemaakt = false; // a report was made: show toestand.Rapport
     // Shown in this order: why no report was made; or, with a report, rounds
     // whose page has no date line, remembered links that could not all be
-    // read, the players the rating list did not give, and those it gave more
-    // than once.
+    // read, the players the rating list did not give, those it gave more
+    // than once, the numbers given twice, and the players whose line could
+    // not hold a value in its columns.
     Meldingen meldingen;
     Opzoekverslag verslag; // for the search dialog
 };

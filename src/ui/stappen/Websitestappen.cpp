@@ -6,6 +6,7 @@
 #include "Werkmappen.h"
 #include "ratinglist/Zipuitpakker.h"
 #include "state/Programmatoestand.h"
+#include "text/Tekst.h"
 #include "webpages/Websitescan.h"
 
 #include <QDir>
@@ -35,10 +36,24 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
             {QStringLiteral("Het uitpakken is afgebroken"), QStringLiteral("De map DATA is onveranderd gebleven.")}};
     if (!uitgepakt)
         return {{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())}};
-    if (!uitgepakt->overgeslagen.isEmpty())
-        return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(uitgepakt->overgeslagen.front()),
+    const QStringList &overgeslagen = uitgepakt->overgeslagen;
+    if (overgeslagen.size() == 1)
+        return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(Ingekort(overgeslagen.front())),
                  QStringLiteral("Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; "
                                 "dat rapport is onveranderd gebleven.")}};
+    if (overgeslagen.size() > 1) {
+        // Every one of them: the director may look for each in the archive.
+        constexpr qsizetype MaxGenoemd = 20;
+        QStringList namen;
+        for (const QString &naam : overgeslagen.mid(0, MaxGenoemd))
+            namen.append(Ingekort(naam));
+        if (overgeslagen.size() > MaxGenoemd)
+            namen.append(QStringLiteral("en nog %1 andere").arg(overgeslagen.size() - MaxGenoemd));
+        return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1 bestanden").arg(overgeslagen.size()),
+                 namen.join(u'\n')
+                     + QStringLiteral("\nBestanden met die namen zouden het opgeslagen rapport in de map DATA "
+                                      "vervangen; dat rapport is onveranderd gebleven.")}};
+    }
     return {};
 }
 

@@ -3,19 +3,61 @@
 
 #include "Werkmapslot.h"
 
-QString Werkmapslotpad(const QString &programDir)
+#include "Werkmappen.h"
+#include "text/Bestandsfout.h"
+
+#include <QFileInfo>
+
+QString Werkmapslotpad(const QString &map)
 {
-    return programDir + QStringLiteral("/.ratingrapportage.lock");
+    return map + QStringLiteral("/.ratingrapportage.lock");
 }
 
-Resultaat<std::unique_ptr<QLockFile>> NeemWerkmapIn(const QString &programDir)
+Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
 {
-    auto slot = std::make_unique<QLockFile>(Werkmapslotpad(programDir));
-    // Not stale by age: a session may well run for hours.
-    slot->setStaleLockTime(0);
-    if (slot->tryLock(0))
-        return slot;
-    if (slot->error() == QLockFile::LockFailedError)
+    auto slot = std::make_unique<Werkmapslot>();
+    Bestandsslot::Uitkomst uitkomst;
+    QString reden;
+    if (auto programmaslot = Bestandsslot::Neem(Werkmapslotpad(programDir), uitkomst, reden)) {
+        slot->m_programmamap = true;
+        slot->m_sloten.push_back(std::move(programmaslot));
+    } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
         return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in deze map"));
-    return std::unique_ptr<QLockFile>();
+    } else {
+        slot->m_onbewaakt.append(QStringLiteral("De map %1 is niet beveiligd tegen een tweede DORVAK-"
+                                                "RATINGRAPPORTAGE: %2.")
+                                     .arg(Padtekst(programDir), reden));
+    }
+
+    // Each real folder once: two locks of one process on one file shut each other out.
+    QStringList genomen{QFileInfo(programDir).canonicalFilePath()};
+    // A program in another folder may reach the same DATA or LIJSTEN through a link.
+    for (const QString &werkmap : {DataMap(programDir), LijstenMap(programDir)}) {
+        const QFileInfo info(werkmap);
+        const QString echt = info.canonicalFilePath();
+        if (echt.isEmpty() || !info.isDir() || genomen.contains(echt))
+            continue;
+        genomen.append(echt);
+        if (auto werkslot = Bestandsslot::Neem(Werkmapslotpad(echt), uitkomst, reden)) {
+            slot->m_sloten.push_back(std::move(werkslot));
+        } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
+            return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in een andere map die de map %1 "
+                                          "ook gebruikt")
+                               .arg(Padtekst(echt)));
+        } else {
+            slot->m_onbewaakt.append(QStringLiteral("De map %1 is niet beveiligd tegen een tweede DORVAK-"
+                                                    "RATINGRAPPORTAGE: %2.")
+                                         .arg(Padtekst(echt), reden));
+        }
+    }
+    return slot;
+}
+
+Meldingen Onbewaaktmeldingen(const Werkmapslot &slot)
+{
+    if (slot.onbewaakt().isEmpty())
+        return {};
+    return {{QStringLiteral("Deze map is niet beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
+             slot.onbewaakt().join(u'\n')
+                 + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")}};
 }

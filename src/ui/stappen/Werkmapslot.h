@@ -3,26 +3,55 @@
 
 #pragma once
 
+#include "Melding.h"
+#include "text/Bestandsslot.h"
 #include "text/Resultaat.h"
 
-#include <QLockFile>
+#include <QList>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
+#include <vector>
 
 // One program at a time in a folder: two would replace each other's lists
 // and pages, and the one starting would clear away what the other is busy
-// with (HerstelWerkmappen).
+// with (HerstelWerkmappen). DATA and LIJSTEN may be links, so that two
+// program folders share one DATA: their real folders are locked as well.
 
-// The lock file in programDir, hidden: ".ratingrapportage.lock".
-QString Werkmapslotpad(const QString &programDir);
+// The lock file in a folder, hidden: ".ratingrapportage.lock".
+QString Werkmapslotpad(const QString &map);
 
-// Takes programDir for this program while the returned lock lives. Fails,
-// with "DORVAK-RATINGRAPPORTAGE is al geopend in deze map", when another
-// running program holds it. A lock left by one that has ended, a crash
-// included, is taken over (QLockFile knows it by its process number; its age
-// alone never counts, however long a session runs). Where no lock can be made
-// at all (a folder without write permission, a file system without locks),
-// the program must still run: the result is then a null pointer, and the
-// caller skips what needs the folder to itself.
-Resultaat<std::unique_ptr<QLockFile>> NeemWerkmapIn(const QString &programDir);
+// What a start holds while it lives: advisory locks (Bestandsslot) on the
+// program's folder and on the real folders of DATA and LIJSTEN that stand at
+// start, whether links or not (a folder made later is made by this program,
+// below its own folder).
+class Werkmapslot
+{
+public:
+    // Whether the program's folder is held: only then may the start clear
+    // away what an earlier program left.
+    bool houdtProgrammamap() const { return m_programmamap; }
+    // Why a folder is not guarded against a second program, one sentence each; empty when all are.
+    const QStringList &onbewaakt() const { return m_onbewaakt; }
+
+private:
+    friend Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir);
+    bool m_programmamap = false;
+    QStringList m_onbewaakt;
+    std::vector<std::unique_ptr<Bestandsslot>> m_sloten;
+};
+
+// Takes programDir and the real DATA and LIJSTEN for this program while the
+// returned value lives. Fails, with "DORVAK-RATINGRAPPORTAGE is al geopend in
+// deze map", when another running program holds programDir, and with a
+// sentence naming the folder when one holds the real DATA or LIJSTEN from
+// another folder. A lock left by one that has ended, a crash or kill
+// included, is no lock; nor is the content of a lock file. Where a folder
+// cannot be locked for any other reason (no write permission, no locks on its
+// disk, a lock path that is no regular file), the program still runs: the
+// value then says which folder is not guarded and why.
+Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir);
+
+// The box at start that says which folders are not guarded; nothing when all are.
+Meldingen Onbewaaktmeldingen(const Werkmapslot &slot);

@@ -1,0 +1,142 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+// The one place with the systems' own locking calls.
+
+#include "Bestandsslot.h"
+
+#include "Bestandsfout.h"
+
+#include <QFile>
+
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <QDir>
+#include <windows.h>
+#else
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+namespace {
+
+QString GeenGewoonBestand(const QString &pad)
+{
+    return QStringLiteral("%1 is geen gewoon bestand").arg(Padtekst(pad));
+}
+
+} // namespace
+
+#ifdef _WIN32
+
+namespace {
+
+QString Systeemreden(DWORD code)
+{
+    wchar_t *tekst = nullptr;
+    const DWORD lengte =
+        FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                       nullptr, code, 0, reinterpret_cast<wchar_t *>(&tekst), 0, nullptr);
+    QString reden =
+        lengte > 0 ? QString::fromWCharArray(tekst, int(lengte)).trimmed() : QStringLiteral("fout %1").arg(code);
+    LocalFree(tekst);
+    return reden;
+}
+
+} // namespace
+
+std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &uitkomst, QString &reden)
+{
+    uitkomst = Uitkomst::Onmogelijk;
+    // FILE_FLAG_OPEN_REPARSE_POINT opens a link or junction itself, never what
+    // it points to; without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
+    const QString eigen = QDir::toNativeSeparators(pad);
+    const HANDLE greep = CreateFileW(reinterpret_cast<const wchar_t *>(eigen.utf16()), GENERIC_READ | GENERIC_WRITE,
+                                     FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_ALWAYS,
+                                     FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (greep == INVALID_HANDLE_VALUE) {
+        const DWORD code = GetLastError();
+        reden = QStringLiteral("%1 kan niet worden geopend (%2)").arg(Padtekst(pad), Systeemreden(code));
+        return nullptr;
+    }
+    FILE_ATTRIBUTE_TAG_INFO soort{};
+    if (GetFileType(greep) != FILE_TYPE_DISK
+        || !GetFileInformationByHandleEx(greep, FileAttributeTagInfo, &soort, sizeof soort)
+        || (soort.FileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
+        CloseHandle(greep);
+        reden = GeenGewoonBestand(pad);
+        return nullptr;
+    }
+    OVERLAPPED plek{};
+    if (!LockFileEx(greep, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &plek)) {
+        const DWORD code = GetLastError();
+        CloseHandle(greep);
+        if (code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING) {
+            uitkomst = Uitkomst::Bezet;
+            return nullptr;
+        }
+        reden = QStringLiteral("%1 kan niet worden vergrendeld (%2)").arg(Padtekst(pad), Systeemreden(code));
+        return nullptr;
+    }
+    uitkomst = Uitkomst::Genomen;
+    return std::unique_ptr<Bestandsslot>(new Bestandsslot(reinterpret_cast<std::intptr_t>(greep)));
+}
+
+Bestandsslot::~Bestandsslot()
+{
+    // Closing the last handle drops the lock.
+    CloseHandle(reinterpret_cast<HANDLE>(m_greep));
+}
+
+#else
+
+std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &uitkomst, QString &reden)
+{
+    uitkomst = Uitkomst::Onmogelijk;
+    // O_NOFOLLOW refuses a link, O_NONBLOCK keeps a FIFO from blocking the
+    // start; what opens is then checked to be a regular file before use.
+    const int fd = ::open(QFile::encodeName(pad).constData(),
+                          O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+    if (fd < 0) {
+        const int fout = errno;
+        reden = fout == ELOOP || fout == EISDIR ? GeenGewoonBestand(pad)
+                                                : QStringLiteral("%1 kan niet worden geopend (%2)")
+                                                      .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout)));
+        return nullptr;
+    }
+    struct stat gegevens
+    {
+    };
+    if (::fstat(fd, &gegevens) != 0 || !S_ISREG(gegevens.st_mode)) {
+        ::close(fd);
+        reden = GeenGewoonBestand(pad);
+        return nullptr;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int fout = errno;
+        ::close(fd);
+        if (fout == EWOULDBLOCK) {
+            uitkomst = Uitkomst::Bezet;
+            return nullptr;
+        }
+        reden = QStringLiteral("%1 kan niet worden vergrendeld (%2)")
+                    .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout)));
+        return nullptr;
+    }
+    uitkomst = Uitkomst::Genomen;
+    return std::unique_ptr<Bestandsslot>(new Bestandsslot(fd));
+}
+
+Bestandsslot::~Bestandsslot()
+{
+    // Closing the descriptor drops the lock.
+    ::close(static_cast<int>(m_greep));
+}
+
+#endif

@@ -1,0 +1,39 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+
+// An advisory lock on an open file, which the system drops the moment the
+// process ends, however it ends: a lock is held only by a running program,
+// and nothing in the file's content counts (a kill while it is written
+// leaves it empty). The file stays when the lock goes: removing it would let
+// a program that opened it just before lock a file no other program sees.
+class Bestandsslot
+{
+public:
+    enum class Uitkomst {
+        Genomen,
+        Bezet, // another running program holds it
+        Onmogelijk, // no lock here (no such folder, no write permission, no locks on this disk, not a regular file)
+    };
+
+    // Locks the file at pad, made when missing, without waiting. Never opens
+    // a pad that is not a regular file: a link (dangling or not), a folder,
+    // a FIFO or a device is Onmogelijk, with reden saying so.
+    static std::unique_ptr<Bestandsslot> Neem(const QString &pad, Uitkomst &uitkomst, QString &reden);
+
+    ~Bestandsslot();
+    Bestandsslot(const Bestandsslot &) = delete;
+    Bestandsslot &operator=(const Bestandsslot &) = delete;
+
+private:
+    explicit Bestandsslot(std::intptr_t greep)
+        : m_greep(greep)
+    { }
+    std::intptr_t m_greep; // the open file: a descriptor, or a Windows HANDLE
+};
