@@ -6,6 +6,7 @@
 #include "text/Invoerbestand.h"
 #include "text/Tekst.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSettings>
 #include <QStandardPaths>
@@ -86,6 +87,12 @@ QString StandaardInstellingenbestand()
     // Where QSettings keeps the user's INI file, named without making a
     // QSettings for it: that reads its files at once, before any check could
     // keep it from a FIFO.
+#if defined(Q_OS_WIN)
+    // QSettings keeps it in the roaming AppData, where a director's settings
+    // follow them to another PC of the same network.
+    if (const QString roaming = qEnvironmentVariable("APPDATA"); !roaming.isEmpty())
+        return QDir::fromNativeSeparators(roaming) + QStringLiteral("/ratingrapportage/ratingrapportage.ini");
+#endif
     return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
         + QStringLiteral("/ratingrapportage/ratingrapportage.ini");
 }

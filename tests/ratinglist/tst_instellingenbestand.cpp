@@ -15,8 +15,10 @@
 #include <functional>
 #include <thread>
 
+#if !defined(Q_OS_WIN)
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -29,6 +31,11 @@ const QString StandaardR = u"https://www.knsb.nl/wp-content/uploads/2024/10/RAPI
 // should not have opened it is caught, not left waiting for ever.
 bool WerdGeopend(const QString &pad, const std::function<void()> &doe)
 {
+#if defined(Q_OS_WIN)
+    // Windows has no FIFOs in its folders: the tests that make one skip there.
+    doe();
+    return false;
+#else
     std::atomic<bool> klaar = false;
     std::atomic<bool> geopend = false;
     std::thread schrijver([&] {
@@ -44,6 +51,7 @@ bool WerdGeopend(const QString &pad, const std::function<void()> &doe)
     klaar = true;
     schrijver.join();
     return geopend;
+#endif
 }
 
 } // namespace
@@ -150,10 +158,11 @@ private Q_SLOTS:
     // place of the file QSettings reads beside it, does not hang the start.
     void naamOpentNiets()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QTemporaryDir thuis;
         QVERIFY(QDir(thuis.path()).mkpath(u"ratingrapportage"_qs));
         const QString pad = thuis.filePath(u"ratingrapportage/ratingrapportage.ini"_qs);
-        QCOMPARE(mkfifo(QFile::encodeName(pad).constData(), 0600), 0);
+        QVERIFY(MaakFifo(pad));
         const QByteArray vorige = qgetenv("XDG_CONFIG_HOME");
         qputenv("XDG_CONFIG_HOME", QFile::encodeName(thuis.path()));
         QString genoemd;

@@ -218,6 +218,7 @@ private Q_SLOTS:
     }
     void geweigerdJournaal()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, soort);
         QFETCH(QString, reden);
         QTemporaryDir programma;
@@ -229,7 +230,7 @@ private Q_SLOTS:
         if (soort == u"beschadigd") {
             HULP(Maak(werkmap, {{u"journaal.json"_qs, "{\"versie\": 1, \"vervangingen\": [{\"doel\": "}}));
         } else if (soort == u"fifo") {
-            QCOMPARE(QProcess::execute(u"mkfifo"_qs, {journaal}), 0);
+            QVERIFY(MaakFifo(journaal));
         } else if (soort == u"nul") {
             QVERIFY(QFile::link(u"/dev/zero"_qs, journaal));
         } else if (soort == u"map") {
@@ -271,6 +272,7 @@ private Q_SLOTS:
     }
     void padenBuitenDeWerkmap()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, doel);
         QFETCH(QString, getoond);
         QTemporaryDir programma;

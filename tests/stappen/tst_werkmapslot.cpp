@@ -5,6 +5,7 @@
 
 #include "Hulp.h"
 #include "Schijfgrenzen.h"
+#include "Testbestanden.h"
 #include "ui/stappen/Werkmapslot.h"
 
 #include <QDir>
@@ -95,6 +96,7 @@ private Q_SLOTS:
     }
     void achtergelatenSlotpad()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, soort);
         QFETCH(bool, bewaakt);
         QTemporaryDir map;
@@ -109,7 +111,7 @@ private Q_SLOTS:
         } else if (soort == u"koppeling") {
             QVERIFY(QFile::link(map.filePath(u"nergens"_qs), pad));
         } else {
-            QCOMPARE(QProcess::execute(u"mkfifo"_qs, {pad}), 0);
+            QVERIFY(MaakFifo(pad));
         }
 
         const auto slot = NeemWerkmapIn(map.path());
@@ -137,6 +139,7 @@ private Q_SLOTS:
     }
     void gedeeldeWerkmap()
     {
+        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, werkmap);
         QTemporaryDir werk;
         const QString a = werk.filePath(u"a"_qs);
