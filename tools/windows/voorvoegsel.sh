@@ -67,6 +67,11 @@ cmake_kruis() { # bronmap bouwmap cmake-opties...
 
 bouw_qtbase() {
   local b; b="$(bronpakket qt6-base)"
+  # Qt 6.4 builds the DirectWrite font database only with Direct2D, which we
+  # leave out, while the Windows platform plugin needs it with DirectWrite 3
+  # alone: the plugin then fails to link. Build it whenever DirectWrite 3 is on.
+  sed -i 's/CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite AND QT_FEATURE_directwrite3 AND WIN32/CONDITION QT_FEATURE_directwrite AND QT_FEATURE_directwrite3 AND WIN32/' \
+    "$b/src/gui/CMakeLists.txt"
   # Only what the program uses: Core, Gui, Widgets, Test, the Windows and
   # offscreen platforms, the Windows styles, PNG and ICO.
   cmake_kruis "$b" "$werk/qtbase" \
