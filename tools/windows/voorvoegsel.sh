@@ -56,10 +56,11 @@ bronpakket() { # naam
   echo "$map"
 }
 
-# A build cut off halfway (Qt's takes most of an hour) goes on where it stopped.
+# A build cut off halfway (Qt's takes most of an hour) goes on where it
+# stopped: the folder is configured again, never emptied.
 cmake_kruis() { # bronmap bouwmap cmake-opties...
   local b="$1" m="$2"; shift 2
-  [ -f "$m/build.ninja" ] || cmake -S "$b" -B "$m" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+  cmake -S "$b" -B "$m" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON "$@"
   cmake --build "$m" -j"$taken"
   cmake --install "$m"
@@ -67,20 +68,16 @@ cmake_kruis() { # bronmap bouwmap cmake-opties...
 
 bouw_qtbase() {
   local b; b="$(bronpakket qt6-base)"
-  # Qt 6.4 builds the DirectWrite font database only with Direct2D, which we
-  # leave out, while the Windows platform plugin needs it with DirectWrite 3
-  # alone: the plugin then fails to link. Build it whenever DirectWrite 3 is on.
-  sed -i 's/CONDITION QT_FEATURE_direct2d AND QT_FEATURE_directwrite AND QT_FEATURE_directwrite3 AND WIN32/CONDITION QT_FEATURE_directwrite AND QT_FEATURE_directwrite3 AND WIN32/' \
-    "$b/src/gui/CMakeLists.txt"
   # Only what the program uses: Core, Gui, Widgets, Test, the Windows and
-  # offscreen platforms, the Windows styles, PNG and ICO.
+  # offscreen platforms, the Windows styles, PNG and ICO. Direct2D stays: in
+  # Qt 6.4 the DirectWrite fonts of the Windows platform plugin come with it.
   cmake_kruis "$b" "$werk/qtbase" \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DQT_BUILD_BENCHMARKS=OFF \
     -DFEATURE_sql=OFF -DFEATURE_opengl=OFF -DFEATURE_dynamicgl=OFF -DFEATURE_vulkan=OFF \
     -DFEATURE_dbus=OFF -DFEATURE_network=OFF -DFEATURE_printsupport=OFF \
     -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DINPUT_openssl=no \
-    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=OFF -DFEATURE_pdf=OFF \
+    -DFEATURE_tabletevent=OFF -DFEATURE_direct2d=ON -DFEATURE_pdf=OFF \
     -DFEATURE_textmarkdownreader=OFF -DFEATURE_textmarkdownwriter=OFF -DFEATURE_textodfwriter=OFF \
     -DFEATURE_gif=OFF -DFEATURE_jpeg=OFF -DFEATURE_sessionmanager=OFF \
     -DFEATURE_system_zlib=ON
