@@ -50,7 +50,8 @@ bronpakket() { # naam
   map="$(find "$werk/bron-$naam" -mindepth 1 -maxdepth 1 -type d 2>/dev/null | head -n1 || true)"
   if [ -z "$map" ]; then
     rm -rf "$werk/bron-$naam"; mkdir -p "$werk/bron-$naam"
-    (cd "$werk/bron-$naam" && apt-get source -qq "$naam" >&2)
+    (cd "$werk/bron-$naam" && apt-get source -qq "$naam" >&2) \
+      || { echo "de bron van $naam is niet te krijgen" >&2; exit 1; }
     map="$(find "$werk/bron-$naam" -mindepth 1 -maxdepth 1 -type d | head -n1)"
   fi
   echo "$map"
