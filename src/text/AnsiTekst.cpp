@@ -3,31 +3,30 @@
 
 #include "AnsiTekst.h"
 
-#include <QIODevice>
-#include <QTextCodec>
+#include "Codepagina1252.h"
 
-#include <memory>
+#include <QIODevice>
+
+#include <bitset>
 
 namespace {
 
 constexpr char Einde = '\x1A';
 constexpr qint64 Blokgrootte = 64 * 1024;
 
-QTextCodec &codec()
+// The characters the code page has: the 256 its bytes stand for.
+const std::bitset<0x10000> &ansitekens()
 {
-    // Core5Compat's codec: it writes '?' for characters outside the code page.
-    static QTextCodec *const c = QTextCodec::codecForName("windows-1252");
-    Q_ASSERT(c);
-    return *c;
-}
-
-// One decoder for every reader: opening one costs more than decoding a results
-// page, and the code page has one character per byte, so a decoder carries
-// nothing from one text to the next and may serve them all.
-QTextDecoder &decoder()
-{
-    thread_local const std::unique_ptr<QTextDecoder> d(codec().makeDecoder());
-    return *d;
+    static const std::bitset<0x10000> tekens = [] {
+        QByteArray alleBytes(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            alleBytes[b] = char(b);
+        std::bitset<0x10000> t;
+        for (const QChar teken : Decodeer1252(alleBytes))
+            t.set(teken.unicode());
+        return t;
+    }();
+    return tekens;
 }
 
 } // namespace
@@ -65,7 +64,7 @@ bool AnsiRegellezer::vulBuffer()
         blok.truncate(eindeteken);
         m_einde = true;
     }
-    m_buffer.append(decoder().toUnicode(blok));
+    m_buffer.append(Decodeer1252(blok));
     return true;
 }
 
@@ -121,16 +120,11 @@ QStringView AnsiRegellezer::VolgendeRegel()
 
 QByteArray NaarAnsi(const QString &tekst)
 {
-    return codec().fromUnicode(tekst);
+    return Codeer1252(tekst);
 }
 
 qsizetype EersteNietAnsi(const QString &tekst)
 {
-    // One pass for the usual text that fits; only a text that does not is searched.
-    QTextCodec::ConverterState staat;
-    codec().fromUnicode(tekst.constData(), int(tekst.size()), &staat);
-    if (staat.invalidChars == 0)
-        return -1;
     for (qsizetype i = 0; i < tekst.size(); ++i) {
         if (!IsAnsiTeken(tekst.at(i)))
             return i;
@@ -140,11 +134,11 @@ qsizetype EersteNietAnsi(const QString &tekst)
 
 bool IsAnsiTeken(QChar teken)
 {
-    // The code page has nothing beyond the BMP; the codec takes half a pair for a character.
-    return !teken.isSurrogate() && codec().canEncode(teken);
+    // Half a surrogate pair is never in the table: the code page has nothing beyond the BMP.
+    return ansitekens().test(teken.unicode());
 }
 
 QString VanAnsi(const QByteArray &bytes)
 {
-    return codec().toUnicode(bytes);
+    return Decodeer1252(bytes);
 }

@@ -131,6 +131,25 @@ private Q_SLOTS:
         QVERIFY(!geschreven.contains('\x1A'));
         QCOMPARE(EersteNietAnsi(tekst), eersteNietAnsi);
     }
+
+    // Every byte reads as one character and is written back as itself, the five
+    // bytes the code page leaves open included; the converter of each platform
+    // must agree on that, or a list read on one is written wrong on the other.
+    void elkeByteHeenEnTerug()
+    {
+        QByteArray alleBytes;
+        for (int b = 0; b < 256; ++b)
+            alleBytes.append(char(b));
+        const QString tekst = VanAnsi(alleBytes);
+        QCOMPARE(tekst.size(), 256);
+        QCOMPARE(tekst.at(0x80), QChar(0x20AC));
+        QCOMPARE(tekst.at(0x81), QChar(0x0081));
+        QCOMPARE(tekst.at(0x9F), QChar(0x0178));
+        QCOMPARE(NaarAnsi(tekst), alleBytes);
+        QCOMPARE(EersteNietAnsi(tekst), -1);
+        QVERIFY(!IsAnsiTeken(QChar(0x0080)));
+        QCOMPARE(NaarAnsi(QStringLiteral("\u0080\u0141")), QByteArray("??"));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstAnsiTekst)

@@ -35,10 +35,10 @@ public:
         m_scherm.Melding(tekst, toelichting);
         Activeer();
     }
-    int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override
+    int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knopteksten, int standaard) override
     {
-        Klik(Testdialogen::Vraag(tekst, toelichting, knoppen, standaard));
-        const int gekozen = m_scherm.Vraag(tekst, toelichting, knoppen, standaard);
+        Klik(Testdialogen::Vraag(tekst, toelichting, knopteksten, standaard));
+        const int gekozen = m_scherm.Vraag(tekst, toelichting, knopteksten, standaard);
         Activeer();
         return gekozen;
     }

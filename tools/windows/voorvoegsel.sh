@@ -2,9 +2,10 @@
 # SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds, once, the libraries the Windows build links against into one
-# prefix: Qt (qtbase, qt5compat), libzip and libcurl, each from Debian's own
-# source package. A part that is in the prefix already is not built again.
-#   voorvoegsel.sh [qtbase|qt5compat|libzip|curl ...]   (default: all four)
+# prefix: Qt's qtbase, libzip and libcurl, each from Debian's own source
+# package. A part that is in the prefix already is not built again. Windows has
+# the Windows-1252 code page itself, so Qt's compatibility module is not needed.
+#   voorvoegsel.sh [qtbase|libzip|curl ...]   (default: all three)
 set -euo pipefail
 bron="$(cd "$(dirname "$0")/../.." && pwd)"
 prefix="${RR_MINGW_PREFIX:-/opt/ratingrapportage-mingw}"
@@ -84,13 +85,6 @@ bouw_qtbase() {
     -DFEATURE_system_zlib=ON
 }
 
-bouw_qt5compat() {
-  local b; b="$(bronpakket qt6-5compat)"
-  cmake_kruis "$b" "$werk/qt5compat" \
-    -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
-    -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF
-}
-
 bouw_libzip() {
   local b; b="$(bronpakket libzip)"
   cmake_kruis "$b" "$werk/libzip" \
@@ -110,7 +104,7 @@ bouw_curl() {
 }
 
 onderdelen=("$@")
-[ ${#onderdelen[@]} -eq 0 ] && onderdelen=(qtbase qt5compat libzip curl)
+[ ${#onderdelen[@]} -eq 0 ] && onderdelen=(qtbase libzip curl)
 zorg_voor_bronnen
 for o in "${onderdelen[@]}"; do
   stempel="$prefix/share/ratingrapportage/gebouwd-$o"
