@@ -17,7 +17,7 @@ pakketten=(
   cmake ninja-build ccache dpkg-dev ca-certificates
   g++-mingw-w64-x86-64-posix libz-mingw-w64-dev
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  nsis wine wine64
+  nsis wine wine64 fonts-dejavu-core
   python3 openssl 7zip
   xvfb xauth openbox xdotool imagemagick
 )

@@ -9,6 +9,7 @@
 #include "text/Invoerbestand.h"
 #include "text/Vervangmap.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -27,7 +28,10 @@ Resultaat<Gecontroleerdelijst> ControleerUitgepakt(const QString &pad)
     const Resultaat<Gecontroleerdelijst> lijst = ControleerRatinglijst(*bytes);
     if (!lijst || lijst->ansi == *bytes)
         return lijst;
-    if (const Resultaat<void> omgezet = SchrijfLijst(pad, lijst->ansi, QFileInfo(**bestand).lastModified()); !omgezet)
+    const QDateTime lijstdatum = QFileInfo(**bestand).lastModified();
+    // Windows replaces no file that is still open, not even by the one who has it open.
+    (*bestand)->close();
+    if (const Resultaat<void> omgezet = SchrijfLijst(pad, lijst->ansi, lijstdatum); !omgezet)
         return omgezet.fout();
     return lijst;
 }

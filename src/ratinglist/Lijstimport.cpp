@@ -10,6 +10,7 @@
 #include "text/Tijdelijkenamen.h"
 #include "text/Vervangmap.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,8 +25,11 @@ Resultaat<Nieuwelijst> NeemCsvOver(QChar soort, QFile &bron, const QString &lijs
     if (!lijst)
         return lijst.fout();
     const QString naam = RatinglijstBestandsnaam(soort);
-    if (const Resultaat<void> geschreven =
-            SchrijfLijst(QDir(lijstenMap).filePath(naam), lijst->ansi, QFileInfo(bron).lastModified());
+    const QDateTime lijstdatum = QFileInfo(bron).lastModified();
+    // The list chosen may be the one in LIJSTEN itself, which Windows does not
+    // replace while it is open.
+    bron.close();
+    if (const Resultaat<void> geschreven = SchrijfLijst(QDir(lijstenMap).filePath(naam), lijst->ansi, lijstdatum);
         !geschreven)
         return geschreven.fout();
     return Nieuwelijst{naam, lijst->opmerking};

@@ -62,7 +62,11 @@ std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &u
                                      FILE_ATTRIBUTE_HIDDEN | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
     if (greep == INVALID_HANDLE_VALUE) {
         const DWORD code = GetLastError();
-        reden = QStringLiteral("%1 kan niet worden geopend (%2)").arg(Padtekst(pad), Systeemreden(code));
+        const DWORD kenmerken = GetFileAttributesW(reinterpret_cast<const wchar_t *>(eigen.utf16()));
+        const bool gewoon = kenmerken == INVALID_FILE_ATTRIBUTES
+            || (kenmerken & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) == 0;
+        reden = gewoon ? QStringLiteral("%1 kan niet worden geopend (%2)").arg(Padtekst(pad), Systeemreden(code))
+                       : GeenGewoonBestand(pad);
         return nullptr;
     }
     FILE_ATTRIBUTE_TAG_INFO soort{};

@@ -28,6 +28,15 @@ QString Hulptekst(const QString &programma)
         .arg(programma);
 }
 
+// --help and --version: print uitvoer and end, successfully.
+Opdrachtregel Stoppen(const QString &uitvoer)
+{
+    Opdrachtregel opdracht;
+    opdracht.stoppen = true;
+    opdracht.uitvoer = uitvoer;
+    return opdracht;
+}
+
 } // namespace
 
 Opdrachtregel LeesOpdrachtregel(const QStringList &argumenten, bool qtOptiesToegestaan)
@@ -42,9 +51,9 @@ Opdrachtregel LeesOpdrachtregel(const QStringList &argumenten, bool qtOptiesToeg
     lezer.addOption(versie);
     const bool gelezen = lezer.parse(argumenten);
     if (lezer.isSet(hulp))
-        return {true, 0, Hulptekst(programma)};
+        return Stoppen(Hulptekst(programma));
     if (lezer.isSet(versie))
-        return {true, 0, QStringLiteral("DORVAK-RATINGRAPPORTAGE " RR_VERSIE "\n")};
+        return Stoppen(QStringLiteral("DORVAK-RATINGRAPPORTAGE " RR_VERSIE "\n"));
     if (qtOptiesToegestaan)
         return {};
     // Started with a file, as a desktop opens one with the program or drops it on its icon.

@@ -29,6 +29,14 @@ QStringList Argumenten(int argc, char *argv[])
     return argumenten;
 }
 
+// At once: Windows' C library holds back what goes to a pipe, also on stderr,
+// and a box may follow that waits for the director.
+void Schrijf(const QString &tekst, FILE *naar)
+{
+    std::fputs(tekst.toLocal8Bit().constData(), naar);
+    std::fflush(naar);
+}
+
 // A window program on Windows has no console of its own: --help and
 // --version write to the console of the command prompt that started it, or to
 // wherever its output was sent.
@@ -48,7 +56,7 @@ bool BeantwoordOpdrachtregel(const Opdrachtregel &opdracht)
     if (!opdracht.stoppen)
         return false;
     KoppelConsole();
-    std::fputs(opdracht.uitvoer.toLocal8Bit().constData(), opdracht.afsluitcode == 0 ? stdout : stderr);
+    Schrijf(opdracht.uitvoer, opdracht.afsluitcode == 0 ? stdout : stderr);
     return true;
 }
 
@@ -68,7 +76,7 @@ int main(int argc, char *argv[])
     const Opdrachtregel rest = LeesOpdrachtregel(QCoreApplication::arguments(), false);
     if (BeantwoordOpdrachtregel(rest))
         return rest.afsluitcode;
-    std::fputs(rest.genegeerd.toLocal8Bit().constData(), stderr);
+    Schrijf(rest.genegeerd, stderr);
     LaadQtVertaling(app);
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
@@ -77,7 +85,7 @@ int main(int argc, char *argv[])
     const QString map = QDir::currentPath();
     const Resultaat<std::unique_ptr<Werkmapslot>> slot = NeemWerkmapIn(map);
     if (!slot) {
-        std::fputs((Zin(slot.reden()) + u'\n').toLocal8Bit().constData(), stderr);
+        Schrijf(Zin(slot.reden()) + u'\n', stderr);
         Schermdialogen().Melding(Zin(slot.reden()));
         return 1;
     }

@@ -31,7 +31,7 @@ Vastgehouden::~Vastgehouden()
         CloseHandle(m_handvat);
 }
 
-// Windows has neither: the tests that need them say so with OVERSLAAN_ZONDER_BESTANDSGRENS()
+// Windows has neither: the tests that need them say so with ALLEEN_OP_LINUX(Waarom::GeenBestandsgrens)
 // and Kleineschijf::reden().
 Bestandsgrens::Bestandsgrens(qint64)
     : m_oud(0)

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Overslaan.h"
+
 #include <QString>
 #include <QTemporaryDir>
 
@@ -11,12 +13,7 @@
 // While it lives, no file of this process may grow beyond grens bytes: a
 // write past it fails with EFBIG, as the kernel enforces it for any user.
 // Windows has no such limit: a test that needs one starts with
-// OVERSLAAN_ZONDER_BESTANDSGRENS(), which skips it there, saying why.
-#if defined(Q_OS_WIN)
-#define OVERSLAAN_ZONDER_BESTANDSGRENS() QSKIP("Windows has no limit on a process's file size (RLIMIT_FSIZE)")
-#else
-#define OVERSLAAN_ZONDER_BESTANDSGRENS()
-#endif
+// ALLEEN_OP_LINUX(Waarom::GeenBestandsgrens).
 class Bestandsgrens
 {
 public:

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Overslaan.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QString>
@@ -35,13 +37,8 @@ QByteArray MetOpgegevenGrootte(QByteArray zip, quint32 grootte);
 // that order; folder and link members are not made. A failure is the test's.
 QByteArray Zipbytes7zz(const QList<Testlid> &leden);
 // 7zz is a Linux program: a test program built for Windows, run under Wine,
-// cannot wait for it, so a test that needs it starts with this, which skips it
-// there, saying why.
-#if defined(Q_OS_WIN)
-#define OVERSLAAN_ZONDER_7ZZ() QSKIP("7-Zip (7zz) is a Linux program here, which a Windows test program cannot wait for")
-#else
-#define OVERSLAAN_ZONDER_7ZZ()
-#endif
+// cannot wait for it, so a test that needs it starts with
+// ALLEEN_OP_LINUX(Waarom::Geen7zz).
 
 // The same archive with the declared CRC of member naam changed, in the local
 // header and in the central directory alike. A failure is the test's.

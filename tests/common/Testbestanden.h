@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Overslaan.h"
+
 #include <QByteArray>
 #include <QMap>
 #include <QString>
@@ -30,13 +32,3 @@ void KopieerMap(const QString &van, const QString &naar);
 // Makes a FIFO at pad, as a hostile folder may hold one; false when it cannot.
 bool MaakFifo(const QString &pad);
 
-// A test that makes a FIFO, a link to a device or a file of /proc, or a
-// symbolic link with QFile::link starts with this: Windows has no FIFOs or
-// such files in its folders, and QFile::link makes a shortcut there, not a
-// link, so the test is skipped there, saying why.
-#if defined(Q_OS_WIN)
-#define OVERSLAAN_ZONDER_UNIXBESTANDEN()                                                                               \
-    QSKIP("Windows has no FIFOs, /dev or /proc, and QFile::link makes a shortcut (.lnk) there, not a symbolic link")
-#else
-#define OVERSLAAN_ZONDER_UNIXBESTANDEN()
-#endif

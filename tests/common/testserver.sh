@@ -12,8 +12,10 @@ case "$1" in
   start)
     rm -rf "$map"
     mkdir -p "$map/www"
+    # Also as a DNS name: with a CA file of its own, curl's Schannel check
+    # compares the host with the certificate's DNS names only.
     openssl req -x509 -nodes -days 2 -newkey ec -pkeyopt ec_paramgen_curve:prime256v1 -subj /CN=127.0.0.1 \
-      -addext subjectAltName=IP:127.0.0.1 -keyout "$map/key.pem" -out "$map/cert.pem" 2> /dev/null
+      -addext subjectAltName=IP:127.0.0.1,DNS:127.0.0.1 -keyout "$map/key.pem" -out "$map/cert.pem" 2> /dev/null
     python3 "$(dirname "$0")/httpsserver.py" --map "$map/www" --cert "$map/cert.pem" --key "$map/key.pem" \
       --log "$map/verzoeken.log" < /dev/null > "$map/poorten" 2> "$map/server.log" &
     echo $! > "$map/pid"

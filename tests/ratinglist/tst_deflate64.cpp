@@ -272,7 +272,7 @@ private:
 private Q_SLOTS:
     void initTestCase()
     {
-        OVERSLAAN_ZONDER_7ZZ();
+        ALLEEN_OP_LINUX(Waarom::Geen7zz);
         HULP(Deflate64Van7zz(Tekst(4000), m_tekststroom));
         // The rows that flip header bits take the first block to be dynamic.
         QCOMPARE((m_tekststroom[0] >> 1) & 3, 2);

@@ -33,6 +33,7 @@ bool WerdGeopend(const QString &pad, const std::function<void()> &doe)
 {
 #if defined(Q_OS_WIN)
     // Windows has no FIFOs in its folders: the tests that make one skip there.
+    Q_UNUSED(pad);
     doe();
     return false;
 #else
@@ -135,7 +136,7 @@ private Q_SLOTS:
     }
     void onbruikbaar()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QByteArray, bestand);
         QFETCH(QString, reden);
         QTemporaryDir map;
@@ -158,7 +159,7 @@ private Q_SLOTS:
     // place of the file QSettings reads beside it, does not hang the start.
     void naamOpentNiets()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QTemporaryDir thuis;
         QVERIFY(QDir(thuis.path()).mkpath(u"ratingrapportage"_qs));
         const QString pad = thuis.filePath(u"ratingrapportage/ratingrapportage.ini"_qs);

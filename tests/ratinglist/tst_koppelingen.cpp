@@ -167,7 +167,7 @@ private Q_SLOTS:
     }
     void grenzen()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QFETCH(int, slecht);

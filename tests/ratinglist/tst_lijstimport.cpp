@@ -151,6 +151,19 @@ private Q_SLOTS:
         verwacht.insert(u"LIJSTEN/"_qs, {});
         QCOMPARE(InhoudVan(programma.path()), verwacht);
     }
+
+    // The list in LIJSTEN itself, chosen again after it was saved there as
+    // UTF-8, is put into Windows-1252 in its place.
+    void deLijstInLijsten()
+    {
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, Utf8lijst}}));
+        const QString lijsten = programma.filePath(u"LIJSTEN"_qs);
+        const Resultaat<Nieuwelijst> gelezen = NeemLijstOver(u'K', lijsten + u"/KLASSIEK.csv"_qs, lijsten);
+        QVERIFY2(gelezen, qPrintable(gelezen.reden()));
+        QCOMPARE(InhoudVan(programma.path()),
+                 (Mapinhoud{{u"LIJSTEN/"_qs, {}}, {u"LIJSTEN/KLASSIEK.csv"_qs, Ansilijst}}));
+    }
 };
 
 QTEST_GUILESS_MAIN(TstLijstimport)

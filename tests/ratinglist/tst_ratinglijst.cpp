@@ -128,7 +128,7 @@ private Q_SLOTS:
     }
     void lijstbestand()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, naam);
         QFETCH(bool, gevonden);
         QFETCH(QString, reden);

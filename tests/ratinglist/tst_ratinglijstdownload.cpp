@@ -203,6 +203,8 @@ private Q_SLOTS:
         QFETCH(bool, afbreken);
         QFETCH(qint64, bestandsgrens);
         QFETCH(QString, reden);
+        if (!vertrouwd)
+            NIET_ONDER_WINE(Waarom::WineVertrouwtElkeServer);
 
         const QString servermap = m_server.nieuweServermap();
         HULP(m_server.bied(servermap + KlassiekPad, aangeboden));
@@ -215,7 +217,7 @@ private Q_SLOTS:
         aanpak.Stiltetijd = std::chrono::seconds(1);
         std::optional<Bestandsgrens> grens;
         if (bestandsgrens > 0) {
-            OVERSLAAN_ZONDER_BESTANDSGRENS();
+            ALLEEN_OP_LINUX(Waarom::GeenBestandsgrens);
             grens.emplace(bestandsgrens);
         }
         const Resultaat<Nieuwelijst> download = DownloadLedenlijst(u'K', programma.filePath(u"LIJSTEN"_qs), aanpak,

@@ -52,7 +52,7 @@ private Q_SLOTS:
     }
     void vermoeden()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, pad);
         QFETCH(QByteArray, bestand);
         QFETCH(QChar, soort);

@@ -220,7 +220,7 @@ private Q_SLOTS:
     // A member that meets a full disk halfway: the target stays as it was.
     void geenRuimte()
     {
-        OVERSLAAN_ZONDER_BESTANDSGRENS();
+        ALLEEN_OP_LINUX(Waarom::GeenBestandsgrens);
         QTemporaryDir archiefmap;
         QTemporaryDir werk;
         HULP(Maak(archiefmap.path(),
@@ -251,7 +251,7 @@ private Q_SLOTS:
     }
     void volleAndereSchijf()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(bool, koppeling);
         QTemporaryDir werk;
         const QString data = werk.filePath(u"DATA"_qs);
@@ -394,7 +394,7 @@ private Q_SLOTS:
     }
     void deflate64()
     {
-        OVERSLAAN_ZONDER_7ZZ();
+        ALLEEN_OP_LINUX(Waarom::Geen7zz);
         QFETCH(QList<Testlid>, leden);
         QTemporaryDir werk;
         HULP(Maak(werk.path(), {{u"test.zip"_qs, Zipbytes7zz(leden)}}));
@@ -410,7 +410,7 @@ private Q_SLOTS:
     // A Deflate64 member whose bytes do not match its declared CRC fails, and nothing is written.
     void deflate64FouteCrc()
     {
-        OVERSLAAN_ZONDER_7ZZ();
+        ALLEEN_OP_LINUX(Waarom::Geen7zz);
         QTemporaryDir werk;
         QByteArray zip;
         HULP(zip = Zipbytes7zz({{u"b.txt"_qs, QByteArray(5000, 'b')}, {u"a.txt"_qs, QByteArray(3000, 'a') + "z"}}));
@@ -475,7 +475,7 @@ private Q_SLOTS:
     }
     void schrijftNietDoorKoppeling()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, koppeling);
         QFETCH(QString, wijstNaar);
         QFETCH(QString, lid);

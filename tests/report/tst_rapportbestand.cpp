@@ -48,11 +48,11 @@ private Q_SLOTS:
         const QString pad = map.filePath(u"DATA/Rapport.txt"_qs);
         const Resultaat<void> opgeslagen = BewaarRapport(pad, u"012 x\n"_qs);
         QVERIFY(!opgeslagen);
-        QCOMPARE(
-            opgeslagen.reden(),
-            QStringLiteral(
-                "het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet (No such file or directory)")
-                .arg(QDir::toNativeSeparators(pad), QDir::toNativeSeparators(map.filePath(u"DATA"_qs))));
+        // The system's own words follow in brackets, in the system's language.
+        const QString reden = opgeslagen.reden();
+        const QString zelf = QStringLiteral("het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet (")
+                                 .arg(QDir::toNativeSeparators(pad), QDir::toNativeSeparators(map.filePath(u"DATA"_qs)));
+        QVERIFY2(reden.startsWith(zelf) && reden.endsWith(u')') && reden.size() > zelf.size() + 1, qPrintable(reden));
         QVERIFY(!QFile::exists(pad));
     }
 };

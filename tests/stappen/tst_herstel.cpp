@@ -218,7 +218,7 @@ private Q_SLOTS:
     }
     void geweigerdJournaal()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, soort);
         QFETCH(QString, reden);
         QTemporaryDir programma;
@@ -272,7 +272,7 @@ private Q_SLOTS:
     }
     void padenBuitenDeWerkmap()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, doel);
         QFETCH(QString, getoond);
         QTemporaryDir programma;
@@ -312,7 +312,7 @@ private Q_SLOTS:
     // look like them, links, and anything below the top stay.
     void restjes()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         const Mapinhoud blijft{
             {u"DATA/Rapport.txt"_qs, "rapport"},
             {u"DATA/Rapport.txt.bak"_qs, "x"},

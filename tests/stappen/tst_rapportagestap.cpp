@@ -426,7 +426,7 @@ private Q_SLOTS:
     }
     void opslaanMislukt()
     {
-        OVERSLAAN_ZONDER_BESTANDSGRENS();
+        ALLEEN_OP_LINUX(Waarom::GeenBestandsgrens);
         QFETCH(bool, hadRapport);
         QTemporaryDir programDir;
         HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));

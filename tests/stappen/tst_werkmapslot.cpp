@@ -96,7 +96,6 @@ private Q_SLOTS:
     }
     void achtergelatenSlotpad()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
         QFETCH(QString, soort);
         QFETCH(bool, bewaakt);
         QTemporaryDir map;
@@ -108,10 +107,12 @@ private Q_SLOTS:
                 QVERIFY(bestand.write("\xff\xfe\x00garbage\n\n\n") > 0);
         } else if (soort == u"map") {
             QVERIFY(QDir().mkdir(pad));
-        } else if (soort == u"koppeling") {
-            QVERIFY(QFile::link(map.filePath(u"nergens"_qs), pad));
         } else {
-            QVERIFY(MaakFifo(pad));
+            ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+            if (soort == u"koppeling")
+                QVERIFY(QFile::link(map.filePath(u"nergens"_qs), pad));
+            else
+                QVERIFY(MaakFifo(pad));
         }
 
         const auto slot = NeemWerkmapIn(map.path());
@@ -139,7 +140,7 @@ private Q_SLOTS:
     }
     void gedeeldeWerkmap()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, werkmap);
         QTemporaryDir werk;
         const QString a = werk.filePath(u"a"_qs);

@@ -11,12 +11,20 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <fcntl.h>
+#include <io.h>
+#endif
+
 int main(int argc, char *argv[])
 {
     QCoreApplication app(argc, argv);
-    if (argc != 2)
+    if (app.arguments().size() != 2)
         return 2;
-    const auto slot = NeemWerkmapIn(QString::fromLocal8Bit(argv[1]));
+#ifdef Q_OS_WIN
+    _setmode(_fileno(stdout), _O_BINARY); // lines end in "\n" there too
+#endif
+    const auto slot = NeemWerkmapIn(app.arguments().at(1));
     if (!slot) {
         std::printf("bezet: %s\n", qPrintable(slot.reden()));
         return 1;

@@ -45,7 +45,7 @@ private Q_SLOTS:
     }
     void bestandsgrens()
     {
-        OVERSLAAN_ZONDER_BESTANDSGRENS();
+        ALLEEN_OP_LINUX(Waarom::GeenBestandsgrens);
         QFETCH(int, grootte);
         QFETCH(bool, gelukt);
         QTemporaryDir map;

@@ -32,7 +32,7 @@ private Q_SLOTS:
     }
     void openen()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QTemporaryDir map;
@@ -66,7 +66,7 @@ private Q_SLOTS:
     }
     void lezen()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QTemporaryDir map;

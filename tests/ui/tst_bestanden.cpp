@@ -144,7 +144,7 @@ private Q_SLOTS:
     // A settings file that is no plain file is never read for a folder: a FIFO would hang the window.
     void mappenNietUitFifo()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         Venstertest v;
         QVERIFY(MaakFifo(v.instellingenbestand()));
         v.klik("bZipbestand");

@@ -336,11 +336,13 @@ private Q_SLOTS:
         QVERIFY(QDir(DataMap(v.programDir())).removeRecursively());
         v.dialogen().meldingen.clear();
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().fouten,
-                 QStringList{QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet "
-                                            "(No such file or directory).")
+        // The system's own words close it, in brackets and in the system's language.
+        const QString zelf = QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet (")
                                  .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
-                                      QDir::toNativeSeparators(DataMap(v.programDir())))});
+                                      QDir::toNativeSeparators(DataMap(v.programDir())));
+        QCOMPARE(v.dialogen().fouten.size(), 1);
+        const QString fout = v.dialogen().fouten.front();
+        QVERIFY2(fout.startsWith(zelf) && fout.endsWith(u")."_qs) && fout.size() > zelf.size() + 2, qPrintable(fout));
         QVERIFY(v.dialogen().meldingen.isEmpty());
 
         // Two rounds of 100 games between new players each: 400 players.

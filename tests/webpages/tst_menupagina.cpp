@@ -83,7 +83,7 @@ private Q_SLOTS:
     }
     void bestand()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, naam);
         QFETCH(QString, verwacht);
         QTemporaryDir map;

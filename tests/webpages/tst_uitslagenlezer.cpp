@@ -168,7 +168,7 @@ private Q_SLOTS:
     }
     void bestandMislukt()
     {
-        OVERSLAAN_ZONDER_UNIXBESTANDEN();
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, bestand);
         QFETCH(QString, reden);
         QTemporaryDir map;

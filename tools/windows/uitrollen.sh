@@ -18,7 +18,7 @@ cp "$prefix/plugins/platforms/qwindows.dll" "$doel/platforms/"
 cp "$prefix/plugins/styles/qwindowsvistastyle.dll" "$doel/styles/"
 # Loaded at the first download, so no import names it.
 cp "$prefix/bin/libcurl.dll" "$doel/"
-cp /usr/share/qt6/translations/qtbase_nl.qm "$doel/translations/"
+cp "$prefix/translations/qtbase_nl.qm" "$doel/translations/"
 cp "$licentie" "$doel/LICENSE.txt"
 # Qt looks for its plugins and translations beside the program, never in the
 # folder it was built for.

@@ -117,3 +117,6 @@ for o in "${onderdelen[@]}"; do
   date -u +%FT%TZ > "$stempel"
   echo "== $o: gebouwd in $(( (SECONDS - begin) / 60 )) min $(( (SECONDS - begin) % 60 )) s"
 done
+# Qt's Dutch translation, from Debian's qt6-translations-l10n, where the
+# prefix's Qt looks for it: the tests under Wine load it, the deploy copies it.
+install -D -m 644 /usr/share/qt6/translations/qtbase_nl.qm "$prefix/translations/qtbase_nl.qm"
