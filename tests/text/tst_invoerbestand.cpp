@@ -32,14 +32,16 @@ private Q_SLOTS:
     }
     void openen()
     {
-        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, naam);
         QFETCH(QString, reden);
         QTemporaryDir map;
         HULP(Maak(map.path(), {{u"pagina.htm"_qs, "<html>"}, {u"map.htm/"_qs, {}}}));
-        QVERIFY(QFile::link(map.filePath(u"pagina.htm"_qs), map.filePath(u"koppeling.htm"_qs)));
-        QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"nul.htm"_qs)));
-        QVERIFY(MaakFifo(map.filePath(u"fifo.htm"_qs)));
+        if (naam == u"koppeling.htm" || naam == u"nul.htm" || naam == u"fifo.htm") {
+            ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+            QVERIFY(QFile::link(map.filePath(u"pagina.htm"_qs), map.filePath(u"koppeling.htm"_qs)));
+            QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"nul.htm"_qs)));
+            QVERIFY(MaakFifo(map.filePath(u"fifo.htm"_qs)));
+        }
         QFile groot(map.filePath(u"groot.htm"_qs));
         QVERIFY(groot.open(QIODevice::WriteOnly) && groot.resize(1024 * 1024 + 1)); // sparse: takes no room
 
