@@ -4,15 +4,13 @@
 #include "Bytesregellezer.h"
 
 Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
-    : m_bron(bron)
+    : m_blokken(bron, grenzen.maxBytes)
     , m_grenzen(grenzen)
-    , m_blok(64 * 1024, Qt::Uninitialized)
 { }
 
 void Bytesregellezer::faal(const Fout &fout)
 {
-    m_fout = fout;
-    m_einde = true;
+    m_blokken.stop(fout);
     m_buffer.clear();
     m_positie = 0;
     m_doorzocht = 0;
@@ -25,23 +23,20 @@ void Bytesregellezer::faalTeLang()
 
 bool Bytesregellezer::vulBuffer()
 {
-    if (m_einde)
+    const std::optional<QByteArrayView> blok = m_blokken.volgend();
+    if (!blok) {
+        if (m_blokken.fout())
+            faal(*m_blokken.fout());
         return false;
+    }
     m_buffer.remove(0, m_positie);
     m_doorzocht -= m_positie;
     m_positie = 0;
-    const Resultaat<qint64> gelezen = LeesBlok(m_bron, m_blok, m_grenzen.maxBytes, m_gelezen);
-    if (!gelezen || *gelezen == 0) {
-        if (!gelezen)
-            faal(gelezen.fout());
-        m_einde = true;
-        return false;
-    }
-    m_buffer.append(m_blok.constData(), *gelezen);
+    m_buffer.append(*blok);
     return true;
 }
 
-std::optional<QByteArray> Bytesregellezer::LeesRegel()
+std::optional<QByteArray> Bytesregellezer::leesRegel()
 {
     qsizetype lf = -1;
     while ((lf = m_buffer.indexOf('\n', m_doorzocht)) < 0) {
@@ -52,7 +47,7 @@ std::optional<QByteArray> Bytesregellezer::LeesRegel()
             return std::nullopt;
         }
         if (!vulBuffer()) {
-            if (m_fout || m_positie == m_buffer.size())
+            if (fout() || m_positie == m_buffer.size())
                 return std::nullopt;
             break; // the last line has no line end
         }

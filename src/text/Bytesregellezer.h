@@ -7,7 +7,6 @@
 #include "Resultaat.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <optional>
 
@@ -26,21 +25,17 @@ public:
     Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen);
 
     // The next line without its LF; nothing at the end of the text or after a failure.
-    std::optional<QByteArray> LeesRegel();
-    const std::optional<Fout> &fout() const { return m_fout; }
+    std::optional<QByteArray> leesRegel();
+    const std::optional<Fout> &fout() const { return m_blokken.fout(); }
 
 private:
     bool vulBuffer();
     void faal(const Fout &fout);
     void faalTeLang();
 
-    QIODevice &m_bron;
+    Blokbron m_blokken;
     Leesgrenzen m_grenzen;
-    qint64 m_gelezen = 0;
-    QByteArray m_blok; // what one read takes in
     QByteArray m_buffer;
     qsizetype m_positie = 0; // where the next line starts in m_buffer
     qsizetype m_doorzocht = 0; // from m_positie up to here m_buffer has no LF
-    bool m_einde = false;
-    std::optional<Fout> m_fout;
 };

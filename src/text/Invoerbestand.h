@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // How much of an input file is read at most. The pages and lists have an
 // obvious size; anything far beyond it is no page or list of ours, and reading
@@ -36,6 +37,30 @@ Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes);
 // into gelezen: how many it read, 0 at the end of the text. Fails after a
 // read error or once gelezen passes maxBytes.
 Resultaat<qint64> LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen);
+
+// The blocks of an input, one after another, within maxBytes: what the line
+// readers fill their buffers from. After the end of the text, or a failure
+// that fout() then names, it gives no more.
+class Blokbron
+{
+public:
+    Blokbron(QIODevice &bron, qint64 maxBytes);
+
+    // The next bytes, at most 64 KiB, valid until the next call; nothing at
+    // the end of the text or after a failure.
+    std::optional<QByteArrayView> volgend();
+    // Ends the text here: a reader met its end mark, or a failure of its own.
+    void stop(std::optional<Fout> fout = std::nullopt);
+    const std::optional<Fout> &fout() const { return m_fout; }
+
+private:
+    QIODevice &m_bron;
+    qint64 m_maxBytes;
+    qint64 m_gelezen = 0;
+    QByteArray m_blok; // one for every read
+    bool m_einde = false;
+    std::optional<Fout> m_fout;
+};
 
 // "8 MB", "64 kB": a bound as the user reads it.
 QString Grootte(qint64 bytes);

@@ -68,7 +68,8 @@ void TForm1::KiesRatinglijst()
                                                 QStringLiteral("ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"));
     if (pad.isEmpty())
         return;
-    OnthoudMap(m_instellingenbestand, QStringLiteral("Ratinglijst"), pad);
+    // A folder not remembered costs the director a click next time, no message.
+    static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Ratinglijst"), pad));
     LeesRatinglijstIn(pad);
 }
 
@@ -94,7 +95,7 @@ void TForm1::bZipbestandClick()
     const QString zip = m_dialogen->KiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), start);
     if (zip.isEmpty())
         return;
-    OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip);
+    static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip));
     Voortgangsvenster voortgang(QStringLiteral("Websitebestanden uitpakken..."), this);
     const Meldingen meldingen = PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
         return voortgang.meld(QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal),
@@ -226,7 +227,7 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
                                           QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
         if (kopie.isEmpty())
             return false;
-        OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie);
+        static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie));
     }
     const Rapportopslag opslag = SlaRapportOp(*m_toestand, tekst, kopie);
     if (opslag.opgeslagen)
