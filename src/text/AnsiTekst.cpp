@@ -31,33 +31,20 @@ const std::bitset<0x10000> &ansitekens()
 } // namespace
 
 AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
-    : m_blokken(bron, grenzen.maxBytes)
-    , m_grenzen(grenzen)
+    : Regelbuffer(bron, grenzen)
 { }
 
-void AnsiRegellezer::faal(const Fout &fout)
-{
-    m_blokken.stop(fout);
-    m_buffer.clear();
-    m_positie = 0;
-}
-
+// Whole blocks are decoded at once: the code page has one character per byte,
+// so line ends and positions are the same after decoding.
 bool AnsiRegellezer::vulBuffer()
 {
-    std::optional<QByteArrayView> blok = m_blokken.volgend();
-    if (!blok) {
-        if (m_blokken.fout())
-            faal(*m_blokken.fout());
-        return false;
-    }
-    m_buffer.remove(0, m_positie);
-    m_positie = 0;
-    if (const qsizetype eindeteken = blok->indexOf(Einde); eindeteken >= 0) {
-        blok->truncate(eindeteken);
-        m_blokken.stop();
-    }
-    m_buffer.append(Decodeer1252(*blok));
-    return true;
+    return vul([this](QByteArrayView blok) {
+        if (const qsizetype eindeteken = blok.indexOf(Einde); eindeteken >= 0) {
+            blok.truncate(eindeteken);
+            m_blokken.stop();
+        }
+        return Decodeer1252(blok);
+    });
 }
 
 bool AnsiRegellezer::eof()

@@ -18,7 +18,7 @@ class QIODevice;
 // byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends the text.
 // A read error, more bytes than the bounds allow or a longer line ends the text
 // early; fout() then says why. What was read before stays read.
-class AnsiRegellezer
+class AnsiRegellezer : public Regelbuffer<QString>
 {
 public:
     explicit AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen = Onbegrensd);
@@ -30,21 +30,13 @@ public:
     // The same without a copy: valid until the next read. A list of a hundred
     // thousand lines is searched without making as many strings.
     QStringView volgendeRegel();
-    const std::optional<Fout> &fout() const { return m_blokken.fout(); }
 
     static constexpr Leesgrenzen Onbegrensd{std::numeric_limits<qint64>::max(), std::numeric_limits<qsizetype>::max()};
 
 private:
     bool vulBuffer();
-    void faal(const Fout &fout);
 
-    Blokbron m_blokken;
-    Leesgrenzen m_grenzen;
-    // Whole blocks are decoded at once: the code page has one character per
-    // byte, so line ends and positions are the same after decoding.
-    QString m_buffer;
     QString m_regel; // a line with a lone CR, which had to be copied to drop it
-    qsizetype m_positie = 0;
 };
 
 // Windows-1252 bytes of tekst. A character outside the code page becomes '?',

@@ -4,15 +4,12 @@
 #include "Bytesregellezer.h"
 
 Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
-    : m_blokken(bron, grenzen.maxBytes)
-    , m_grenzen(grenzen)
+    : Regelbuffer(bron, grenzen)
 { }
 
 void Bytesregellezer::faal(const Fout &fout)
 {
-    m_blokken.stop(fout);
-    m_buffer.clear();
-    m_positie = 0;
+    Regelbuffer::faal(fout);
     m_doorzocht = 0;
 }
 
@@ -23,16 +20,13 @@ void Bytesregellezer::faalTeLang()
 
 bool Bytesregellezer::vulBuffer()
 {
-    const std::optional<QByteArrayView> blok = m_blokken.volgend();
-    if (!blok) {
-        if (m_blokken.fout())
-            faal(*m_blokken.fout());
+    const qsizetype verschoven = m_positie; // what the new block moves to the front
+    if (!vul([](QByteArrayView blok) { return blok; })) {
+        if (fout())
+            m_doorzocht = 0;
         return false;
     }
-    m_buffer.remove(0, m_positie);
-    m_doorzocht -= m_positie;
-    m_positie = 0;
-    m_buffer.append(*blok);
+    m_doorzocht -= verschoven;
     return true;
 }
 

@@ -19,23 +19,18 @@ class QIODevice;
 // bytes without its line end, or a read error ends the reading early:
 // fout() then says why. It never holds more than one
 // line and one block, whatever the file says its size is.
-class Bytesregellezer
+class Bytesregellezer : public Regelbuffer<QByteArray>
 {
 public:
     Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen);
 
     // The next line without its LF; nothing at the end of the text or after a failure.
     std::optional<QByteArray> leesRegel();
-    const std::optional<Fout> &fout() const { return m_blokken.fout(); }
 
 private:
     bool vulBuffer();
     void faal(const Fout &fout);
     void faalTeLang();
 
-    Blokbron m_blokken;
-    Leesgrenzen m_grenzen;
-    QByteArray m_buffer;
-    qsizetype m_positie = 0; // where the next line starts in m_buffer
     qsizetype m_doorzocht = 0; // from m_positie up to here m_buffer has no LF
 };

@@ -62,5 +62,48 @@ private:
     std::optional<Fout> m_fout;
 };
 
+// What a line reader keeps of its input: the blocks, the text taken in from
+// them (Buffer: bytes, or the characters they stand for) and where the next
+// line starts in it. A failure empties it, so no line follows the failure.
+template<typename Buffer> class Regelbuffer
+{
+public:
+    const std::optional<Fout> &fout() const { return m_blokken.fout(); }
+
+protected:
+    Regelbuffer(QIODevice &bron, Leesgrenzen grenzen)
+        : m_blokken(bron, grenzen.maxBytes)
+        , m_grenzen(grenzen)
+    { }
+
+    // Moves the unread rest to the front and adds the next block as maak
+    // makes it text; false at the end of the text or after a failure.
+    template<typename Maker> bool vul(const Maker &maak)
+    {
+        const std::optional<QByteArrayView> blok = m_blokken.volgend();
+        if (!blok) {
+            if (m_blokken.fout())
+                faal(*m_blokken.fout());
+            return false;
+        }
+        m_buffer.remove(0, m_positie);
+        m_positie = 0;
+        m_buffer.append(maak(*blok));
+        return true;
+    }
+
+    void faal(const Fout &fout)
+    {
+        m_blokken.stop(fout);
+        m_buffer.clear();
+        m_positie = 0;
+    }
+
+    Blokbron m_blokken;
+    Leesgrenzen m_grenzen;
+    Buffer m_buffer;
+    qsizetype m_positie = 0; // where the next line starts in m_buffer
+};
+
 // "8 MB", "64 kB": a bound as the user reads it.
 QString Grootte(qint64 bytes);
