@@ -132,8 +132,8 @@ qsizetype LeesEnDecodeer(const QStringList &bestanden)
         QFile bestand(pad);
         bestand.open(QIODevice::ReadOnly);
         AnsiRegellezer lezer(bestand);
-        while (!lezer.Eof())
-            tekens += lezer.LeesRegel().size();
+        while (!lezer.eof())
+            tekens += lezer.leesRegel().size();
     }
     return tekens;
 }
@@ -217,10 +217,12 @@ std::optional<Ratinggegevens> ZoekSpelerInRatinglijst(const QString &lijstpad, c
     if (!lijst.open(QIODevice::ReadOnly))
         return std::nullopt;
     AnsiRegellezer lezer(lijst);
-    while (!lezer.Eof()) {
-        const std::array<QString, 8> velden = RatingregelVelden(lezer.LeesRegel());
+    while (!lezer.eof()) {
+        const QString regel = lezer.leesRegel();
+        const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
         if (velden[1] == naam)
-            return Ratinggegevens{velden[0], velden[4].rightJustified(4, u' '), velden[6]};
+            return Ratinggegevens{velden[0].toString(), velden[4].toString().rightJustified(4, u' '),
+                                  velden[6].toString()};
     }
     return std::nullopt;
 }

@@ -142,17 +142,17 @@ public:
     { }
     QStringList boxen;
 
-    void Melding(const QString &tekst, const QString & = {}) override { boxen.append(tekst); }
-    void Foutmelding(const QString &tekst, const QString & = {}) override { boxen.append(tekst); }
-    int Vraag(const QString &tekst, const QString &, const QStringList &, int standaard) override
+    void melding(const QString &tekst, const QString & = {}) override { boxen.append(tekst); }
+    void foutmelding(const QString &tekst, const QString & = {}) override { boxen.append(tekst); }
+    int vraag(const QString &tekst, const QString &, const QStringList &, int standaard) override
     {
         boxen.append(tekst);
         return standaard;
     }
-    QString KiesBestand(const QString &, const QString &, const QString & = {}) override { return m_archief; }
-    QString KiesMap(const QString &) override { return {}; }
-    QString KiesOpslagbestand(const QString &, const QString &, const QString &) override { return {}; }
-    int Dialoog(QDialog &) override { return QDialog::Rejected; }
+    QString kiesBestand(const QString &, const QString &, const QString & = {}) override { return m_archief; }
+    QString kiesMap(const QString &) override { return {}; }
+    QString kiesOpslagbestand(const QString &, const QString &, const QString &) override { return {}; }
+    int dialoog(QDialog &) override { return QDialog::Rejected; }
 
 private:
     QString m_archief;

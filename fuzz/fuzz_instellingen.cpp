@@ -30,10 +30,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     const Gelezeninstellingen gelezen = LeesInstellingenbestand(pad);
     for (const QChar soort : {u'K', u'R', u'S'}) {
-        const QString adres = gelezen.instellingen.Adres(soort);
+        const QString adres = gelezen.instellingen.adres(soort);
         Eis(adres.startsWith(QStringLiteral("https://")), "every address an https:// one");
         if (gelezen.bestandGenegeerd)
-            Eis(adres == ingebouwd.Adres(soort), "a file not read leaves the built-in address");
+            Eis(adres == ingebouwd.adres(soort), "a file not read leaves the built-in address");
     }
     if (gelezen.bestandGenegeerd)
         Eis(gelezen.genegeerd.size() == 1, "one sentence for a file not read");

@@ -47,23 +47,25 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Druppelapparaat opnieuw(bytes);
     AnsiRegellezer lezer(opnieuw);
     QStringList regels;
-    while (!lezer.Eof() && regels.size() < Onderzocht)
-        regels.append(lezer.LeesRegel());
+    while (!lezer.eof() && regels.size() < Onderzocht)
+        regels.append(lezer.leesRegel());
 
     QStringList namen;
     for (qsizetype regel = 1; regel <= regels.size(); ++regel) {
-        const std::array<QString, 8> velden = RatingregelVelden(regels[regel - 1]);
-        if (!velden[0].isEmpty()) {
-            const std::optional<Kandidaat> metNummer = zoeker->metNummer(velden[0]);
-            Eis(metNummer && metNummer->relatienummer == velden[0] && metNummer->regel <= regel,
+        const std::array<QStringView, 8> velden = RatingregelVeldstukken(regels[regel - 1]);
+        const QString nummer = velden[0].toString();
+        const QString naam = velden[1].toString();
+        if (!nummer.isEmpty()) {
+            const std::optional<Kandidaat> metNummer = zoeker->metNummer(nummer);
+            Eis(metNummer && metNummer->relatienummer == nummer && metNummer->regel <= regel,
                 "a number finds its first line");
         }
         Gevouwennaam gevouwen;
-        gevouwen.Vouw(velden[1]);
-        if (gevouwen.woorden().isEmpty() || AlleenCijfers(velden[1]))
+        gevouwen.vouw(naam);
+        if (gevouwen.woorden().isEmpty() || AlleenCijfers(naam))
             continue;
-        namen.append(velden[1]);
-        Eis(MetRegel(zoeker->zoek(velden[1], zoeker->regels()), regel), "a line's name finds the line");
+        namen.append(naam);
+        Eis(MetRegel(zoeker->zoek(naam, zoeker->regels()), regel), "a line's name finds the line");
     }
 
     Druppelapparaat nogmaals(bytes);
@@ -72,7 +74,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QHash<QString, Kandidatenlijst> &kandidaten = *gezocht;
     Eis(kandidaten == ZoekKandidaten(*zoeker, namen), "the held lines give what the list gives");
     for (qsizetype regel = 1; regel <= regels.size(); ++regel) {
-        const QString naam = RatingregelVelden(regels[regel - 1])[1];
+        const QString naam = RatingregelVeldstukken(regels[regel - 1])[1].toString();
         if (!namen.contains(naam))
             continue;
         const Kandidatenlijst &gevonden = kandidaten[naam];

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Eis.h"
-#include "text/AnsiTekst.h"
+#include "text/Codepagina1252.h"
 #include "webpages/Menupagina.h"
 
 #include <QBuffer>
@@ -18,7 +18,7 @@ namespace {
 QString NaieveNaam(const QByteArray &bytes)
 {
     const qsizetype eindeteken = bytes.indexOf('\x1A');
-    const QString tekst = VanAnsi(eindeteken < 0 ? bytes : bytes.left(eindeteken));
+    const QString tekst = Decodeer1252(eindeteken < 0 ? bytes : bytes.left(eindeteken));
     qsizetype positie = 0;
     QString regel;
     while (positie < tekst.size() && !regel.contains(u"<b>", Qt::CaseInsensitive)) {
@@ -45,7 +45,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     pagina.setData(bytes);
     pagina.open(QIODevice::ReadOnly);
 
-    const QString naam = LeesToernooinaam(pagina);
+    const Resultaat<QString> gelezen = LeesToernooinaam(pagina);
+    Eis(gelezen || !gelezen.reden().isEmpty(), "a page without a name says why");
+    const QString naam = gelezen ? *gelezen : QString();
     Eis(naam == NaieveNaam(bytes), "name as read from the whole text");
     Eis(!naam.contains(u'\n') && !naam.contains(u"</b>"), "one line, before the end tag");
     return 0;

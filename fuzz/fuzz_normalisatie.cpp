@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "Eis.h"
-#include "text/AnsiTekst.h"
+#include "text/Codepagina1252.h"
 #include "webpages/Normalisatie.h"
 
 #include <cstddef>
@@ -60,7 +60,7 @@ void ControleerDatum(const QString &invoer)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
-    const QString tekst = VanAnsi(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
+    const QString tekst = Decodeer1252(QByteArray::fromRawData(reinterpret_cast<const char *>(data), qsizetype(size)));
     ControleerNaam(tekst);
     ControleerDatum(tekst);
     return 0;

@@ -5,6 +5,7 @@
 #include "Eis.h"
 #include "ratinglist/Ratinglijst.h"
 #include "text/AnsiTekst.h"
+#include "text/Codepagina1252.h"
 #include "text/Invoerbestand.h"
 
 #include <algorithm>
@@ -19,7 +20,7 @@ namespace {
 // every CR left out, no line after a final LF.
 QStringList NaieveRegels(const QByteArray &bytes)
 {
-    const QString tekst = VanAnsi(bytes.left(bytes.indexOf('\x1A') < 0 ? bytes.size() : bytes.indexOf('\x1A')));
+    const QString tekst = Decodeer1252(bytes.left(bytes.indexOf('\x1A') < 0 ? bytes.size() : bytes.indexOf('\x1A')));
     if (tekst.isEmpty())
         return {};
     QStringList regels = tekst.split(u'\n');
@@ -74,22 +75,23 @@ QList<Kandidaat> AlleTreffers(const QStringList &regels, const QString &naam)
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
-    Eis(VanAnsi(bytes).size() == bytes.size(), "one character per byte");
+    Eis(Decodeer1252(bytes).size() == bytes.size(), "one character per byte");
 
     const QStringList regels = NaieveRegels(bytes);
     Druppelapparaat lijst(bytes);
     AnsiRegellezer lezer(lijst);
     QStringList gelezen;
-    while (!lezer.Eof())
-        gelezen.append(lezer.LeesRegel());
+    while (!lezer.eof())
+        gelezen.append(lezer.leesRegel());
     Eis(gelezen == regels, "lines read in small pieces");
 
     QSet<QString> namen{u"De Wit, Jan"_qs};
     for (const QString &regel : regels) {
-        const std::array<QString, 8> velden = RatingregelVelden(regel);
-        Eis(velden == NaieveVelden(regel), "fields of a line");
+        const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
+        const std::array<QString, 8> naief = NaieveVelden(regel);
+        Eis(std::equal(velden.cbegin(), velden.cend(), naief.cbegin()), "fields of a line");
         if (namen.size() < 4)
-            namen.insert(velden[1]);
+            namen.insert(velden[1].toString());
     }
 
     Druppelapparaat opnieuw(bytes);

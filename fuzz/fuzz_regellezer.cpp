@@ -7,6 +7,7 @@
 #include "Druppelapparaat.h"
 #include "Eis.h"
 #include "text/AnsiTekst.h"
+#include "text/Codepagina1252.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -23,7 +24,7 @@ struct Regel
 QList<Regel> NaieveRegels(const QByteArray &bytes)
 {
     const qsizetype einde = bytes.indexOf('\x1A');
-    const QString tekst = VanAnsi(einde < 0 ? bytes : bytes.left(einde));
+    const QString tekst = Decodeer1252(einde < 0 ? bytes : bytes.left(einde));
     QList<Regel> regels;
     if (tekst.isEmpty())
         return regels;
@@ -51,8 +52,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     Druppelapparaat bron(bytes);
     AnsiRegellezer lezer(bron, grenzen);
     QStringList gelezen;
-    while (!lezer.Eof()) {
-        const QString regel = lezer.LeesRegel();
+    while (!lezer.eof()) {
+        const QString regel = lezer.leesRegel();
         if (!lezer.fout())
             gelezen.append(regel);
     }

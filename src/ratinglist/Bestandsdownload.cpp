@@ -9,6 +9,7 @@
 #include "text/Bestandsfout.h"
 #include "text/Bibliotheekpad.h"
 
+#include <exception>
 #include <memory>
 
 namespace {
@@ -16,16 +17,40 @@ namespace {
 using Curlsessie = std::unique_ptr<CURL, decltype(&curl_easy_cleanup)>;
 using Kopregels = std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)>;
 
-// Where the body goes, and why writing it stopped, if it did.
+// Where the body goes, who hears of the progress, and why the transfer
+// stopped, if one of them stopped it.
 struct Ontvangst
 {
     AtomischBestand &bestand;
     qint64 maxBytes;
+    const Voortgang &voortgang;
     qint64 ontvangen = 0;
     std::optional<Fout> fout;
 };
 
-// The callbacks run inside curl's C code, which no exception may cross.
+// The callbacks run inside curl's C code, which no exception may cross: what
+// they catch stops the transfer, and its reason is kept for the director.
+Fout Onderschept(std::exception_ptr uitzondering)
+{
+    try {
+        std::rethrow_exception(uitzondering);
+    } catch (const std::bad_alloc &) {
+        return Mislukt(QStringLiteral("er is onvoldoende geheugen voor de download"));
+    } catch (const std::exception &fout) {
+        return Mislukt(QStringLiteral("het downloaden is afgebroken: %1").arg(QString::fromLocal8Bit(fout.what())));
+    } catch (...) {
+        return Mislukt(QStringLiteral("het downloaden is afgebroken door een onbekende fout"));
+    }
+}
+
+// Called from a callback's catch: keeps the reason of what it caught. With no
+// memory left even for that, the transfer still stops, with curl's reason.
+void HoudVast(void *doel) noexcept
+{
+    try {
+        static_cast<Ontvangst *>(doel)->fout = Onderschept(std::current_exception());
+    } catch (...) { }
+}
 
 size_t Schrijf(char *data, size_t grootte, size_t aantal, void *doel)
 {
@@ -44,15 +69,17 @@ size_t Schrijf(char *data, size_t grootte, size_t aantal, void *doel)
         // Any count other than the one handed in makes curl stop with a write error.
         return grootte * aantal;
     } catch (...) {
+        HoudVast(doel);
         return 0;
     }
 }
 
-int MeldVoortgang(void *voortgang, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t)
+int MeldVoortgang(void *doel, curl_off_t totaal, curl_off_t ontvangen, curl_off_t, curl_off_t)
 {
     try {
-        return (*static_cast<const Voortgang *>(voortgang))(ontvangen, totaal) ? 0 : 1;
+        return static_cast<const Ontvangst *>(doel)->voortgang(ontvangen, totaal) ? 0 : 1;
     } catch (...) {
+        HoudVast(doel);
         return 1;
     }
 }
@@ -76,7 +103,7 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
     AtomischBestand uit(LocalFileName);
     if (const Resultaat<void> geopend = uit.open(); !geopend)
         return Schrijffout(LocalFileName, geopend.reden());
-    Ontvangst ontvangst{uit, instellingen.MaxBytes, 0, std::nullopt};
+    Ontvangst ontvangst{uit, instellingen.MaxBytes, voortgang, 0, std::nullopt};
     char foutbuffer[CURL_ERROR_SIZE] = {};
 
     CURL *h = sessie.get();
@@ -107,7 +134,7 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
         && curl.easy_setopt(h, CURLOPT_WRITEDATA, static_cast<void *>(&ontvangst)) == CURLE_OK
         && (!voortgang
             || (curl.easy_setopt(h, CURLOPT_XFERINFOFUNCTION, &MeldVoortgang) == CURLE_OK
-                && curl.easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<Voortgang *>(&voortgang)) == CURLE_OK
+                && curl.easy_setopt(h, CURLOPT_XFERINFODATA, static_cast<void *>(&ontvangst)) == CURLE_OK
                 && curl.easy_setopt(h, CURLOPT_NOPROGRESS, 0L) == CURLE_OK));
     if (!ingesteld)
         return Mislukt(QStringLiteral("de internetfuncties van het systeem kunnen niet worden ingesteld"));

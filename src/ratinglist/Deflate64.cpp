@@ -61,7 +61,7 @@ struct Huffmancode
 {
     enum class Vorm { Volledig, Onvolledig, Overvol };
 
-    Vorm Bouw(std::span<const quint8> lengtes)
+    Vorm bouw(std::span<const quint8> lengtes)
     {
         aantalPerLengte.fill(0);
         aantalCodes = 0;
@@ -114,29 +114,29 @@ public:
         std::fill(letters.begin() + 144, letters.begin() + 256, quint8(9));
         std::fill(letters.begin() + 256, letters.begin() + 280, quint8(7));
         std::fill(letters.begin() + 280, letters.end(), quint8(8));
-        m_vasteLetters.Bouw(letters);
+        m_vasteLetters.bouw(letters);
         std::array<quint8, AantalAfstanden> afstanden{};
         afstanden.fill(5);
-        m_vasteAfstanden.Bouw(afstanden);
+        m_vasteAfstanden.bouw(afstanden);
     }
 
-    void PakUit()
+    void pakUit()
     {
         bool laatste = false;
         while (!laatste) {
-            laatste = Bits(1) == 1;
-            switch (Bits(2)) {
-            case 0: Opgeslagen(); break;
-            case 1: Gecodeerd(m_vasteLetters, m_vasteAfstanden); break;
-            case 2: EigenCodes(); break;
+            laatste = bits(1) == 1;
+            switch (bits(2)) {
+            case 0: opgeslagen(); break;
+            case 1: gecodeerd(m_vasteLetters, m_vasteAfstanden); break;
+            case 2: eigenCodes(); break;
             default: throw Beschadigd;
             }
         }
-        Lever();
+        lever();
     }
 
 private:
-    quint8 VolgendeByte()
+    quint8 volgendeByte()
     {
         if (m_invoerPositie == m_invoerEinde) {
             const qint64 gelezen = m_lees(m_invoer.data(), qint64(m_invoer.size()));
@@ -151,10 +151,10 @@ private:
     }
 
     // The next aantal (at most 16) bits, the first one read as the lowest.
-    quint32 Bits(int aantal)
+    quint32 bits(int aantal)
     {
         while (m_bitsInBuffer < aantal) {
-            m_bitbuffer |= quint32(VolgendeByte()) << m_bitsInBuffer;
+            m_bitbuffer |= quint32(volgendeByte()) << m_bitsInBuffer;
             m_bitsInBuffer += 8;
         }
         const quint32 waarde = m_bitbuffer & ((quint32(1) << aantal) - 1);
@@ -165,13 +165,13 @@ private:
 
     // Huffman codes arrive from their first bit on, so the code read so far is
     // compared with the range of codes of each length in turn.
-    int Symbool(const Huffmancode &code)
+    int leesSymbool(const Huffmancode &code)
     {
         int gelezen = 0;
         int eersteCode = 0;
         int eersteSymbool = 0;
         for (int lengte = 1; lengte <= code.langste; ++lengte) {
-            gelezen = (gelezen << 1) | int(Bits(1));
+            gelezen = (gelezen << 1) | int(bits(1));
             const int aantal = code.aantalPerLengte[lengte];
             if (gelezen - eersteCode < aantal)
                 return code.symbolen[eersteSymbool + gelezen - eersteCode];
@@ -181,17 +181,17 @@ private:
         throw Beschadigd; // a code left free in an incomplete set
     }
 
-    void Uit(char teken)
+    void uit(char teken)
     {
         m_venster[m_vensterPositie++] = teken;
         ++m_totaal;
         if (m_vensterPositie == Venstergrootte)
-            Lever();
+            lever();
     }
 
     // The window doubles as the output buffer: it is handed over whenever it is
     // full and at the end, and what was handed over stays behind for later copies.
-    void Lever()
+    void lever()
     {
         if (m_vensterPositie > 0 && !m_schrijf(m_venster.data(), m_vensterPositie))
             throw Afgebroken;
@@ -199,31 +199,31 @@ private:
             m_vensterPositie = 0;
     }
 
-    void Kopieer(quint32 lengte, quint32 afstand)
+    void kopieer(quint32 lengte, quint32 afstand)
     {
         if (afstand > m_totaal)
             throw Beschadigd;
         // Byte by byte, since a copy may overlap what it writes (a distance shorter than the length repeats).
         for (; lengte > 0; --lengte)
-            Uit(m_venster[std::size_t(m_vensterPositie + Venstergrootte - qsizetype(afstand)) % m_venster.size()]);
+            uit(m_venster[std::size_t(m_vensterPositie + Venstergrootte - qsizetype(afstand)) % m_venster.size()]);
     }
 
-    void Opgeslagen()
+    void opgeslagen()
     {
-        Bits(m_bitsInBuffer % 8); // the length starts on a byte boundary
-        const quint32 lengte = Bits(16);
-        if ((lengte ^ Bits(16)) != 0xFFFF)
+        bits(m_bitsInBuffer % 8); // the length starts on a byte boundary
+        const quint32 lengte = bits(16);
+        if ((lengte ^ bits(16)) != 0xFFFF)
             throw Beschadigd;
         for (quint32 i = 0; i < lengte; ++i)
-            Uit(char(Bits(8)));
+            uit(char(bits(8)));
     }
 
-    void Gecodeerd(const Huffmancode &letters, const Huffmancode &afstanden)
+    void gecodeerd(const Huffmancode &letters, const Huffmancode &afstanden)
     {
         for (;;) {
-            const int symbool = Symbool(letters);
+            const int symbool = leesSymbool(letters);
             if (symbool < EindeBlok) {
-                Uit(char(symbool));
+                uit(char(symbool));
                 continue;
             }
             if (symbool == EindeBlok)
@@ -231,25 +231,25 @@ private:
             const std::size_t lengtecode = std::size_t(symbool - EindeBlok - 1);
             if (lengtecode >= Lengtes.size())
                 throw Beschadigd;
-            const quint32 lengte = Lengtes[lengtecode].waarde + Bits(Lengtes[lengtecode].extraBits);
-            const Basis &afstand = Afstanden[std::size_t(Symbool(afstanden))];
-            Kopieer(lengte, afstand.waarde + Bits(afstand.extraBits));
+            const quint32 lengte = Lengtes[lengtecode].waarde + bits(Lengtes[lengtecode].extraBits);
+            const Basis &afstand = Afstanden[std::size_t(leesSymbool(afstanden))];
+            kopieer(lengte, afstand.waarde + bits(afstand.extraBits));
         }
     }
 
-    void EigenCodes()
+    void eigenCodes()
     {
-        const int aantalLetters = int(Bits(5)) + 257;
-        const int aantalAfstanden = int(Bits(5)) + 1;
-        const int aantalCodelengtes = int(Bits(4)) + 4;
+        const int aantalLetters = int(bits(5)) + 257;
+        const int aantalAfstanden = int(bits(5)) + 1;
+        const int aantalCodelengtes = int(bits(4)) + 4;
         if (aantalLetters > 286)
             throw Beschadigd;
 
         std::array<quint8, Codelengtevolgorde.size()> codelengtes{};
         for (int i = 0; i < aantalCodelengtes; ++i)
-            codelengtes[std::size_t(Codelengtevolgorde[std::size_t(i)])] = quint8(Bits(3));
+            codelengtes[std::size_t(Codelengtevolgorde[std::size_t(i)])] = quint8(bits(3));
         Huffmancode codelengtecode;
-        if (codelengtecode.Bouw(codelengtes) != Huffmancode::Vorm::Volledig)
+        if (codelengtecode.bouw(codelengtes) != Huffmancode::Vorm::Volledig)
             throw Beschadigd;
 
         // One run of lengths for both codes: a repeat may carry on from the
@@ -258,7 +258,7 @@ private:
         const int totaal = aantalLetters + aantalAfstanden;
         int gevuld = 0;
         while (gevuld < totaal) {
-            const int symbool = Symbool(codelengtecode);
+            const int symbool = leesSymbool(codelengtecode);
             if (symbool < 16) {
                 lengtes[std::size_t(gevuld++)] = quint8(symbool);
                 continue;
@@ -269,11 +269,11 @@ private:
                 if (gevuld == 0)
                     throw Beschadigd;
                 lengte = lengtes[std::size_t(gevuld - 1)];
-                herhaling = 3 + int(Bits(2));
+                herhaling = 3 + int(bits(2));
             } else if (symbool == 17) {
-                herhaling = 3 + int(Bits(3));
+                herhaling = 3 + int(bits(3));
             } else {
-                herhaling = 11 + int(Bits(7));
+                herhaling = 11 + int(bits(7));
             }
             if (herhaling > totaal - gevuld)
                 throw Beschadigd;
@@ -285,17 +285,17 @@ private:
         if (lengtes[EindeBlok] == 0)
             throw Beschadigd;
         Huffmancode letters;
-        if (letters.Bouw(std::span(lengtes).first(std::size_t(aantalLetters))) != Huffmancode::Vorm::Volledig)
+        if (letters.bouw(std::span(lengtes).first(std::size_t(aantalLetters))) != Huffmancode::Vorm::Volledig)
             throw Beschadigd;
         // The distance code may fall short in two ways only: no code at all
         // (a block of literals), or a single code, which is sent as one bit.
         Huffmancode afstanden;
         const Huffmancode::Vorm vorm =
-            afstanden.Bouw(std::span(lengtes).subspan(std::size_t(aantalLetters), std::size_t(aantalAfstanden)));
+            afstanden.bouw(std::span(lengtes).subspan(std::size_t(aantalLetters), std::size_t(aantalAfstanden)));
         const bool magOnvolledig = afstanden.aantalCodes == 0 || (afstanden.aantalCodes == 1 && afstanden.langste == 1);
         if (vorm == Huffmancode::Vorm::Overvol || (vorm == Huffmancode::Vorm::Onvolledig && !magOnvolledig))
             throw Beschadigd;
-        Gecodeerd(letters, afstanden);
+        gecodeerd(letters, afstanden);
     }
 
     const std::function<qint64(char *, qint64)> &m_lees;
@@ -318,7 +318,7 @@ Resultaat<void> Inflate64(const std::function<qint64(char *, qint64)> &lees,
                           const std::function<bool(const char *, qint64)> &schrijf)
 {
     try {
-        Inflater(lees, schrijf).PakUit();
+        Inflater(lees, schrijf).pakUit();
     } catch (const Streamfout &fout) {
         return Mislukt(QString::fromUtf16(fout.reden));
     }

@@ -3,7 +3,7 @@
 
 #include "Downloadinstellingen.h"
 
-QString Downloadinstellingen::Adres(QChar soort) const
+QString Downloadinstellingen::adres(QChar soort) const
 {
     const Ratingsoortgegevens *gegevens = RatingsoortMetCode(soort);
     if (!gegevens || gegevens->lijstbestand.isEmpty())

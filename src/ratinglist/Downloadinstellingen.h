@@ -30,7 +30,7 @@ struct Downloadinstellingen
     qint64 MaxBytes = 64 * 1024 * 1024; // an archive of the national list is a few MB
 
     // The address of kind's archive; empty for a kind without a federation list.
-    QString Adres(QChar soort) const;
+    QString adres(QChar soort) const;
 };
 
 // Told the bytes received so far and the size the server announced (0 or -1

@@ -26,16 +26,16 @@ QStringList Sleutels()
     return sleutels;
 }
 
-// Why the settings read are not to be used: a value no address comes near.
-std::optional<QString> Waardebezwaar(const QSettings &bestand)
+// Whether the settings read may be used; not when a value is longer than any address.
+Resultaat<void> KeurWaarden(const QSettings &bestand)
 {
     for (const QString &sleutel : bestand.allKeys()) {
         if (bestand.value(sleutel).toString().size() > MaxInstellingwaarde)
-            return QStringLiteral("de waarde van %1 is langer dan %2 tekens")
-                .arg(Ingekort(sleutel))
-                .arg(MaxInstellingwaarde);
+            return Mislukt(QStringLiteral("de waarde van %1 is langer dan %2 tekens")
+                               .arg(Ingekort(sleutel))
+                               .arg(MaxInstellingwaarde));
     }
-    return std::nullopt;
+    return {};
 }
 
 Gelezeninstellingen Ongelezen(const QString &reden)
@@ -70,16 +70,16 @@ void Neem(const QSettings &bestand, const QString &sleutel, bool padMag, QString
 
 } // namespace
 
-std::optional<QString> Instellingenbestandsbezwaar(const QString &pad)
+Resultaat<void> KeurInstellingenbestand(const QString &pad)
 {
     const QFileInfo info(pad);
     if (!info.exists())
-        return std::nullopt;
+        return {};
     if (!info.isFile())
-        return QStringLiteral("het is geen gewoon bestand");
+        return Mislukt(QStringLiteral("het is geen gewoon bestand"));
     if (info.size() > MaxInstellingenbytes)
-        return QStringLiteral("het is groter dan %1").arg(Grootte(MaxInstellingenbytes));
-    return std::nullopt;
+        return Mislukt(QStringLiteral("het is groter dan %1").arg(Grootte(MaxInstellingenbytes)));
+    return {};
 }
 
 QString StandaardInstellingenbestand()
@@ -99,13 +99,13 @@ QString StandaardInstellingenbestand()
 
 Gelezeninstellingen LeesInstellingenbestand(const QString &pad)
 {
-    if (const std::optional<QString> bezwaar = Instellingenbestandsbezwaar(pad))
-        return Ongelezen(*bezwaar);
+    if (const Resultaat<void> gekeurd = KeurInstellingenbestand(pad); !gekeurd)
+        return Ongelezen(gekeurd.reden());
     if (!QFileInfo::exists(pad))
         return {};
     QSettings bestand(pad, QSettings::IniFormat);
-    if (const std::optional<QString> bezwaar = Waardebezwaar(bestand))
-        return Ongelezen(*bezwaar);
+    if (const Resultaat<void> gekeurd = KeurWaarden(bestand); !gekeurd)
+        return Ongelezen(gekeurd.reden());
 
     Gelezeninstellingen gelezen;
     Downloadinstellingen &i = gelezen.instellingen;

@@ -4,11 +4,10 @@
 #pragma once
 
 #include "Downloadinstellingen.h"
+#include "text/Resultaat.h"
 
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // The program's settings file: an INI file in the user's configuration folder
 // (on Linux ~/.config/ratingrapportage/ratingrapportage.ini). Its section
@@ -31,11 +30,11 @@ struct Gelezeninstellingen
 inline constexpr qint64 MaxInstellingenbytes = 64 * 1024;
 inline constexpr qsizetype MaxInstellingwaarde = 2000;
 
-// Why the file at pad is not to be read as settings, judged before it is
-// opened: it is no regular file (after following links; QSettings would wait
-// for ever on a FIFO), or larger than MaxInstellingenbytes. Nothing when it
-// can be read, or is not there yet.
-std::optional<QString> Instellingenbestandsbezwaar(const QString &pad);
+// Whether the file at pad may be read as settings, judged before it is
+// opened; it fails with why not when it is no regular file (after following
+// links; QSettings would wait for ever on a FIFO), or is larger than
+// MaxInstellingenbytes. A file that is not there yet may be.
+Resultaat<void> KeurInstellingenbestand(const QString &pad);
 
 // Reads the settings at pad. A value that is no https:// address (or, for a
 // kind, no path starting with "/") is ignored: a plain-HTTP server could hand

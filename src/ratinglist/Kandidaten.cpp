@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -385,8 +384,8 @@ public:
             gezien.insert(naam);
             Gezocht &gezocht = m_gezochten.emplace_back();
             gezocht.naam = naam;
-            gezocht.gevouwen.Vouw(naam);
-            gezocht.streng.Vouw(naam, Gevouwennaam::Vouwing::Streng);
+            gezocht.gevouwen.vouw(naam);
+            gezocht.streng.vouw(naam, Gevouwennaam::Vouwing::Streng);
             for (const QStringView woord : GesorteerdeWoorden(gezocht.gevouwen))
                 gezocht.woorden.append(woord.toString());
         }
@@ -410,7 +409,7 @@ public:
     std::vector<Gezocht> &gezochten() { return m_gezochten; }
 
     // The sought names a list line's folded name may be, and how closely.
-    void Treffers(const Gevouwennaam &regelnaam, QVarLengthArray<Regeltreffer, 8> &treffers) const
+    void zoekTreffers(const Gevouwennaam &regelnaam, QVarLengthArray<Regeltreffer, 8> &treffers) const
     {
         treffers.clear();
         const QStringView achternaam = regelnaam.achternaam();
@@ -458,14 +457,14 @@ public:
 
     // Gelijk and Voornamen treffers of the line named naam become Spelling where
     // the strict folding tells them apart; streng is the room to fold it in.
-    void ToetsSpelling(QStringView naam, Gevouwennaam &streng, QVarLengthArray<Regeltreffer, 8> &treffers) const
+    void toetsSpelling(QStringView naam, Gevouwennaam &streng, QVarLengthArray<Regeltreffer, 8> &treffers) const
     {
         bool gevouwen = false;
         for (Regeltreffer &treffer : treffers) {
             if (treffer.soort != Soort::Gelijk && treffer.soort != Soort::Voornamen)
                 continue;
             if (!gevouwen) {
-                streng.Vouw(naam, Gevouwennaam::Vouwing::Streng);
+                streng.vouw(naam, Gevouwennaam::Vouwing::Streng);
                 gevouwen = true;
             }
             if (!StrengGelijk(m_gezochten[std::size_t(treffer.gezocht)].streng, streng)) {
@@ -498,18 +497,18 @@ public:
     bool leeg() const { return m_index.leeg(); }
 
     // A list line by its name field; maak(soort) gives it as a candidate.
-    template<typename Maker> void Bekijk(QStringView naam, const Maker &maak)
+    template<typename Maker> void bekijk(QStringView naam, const Maker &maak)
     {
-        m_regelnaam.Vouw(naam);
+        m_regelnaam.vouw(naam);
         if (m_regelnaam.woorden().isEmpty())
             return;
-        m_index.Treffers(m_regelnaam, m_treffers);
-        m_index.ToetsSpelling(naam, m_streng, m_treffers);
+        m_index.zoekTreffers(m_regelnaam, m_treffers);
+        m_index.toetsSpelling(naam, m_streng, m_treffers);
         for (const Regeltreffer &treffer : m_treffers)
             VoegToe(m_index.gezochten()[std::size_t(treffer.gezocht)], treffer, maak);
     }
 
-    QHash<QString, Kandidatenlijst> Uitkomst()
+    QHash<QString, Kandidatenlijst> kandidatenlijsten()
     {
         QHash<QString, Kandidatenlijst> uitkomst;
         for (const QString &naam : m_namen)
@@ -538,13 +537,13 @@ Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidatenIn(const QStringList &n
     Kandidatenzoeking zoeking(namen);
     if (!zoeking.leeg()) {
         const std::optional<Fout> fout = loop([&zoeking](QStringView regel, qsizetype regelnummer) {
-            zoeking.Bekijk(Naamveld(regel), [&](Soort soort) { return Regelkandidaat(regel, regelnummer, soort); });
+            zoeking.bekijk(Naamveld(regel), [&](Soort soort) { return Regelkandidaat(regel, regelnummer, soort); });
             return true;
         });
         if (fout)
             return *fout;
     }
-    return zoeking.Uitkomst();
+    return zoeking.kandidatenlijsten();
 }
 
 } // namespace
@@ -563,11 +562,11 @@ QHash<QString, Kandidatenlijst> ZoekKandidaten(const Lijstzoeker &lijst, const Q
 {
     Kandidatenzoeking zoeking(namen);
     for (qsizetype regel = 0; regel < lijst.regels() && !zoeking.leeg(); ++regel) {
-        zoeking.Bekijk(lijst.naam(regel), [&](Soort soort) {
+        zoeking.bekijk(lijst.naam(regel), [&](Soort soort) {
             Kandidaat kandidaat = lijst.kandidaat(regel);
             kandidaat.soort = soort;
             return kandidaat;
         });
     }
-    return zoeking.Uitkomst();
+    return zoeking.kandidatenlijsten();
 }

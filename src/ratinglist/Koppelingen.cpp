@@ -60,7 +60,7 @@ QByteArray Koppelregeltekst(const QString &naam, const QString &nummer)
 Resultaat<void> LeesRegels(QIODevice &bron, const Regelnemer &neem)
 {
     Bytesregellezer lezer(bron, Koppelinggrenzen);
-    while (const std::optional<QByteArray> regel = lezer.LeesRegel())
+    while (const std::optional<QByteArray> regel = lezer.leesRegel())
         neem(*regel);
     if (lezer.fout())
         return *lezer.fout();
@@ -98,21 +98,21 @@ Regelnemer Verzamelaar(Koppelingen &koppelingen, const std::optional<QSet<QStrin
     };
 }
 
-// Why the links of nieuw cannot be written as they are.
-std::optional<QString> Bewaarbezwaar(const QHash<QString, QString> &nieuw)
+// Whether the links of nieuw can be written as they are; why not when they cannot.
+Resultaat<void> KeurKoppelingen(const QHash<QString, QString> &nieuw)
 {
     for (auto it = nieuw.cbegin(); it != nieuw.cend(); ++it) {
-        if (const std::optional<QString> bezwaar = Onthoudbezwaar(it.key()))
-            return QStringLiteral("%1 (\"%2\")").arg(*bezwaar, Ingekort(it.key()));
+        if (const Resultaat<void> naam = KeurOnthoudnaam(it.key()); !naam)
+            return Mislukt(QStringLiteral("%1 (\"%2\")").arg(naam.reden(), Ingekort(it.key())));
         if (!IsNummer(it.value()))
-            return QStringLiteral("\"%1\" is geen relatienummer (voor \"%2\")")
-                .arg(Ingekort(it.value()), Ingekort(it.key()));
+            return Mislukt(QStringLiteral("\"%1\" is geen relatienummer (voor \"%2\")")
+                               .arg(Ingekort(it.value()), Ingekort(it.key())));
         if (Koppelregeltekst(it.key(), it.value()).size() - 2 > Koppelinggrenzen.maxRegel)
-            return QStringLiteral("de regel zou langer worden dan %1 bytes (\"%2\")")
-                .arg(Koppelinggrenzen.maxRegel)
-                .arg(Ingekort(it.key()));
+            return Mislukt(QStringLiteral("de regel zou langer worden dan %1 bytes (\"%2\")")
+                               .arg(Koppelinggrenzen.maxRegel)
+                               .arg(Ingekort(it.key())));
     }
-    return std::nullopt;
+    return {};
 }
 
 } // namespace
@@ -133,24 +133,24 @@ Resultaat<Koppelingen> LeesKoppelingen(QIODevice &bestand, const std::optional<Q
     return koppelingen;
 }
 
-std::optional<QString> Onthoudbezwaar(const QString &naam)
+Resultaat<void> KeurOnthoudnaam(const QString &naam)
 {
     if (naam.isEmpty())
-        return QStringLiteral("een lege naam kan niet worden onthouden");
+        return Mislukt(QStringLiteral("een lege naam kan niet worden onthouden"));
     if (naam.startsWith(u'#'))
-        return QStringLiteral("een naam die met # begint kan niet worden onthouden, want het bestand leest die regel "
-                              "als commentaar");
+        return Mislukt(QStringLiteral("een naam die met # begint kan niet worden onthouden, want het bestand leest "
+                                      "die regel als commentaar"));
     if (naam.contains(u'\n') || naam.contains(u'\r'))
-        return QStringLiteral("een naam met een regeleinde kan niet worden onthouden");
+        return Mislukt(QStringLiteral("een naam met een regeleinde kan niet worden onthouden"));
     if (naam.size() > MaxKoppelnaam)
-        return QStringLiteral("een naam van meer dan %1 tekens kan niet worden onthouden").arg(MaxKoppelnaam);
-    return std::nullopt;
+        return Mislukt(QStringLiteral("een naam van meer dan %1 tekens kan niet worden onthouden").arg(MaxKoppelnaam));
+    return {};
 }
 
 Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QString> &nieuw, const QStringList &weg)
 {
-    if (const std::optional<QString> bezwaar = Bewaarbezwaar(nieuw))
-        return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard: ") + *bezwaar);
+    if (const Resultaat<void> gekeurd = KeurKoppelingen(nieuw); !gekeurd)
+        return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard: ") + gekeurd.reden());
     const QSet<QString> teSchrappen(weg.cbegin(), weg.cend());
     QHash<QString, QString> teSchrijven = nieuw;
     QByteArray inhoud;

@@ -6,9 +6,7 @@
 #include "text/Invoerbestand.h"
 #include "text/Resultaat.h"
 
-#include <QByteArray>
 #include <QHash>
-#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -55,16 +53,16 @@ Resultaat<Koppelingen> LeesKoppelingen(const QString &pad,
 Resultaat<Koppelingen> LeesKoppelingen(QIODevice &bestand,
                                        const std::optional<QSet<QString>> &alleenVoor = std::nullopt);
 
-// Why naam cannot be remembered, as it would not read back as its link;
-// nothing when it can. The dialog asks this before it offers "Onthouden".
-std::optional<QString> Onthoudbezwaar(const QString &naam);
+// Whether naam can be remembered; it fails with why not when it would not read
+// back as its link. The dialog asks this before it offers "Onthouden".
+Resultaat<void> KeurOnthoudnaam(const QString &naam);
 
 // Changes the file at pad, whole or not at all: a name of nieuw (name ->
 // relatienummer) that has a line gets its number there (its other lines go),
 // other names of nieuw get a line at the end, the lines of the names in weg
 // go (a name in both keeps its new link), and every other line stays as it
-// stands, bad ones included. Nothing is written when a name has an
-// Onthoudbezwaar or a number is none, when the file cannot be read (it would
+// stands, bad ones included. Nothing is written when a name fails
+// KeurOnthoudnaam or a number is none, when the file cannot be read (it would
 // be lost), or when the file would pass its bound; the reason says which.
 Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QString> &nieuw,
                                   const QStringList &weg = {});

@@ -56,10 +56,10 @@ bool IsGetal(QStringView veld)
     return getal;
 }
 
-// Whether a line looks like a player's line with scheiding between its fields.
-bool IsSpelerregel(const QString &regel, QChar scheiding)
+// Whether a list line looks like a player's line with scheiding between its fields.
+bool IsLijstspelerregel(QStringView regel, QChar scheiding)
 {
-    return regel.count(scheiding) >= 6 && IsGetal(QStringView(regel).left(regel.indexOf(scheiding)));
+    return regel.count(scheiding) >= 6 && IsGetal(regel.left(regel.indexOf(scheiding)));
 }
 
 // Whether Windows-1252 text looks like a rating list; why not otherwise.
@@ -70,20 +70,19 @@ Resultaat<void> LijktRatinglijst(const QByteArray &ansi)
     QBuffer buffer;
     buffer.setData(ansi);
     buffer.open(QIODevice::ReadOnly);
-    AnsiRegellezer lezer(buffer, Lijstgrenzen);
     qsizetype regels = 0;
     qsizetype spelerregels = 0;
     qsizetype kommaregels = 0; // the same with "," between the fields
-    while (!lezer.Eof()) {
-        const QString regel = lezer.LeesRegel();
-        if (regel.trimmed().isEmpty())
-            continue;
-        ++regels;
-        spelerregels += IsSpelerregel(regel, u';');
-        kommaregels += IsSpelerregel(regel, u',');
-    }
-    if (lezer.fout())
-        return *lezer.fout();
+    const std::optional<Fout> fout = LoopLijstDoor(buffer, [&](QStringView regel, qsizetype) {
+        if (!regel.trimmed().isEmpty()) {
+            ++regels;
+            spelerregels += IsLijstspelerregel(regel, u';');
+            kommaregels += IsLijstspelerregel(regel, u',');
+        }
+        return true;
+    });
+    if (fout)
+        return *fout;
     if (spelerregels * 2 > regels)
         return {};
     // A list saved again by a spreadsheet in another country's settings.
@@ -152,15 +151,7 @@ Resultaat<Gecontroleerdelijst> ControleerRatinglijst(const QByteArray &bytes)
 
 Resultaat<void> SchrijfLijst(const QString &pad, const QByteArray &bytes, const QDateTime &wijzigingstijd)
 {
-    AtomischBestand doel(pad);
-    Resultaat<void> geschreven = doel.open();
-    if (geschreven)
-        geschreven = doel.schrijf(bytes);
-    if (geschreven)
-        geschreven = doel.zetWijzigingstijd(wijzigingstijd);
-    if (geschreven)
-        geschreven = doel.voltooi();
-    if (!geschreven)
+    if (const Resultaat<void> geschreven = SchrijfAtomisch(pad, bytes, wijzigingstijd); !geschreven)
         return Schrijffout(pad, geschreven.reden());
     return {};
 }

@@ -53,7 +53,10 @@ Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QStr
     if (!werkmap.isValid())
         return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
     const QString kopie = werkmap.filePath(RatinglijstArchiefnaam(soort));
-    if (!QFile::copy(pad, kopie))
-        return Mislukt(QStringLiteral("kan %1 niet kopiëren naar de map LIJSTEN").arg(Padtekst(pad)));
+    // The copy is a file of the work folder, which is put in place whole or not
+    // at all; a failure names the archive's place in LIJSTEN, not the work file.
+    if (QFile origineel(pad); !origineel.copy(kopie))
+        return Schrijffout(QDir(lijstenMap).filePath(RatinglijstArchiefnaam(soort)),
+                           Schrijfreden(origineel.error(), origineel.errorString(), kopie));
     return NeemLijstarchiefOver(soort, kopie, lijstenMap, werkmap.path());
 }

@@ -24,13 +24,16 @@ struct Zoekwoord
     QString woord;
     QString ofY;
 
-    bool In(QStringView woorden) const { return woorden.contains(woord) || (!ofY.isEmpty() && woorden.contains(ofY)); }
+    bool zitIn(QStringView woorden) const
+    {
+        return woorden.contains(woord) || (!ofY.isEmpty() && woorden.contains(ofY));
+    }
 };
 
 QVarLengthArray<Zoekwoord, 4> Zoekwoorden(const QString &tekst)
 {
     Gevouwennaam gevouwen;
-    gevouwen.Vouw(tekst);
+    gevouwen.vouw(tekst);
     QVarLengthArray<Zoekwoord, 4> zoekwoorden;
     for (const Gevouwennaam::Woord &woord : gevouwen.woorden()) {
         Zoekwoord zoekwoord{u' ' + gevouwen.woord(woord).toString(), {}};
@@ -65,7 +68,7 @@ Resultaat<Lijstzoeker> Lijstzoeker::lees(const Lijstlezing &loop)
             zoeker.m_velden.append(stuk);
             zoeker.m_veldbegin.push_back(quint32(zoeker.m_velden.size()));
         }
-        gevouwen.Vouw(velden[1]);
+        gevouwen.vouw(velden[1]);
         for (const Gevouwennaam::Woord &woord : gevouwen.woorden())
             zoeker.m_woorden.append(u' ').append(gevouwen.woord(woord));
         if (gevouwen.woorden().size() - gevouwen.voornamen().size() > 1)
@@ -104,7 +107,7 @@ QList<Kandidaat> Lijstzoeker::zoek(const QString &tekst, qsizetype max) const
         const QStringView regelwoorden = woorden.sliced(
             m_woordbegin[std::size_t(regel)], m_woordbegin[std::size_t(regel) + 1] - m_woordbegin[std::size_t(regel)]);
         if (std::all_of(zoekwoorden.cbegin(), zoekwoorden.cend(),
-                        [regelwoorden](const Zoekwoord &z) { return z.In(regelwoorden); }))
+                        [regelwoorden](const Zoekwoord &z) { return z.zitIn(regelwoorden); }))
             gevonden.append(kandidaat(regel));
     }
     return gevonden;

@@ -78,7 +78,7 @@ public:
             m_streng[c] = VouwTeken(c, Vouwing::Streng);
         }
     }
-    QString Vouw(char16_t c, Vouwing vouwing) const
+    QString vouw(char16_t c, Vouwing vouwing) const
     {
         if (c >= m_ruim.size())
             return VouwTeken(c, vouwing);
@@ -142,7 +142,7 @@ bool IsTussenvoegsel(QStringView woord)
 
 } // namespace
 
-void Gevouwennaam::Vouw(QStringView naam, Vouwing vouwing)
+void Gevouwennaam::vouw(QStringView naam, Vouwing vouwing)
 {
     static const Vouwtabel tabel;
     m_tekens.clear();
@@ -179,7 +179,7 @@ void Gevouwennaam::Vouw(QStringView naam, Vouwing vouwing)
         if (c < 0x80)
             voegToe(c >= u'A' && c <= u'Z' ? char16_t(c + (u'a' - u'A')) : c, c >= u'A' && c <= u'Z');
         else
-            for (const QChar v : tabel.Vouw(c, vouwing))
+            for (const QChar v : tabel.vouw(c, vouwing))
                 voegToe(v.unicode(), t.isUpper());
     }
     sluitWoord(false);

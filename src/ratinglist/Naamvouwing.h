@@ -34,7 +34,7 @@ public:
         bool hoofdletter = false; // begins with a capital as written
     };
 
-    void Vouw(QStringView naam, Vouwing vouwing = Vouwing::Ruim);
+    void vouw(QStringView naam, Vouwing vouwing = Vouwing::Ruim);
 
     // Every word, one after another without anything between them.
     QStringView tekens() const { return m_tekens; }

@@ -90,14 +90,6 @@ QStringView Naamveld(QStringView regel)
     return regel.sliced(begin, (einde < 0 ? regel.size() : einde) - begin);
 }
 
-std::array<QString, 8> RatingregelVelden(const QString &regel)
-{
-    const std::array<QStringView, 8> stukken = RatingregelVeldstukken(regel);
-    std::array<QString, 8> velden;
-    std::transform(stukken.cbegin(), stukken.cend(), velden.begin(), [](QStringView veld) { return veld.toString(); });
-    return velden;
-}
-
 Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer, Kandidaat::Soort soort)
 {
     const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
@@ -113,8 +105,8 @@ std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek)
 {
     AnsiRegellezer lezer(lijst, Lijstgrenzen);
     qsizetype regelnummer = 0;
-    while (!lezer.Eof()) {
-        const QStringView regel = lezer.VolgendeRegel();
+    while (!lezer.eof()) {
+        const QStringView regel = lezer.volgendeRegel();
         if (lezer.fout() || !bezoek(regel, ++regelnummer))
             break;
     }

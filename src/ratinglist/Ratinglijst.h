@@ -11,7 +11,6 @@
 #include <QList>
 #include <QSet>
 #include <QString>
-#include <QStringList>
 
 #include <array>
 #include <functional>
@@ -42,15 +41,17 @@ using Lijstlezing = std::function<std::optional<Fout>(const Regelbezoeker &bezoe
 Lijstlezing LezingVan(QIODevice &lijst);
 Lijstlezing LezingVan(const QString &pad);
 
-// The first eight ";"-separated fields of a list line. There is no quoting: a
-// ";" always separates. Missing fields are empty; a ninth and later are dropped.
-std::array<QString, 8> RatingregelVelden(const QString &regel);
-// The same fields as views into regel.
+// The first eight ";"-separated fields of a list line, as views into regel.
+// There is no quoting: a ";" always separates. Missing fields are empty; a
+// ninth and later are dropped.
 std::array<QStringView, 8> RatingregelVeldstukken(QStringView regel);
 // The second field, the name, alone: the searches look at no other field
 // of the lines that are not a match.
 QStringView Naamveld(QStringView regel);
 
+// What a player takes from a list line, in the report's form and under the
+// names of the player's record (TSpeler): always made from the line's
+// Kandidaat by RatinggegevensVan, so the two cannot drift apart.
 struct Ratinggegevens
 {
     QString ID; // federation number, as it stands

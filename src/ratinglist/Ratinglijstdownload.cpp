@@ -15,7 +15,7 @@
 Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijstenMap,
                                           const Downloadinstellingen &instellingen, const Voortgang &voortgang)
 {
-    const QString adres = instellingen.Adres(RatingSoort);
+    const QString adres = instellingen.adres(RatingSoort);
     if (adres.isEmpty())
         return Mislukt(QStringLiteral("er is geen ratinglijst van deze soort te downloaden"));
 

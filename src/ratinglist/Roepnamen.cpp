@@ -78,7 +78,7 @@ const QStringList Groepen{
 QString Gevouwen(QStringView naam)
 {
     Gevouwennaam gevouwen;
-    gevouwen.Vouw(naam);
+    gevouwen.vouw(naam);
     return gevouwen.tekens().toString();
 }
 

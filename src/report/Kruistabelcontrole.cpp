@@ -42,10 +42,10 @@ bool PassendeUitslag(QChar een, QChar ander)
     return (een == u'1' && ander == u'0') || (een == u'0' && ander == u'1') || (een == u'=' && ander == u'=');
 }
 
-class Kruistabel
+class Kruistabelcontrole
 {
 public:
-    Kruistabel(const QList<Spelerregel> &spelers, int rmin)
+    Kruistabelcontrole(const QList<Spelerregel> &spelers, int rmin)
         : m_spelers(spelers)
         , m_rmin(rmin)
     { }
@@ -133,5 +133,5 @@ private:
 
 QList<Rapportfout> ControleerKruistabel(const QList<Spelerregel> &spelers, int rmin)
 {
-    return Kruistabel(spelers, rmin).controleer();
+    return Kruistabelcontrole(spelers, rmin).controleer();
 }

@@ -42,7 +42,7 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
             regel.chop(1);
         const int regelnr = int(i + 1);
         const QString gemaakteRegel = zoalsGemaakt.value(ZonderSlotspaties(regel).toString());
-        if (IsSpelerregel(regel)) {
+        if (IsRapportspelerregel(regel)) {
             spelers.append(lezer.lees(regel, regelnr, gemaakteRegel));
             if (spelers.last().indelingsfout)
                 fouten.append(*spelers.last().indelingsfout);

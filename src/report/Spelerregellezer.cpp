@@ -61,7 +61,7 @@ qsizetype Inspringing(const QString &regel)
 
 } // namespace
 
-bool IsSpelerregel(const QString &regel)
+bool IsRapportspelerregel(const QString &regel)
 {
     return QStringView(regel).sliced(Inspringing(regel)).startsWith(u"001");
 }

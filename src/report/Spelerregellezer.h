@@ -35,8 +35,8 @@ struct Spelerregel
     std::optional<Rapportfout> indelingsfout;
 };
 
-// Whether regel is a player line: its first non-blank characters are "001".
-bool IsSpelerregel(const QString &regel);
+// Whether regel is a report's player line: its first non-blank characters are "001".
+bool IsRapportspelerregel(const QString &regel);
 
 // Reads player lines with the entries of the rounds rmin..rmin + rondes - 1:
 // the number right-aligned in columns 5 to 8, the name from 15, the rating in

@@ -107,8 +107,6 @@ Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int
     Nummering nummering(tabel.spelers, rmin, rmax);
     for (int r = rmin; r <= rmax; ++r) {
         for (const Partij &partij : rondes[r]) {
-            if (partij.datum.isEmpty())
-                break; // a round's games end at the first without a date
             const QString &wit = partij.wit;
             const QString &zwart = partij.zwart;
             const QString &uitslag = partij.uitslag;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr char Einde = '\x1A';
-constexpr qint64 Blokgrootte = 64 * 1024;
 
 // The characters the code page has: the 256 its bytes stand for.
 const std::bitset<0x10000> &ansitekens()
@@ -32,43 +31,23 @@ const std::bitset<0x10000> &ansitekens()
 } // namespace
 
 AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
-    : m_bron(bron)
-    , m_grenzen(grenzen)
+    : Regelbuffer(bron, grenzen)
 { }
 
-void AnsiRegellezer::faal(const Fout &fout)
-{
-    m_fout = fout;
-    m_einde = true;
-    m_buffer.clear();
-    m_positie = 0;
-}
-
+// Whole blocks are decoded at once: the code page has one character per byte,
+// so line ends and positions are the same after decoding.
 bool AnsiRegellezer::vulBuffer()
 {
-    if (m_einde)
-        return false;
-    m_buffer.remove(0, m_positie);
-    m_positie = 0;
-    QByteArray blok(Blokgrootte, Qt::Uninitialized);
-    const Resultaat<qint64> gelezen = LeesBlok(m_bron, blok, m_grenzen.maxBytes, m_gelezen);
-    if (!gelezen || *gelezen == 0) {
-        if (!gelezen)
-            faal(gelezen.fout());
-        m_einde = true;
-        return false;
-    }
-    blok.truncate(*gelezen);
-    const qsizetype eindeteken = blok.indexOf(Einde);
-    if (eindeteken >= 0) {
-        blok.truncate(eindeteken);
-        m_einde = true;
-    }
-    m_buffer.append(Decodeer1252(blok));
-    return true;
+    return vul([this](QByteArrayView blok) {
+        if (const qsizetype eindeteken = blok.indexOf(Einde); eindeteken >= 0) {
+            blok.truncate(eindeteken);
+            m_blokken.stop();
+        }
+        return Decodeer1252(blok);
+    });
 }
 
-bool AnsiRegellezer::Eof()
+bool AnsiRegellezer::eof()
 {
     while (m_positie >= m_buffer.size()) {
         if (!vulBuffer())
@@ -77,14 +56,14 @@ bool AnsiRegellezer::Eof()
     return false;
 }
 
-QString AnsiRegellezer::LeesRegel()
+QString AnsiRegellezer::leesRegel()
 {
-    return VolgendeRegel().toString();
+    return volgendeRegel().toString();
 }
 
-QStringView AnsiRegellezer::VolgendeRegel()
+QStringView AnsiRegellezer::volgendeRegel()
 {
-    if (Eof())
+    if (eof())
         return {};
     qsizetype lf = m_buffer.indexOf(u'\n', m_positie);
     while (lf < 0) {
@@ -95,7 +74,7 @@ QStringView AnsiRegellezer::VolgendeRegel()
             return {};
         }
         if (!vulBuffer()) {
-            if (m_fout)
+            if (fout())
                 return {};
             break;
         }
@@ -136,9 +115,4 @@ bool IsAnsiTeken(QChar teken)
 {
     // Half a surrogate pair is never in the table: the code page has nothing beyond the BMP.
     return ansitekens().test(teken.unicode());
-}
-
-QString VanAnsi(const QByteArray &bytes)
-{
-    return Decodeer1252(bytes);
 }

@@ -18,36 +18,25 @@ class QIODevice;
 // byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends the text.
 // A read error, more bytes than the bounds allow or a longer line ends the text
 // early; fout() then says why. What was read before stays read.
-class AnsiRegellezer
+class AnsiRegellezer : public Regelbuffer<QString>
 {
 public:
     explicit AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen = Onbegrensd);
 
     // True when no character is left before the end of the text.
-    bool Eof();
+    bool eof();
     // The next line without its line end; empty at the end of the text.
-    QString LeesRegel();
+    QString leesRegel();
     // The same without a copy: valid until the next read. A list of a hundred
     // thousand lines is searched without making as many strings.
-    QStringView VolgendeRegel();
-    const std::optional<Fout> &fout() const { return m_fout; }
+    QStringView volgendeRegel();
 
     static constexpr Leesgrenzen Onbegrensd{std::numeric_limits<qint64>::max(), std::numeric_limits<qsizetype>::max()};
 
 private:
     bool vulBuffer();
-    void faal(const Fout &fout);
 
-    QIODevice &m_bron;
-    Leesgrenzen m_grenzen;
-    qint64 m_gelezen = 0;
-    // Whole blocks are decoded at once: the code page has one character per
-    // byte, so line ends and positions are the same after decoding.
-    QString m_buffer;
     QString m_regel; // a line with a lone CR, which had to be copied to drop it
-    qsizetype m_positie = 0;
-    bool m_einde = false;
-    std::optional<Fout> m_fout;
 };
 
 // Windows-1252 bytes of tekst. A character outside the code page becomes '?',
@@ -60,6 +49,3 @@ bool IsAnsiTeken(QChar teken);
 // Position of the first character of tekst that the code page lacks; -1 when
 // every character has its byte.
 qsizetype EersteNietAnsi(const QString &tekst);
-
-// Windows-1252 bytes as text, one character per byte.
-QString VanAnsi(const QByteArray &bytes);

@@ -56,12 +56,15 @@ Resultaat<void> AtomischBestand::voltooi()
     return gelukt(m_bestand.isOpen() && m_bestand.commit());
 }
 
-Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes)
+Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes,
+                                const std::optional<QDateTime> &wijzigingstijd)
 {
     AtomischBestand bestand(pad);
     Resultaat<void> geschreven = bestand.open();
     if (geschreven)
         geschreven = bestand.schrijf(bytes);
+    if (geschreven && wijzigingstijd)
+        geschreven = bestand.zetWijzigingstijd(*wijzigingstijd);
     if (geschreven)
         geschreven = bestand.voltooi();
     return geschreven;

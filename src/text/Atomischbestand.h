@@ -48,5 +48,7 @@ private:
     std::optional<Fout> m_fout;
 };
 
-// Writes bytes to pad as one AtomischBestand; fails as its steps do.
-Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes);
+// Writes bytes to pad as one AtomischBestand, with wijzigingstijd as its time
+// of change when given; fails as its steps do.
+Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes,
+                                const std::optional<QDateTime> &wijzigingstijd = std::nullopt);

@@ -7,6 +7,9 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 
+#include <algorithm>
+#include <initializer_list>
+
 namespace {
 
 // Qt has no text of its own for many failures and then says "Unknown error".
@@ -15,6 +18,20 @@ QString MetSysteemtekst(const QString &reden, const QString &systeemtekst)
     if (systeemtekst.isEmpty() || systeemtekst == u"Unknown error")
         return reden;
     return reden + QStringLiteral(" (") + systeemtekst + u')';
+}
+
+// A cause of a failure and whether it holds, in the order they are to be tried.
+struct Oorzaak
+{
+    bool geldt;
+    QString reden;
+};
+
+// The first cause that holds, else anders; the system's words added.
+QString EersteOorzaak(std::initializer_list<Oorzaak> oorzaken, const QString &anders, const QString &systeemtekst)
+{
+    const auto geldend = std::find_if(oorzaken.begin(), oorzaken.end(), [](const Oorzaak &o) { return o.geldt; });
+    return MetSysteemtekst(geldend == oorzaken.end() ? anders : geldend->reden, systeemtekst);
 }
 
 bool SchijfIsVol(const QString &map)
@@ -39,35 +56,28 @@ QString Schrijfreden(QFileDevice::FileError fout, const QString &systeemtekst, c
 {
     const QString map = QFileInfo(pad).absolutePath();
     const QFileInfo mapinfo(map);
-    QString reden;
-    if (fout == QFileDevice::ResourceError || SchijfIsVol(map))
-        reden = QStringLiteral("de schijf is vol");
-    else if (!mapinfo.isDir())
-        reden = QStringLiteral("de map %1 bestaat niet").arg(Padtekst(map));
-    else if (!mapinfo.isWritable())
-        reden = QStringLiteral("er is geen schrijfrecht in de map %1").arg(Padtekst(map));
-    else if (fout == QFileDevice::PermissionsError)
-        reden = QStringLiteral("er is geen toestemming om het bestand te schrijven");
-    else if (fout == QFileDevice::OpenError)
-        reden = QStringLiteral("het bestand kan niet worden aangemaakt");
-    else if (fout == QFileDevice::RenameError)
-        reden = QStringLiteral("het nieuwe bestand kan het oude niet vervangen");
-    else
-        reden = QStringLiteral("het schrijven is mislukt");
-    return MetSysteemtekst(reden, systeemtekst);
+    return EersteOorzaak(
+        {
+            {fout == QFileDevice::ResourceError || SchijfIsVol(map), QStringLiteral("de schijf is vol")},
+            {!mapinfo.isDir(), QStringLiteral("de map %1 bestaat niet").arg(Padtekst(map))},
+            {!mapinfo.isWritable(), QStringLiteral("er is geen schrijfrecht in de map %1").arg(Padtekst(map))},
+            {fout == QFileDevice::PermissionsError,
+             QStringLiteral("er is geen toestemming om het bestand te schrijven")},
+            {fout == QFileDevice::OpenError, QStringLiteral("het bestand kan niet worden aangemaakt")},
+            {fout == QFileDevice::RenameError, QStringLiteral("het nieuwe bestand kan het oude niet vervangen")},
+        },
+        QStringLiteral("het schrijven is mislukt"), systeemtekst);
 }
 
 QString Leesreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad)
 {
     const QFileInfo info(pad);
-    QString reden;
-    if (!info.exists())
-        reden = QStringLiteral("het bestand bestaat niet");
-    else if (!info.isReadable() || fout == QFileDevice::PermissionsError)
-        reden = QStringLiteral("er is geen leesrecht op het bestand");
-    else if (fout == QFileDevice::OpenError)
-        reden = QStringLiteral("het bestand kan niet worden geopend");
-    else
-        reden = QStringLiteral("het lezen is mislukt");
-    return MetSysteemtekst(reden, systeemtekst);
+    return EersteOorzaak(
+        {
+            {!info.exists(), QStringLiteral("het bestand bestaat niet")},
+            {!info.isReadable() || fout == QFileDevice::PermissionsError,
+             QStringLiteral("er is geen leesrecht op het bestand")},
+            {fout == QFileDevice::OpenError, QStringLiteral("het bestand kan niet worden geopend")},
+        },
+        QStringLiteral("het lezen is mislukt"), systeemtekst);
 }

@@ -4,17 +4,12 @@
 #include "Bytesregellezer.h"
 
 Bytesregellezer::Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen)
-    : m_bron(bron)
-    , m_grenzen(grenzen)
-    , m_blok(64 * 1024, Qt::Uninitialized)
+    : Regelbuffer(bron, grenzen)
 { }
 
 void Bytesregellezer::faal(const Fout &fout)
 {
-    m_fout = fout;
-    m_einde = true;
-    m_buffer.clear();
-    m_positie = 0;
+    Regelbuffer::faal(fout);
     m_doorzocht = 0;
 }
 
@@ -25,23 +20,17 @@ void Bytesregellezer::faalTeLang()
 
 bool Bytesregellezer::vulBuffer()
 {
-    if (m_einde)
-        return false;
-    m_buffer.remove(0, m_positie);
-    m_doorzocht -= m_positie;
-    m_positie = 0;
-    const Resultaat<qint64> gelezen = LeesBlok(m_bron, m_blok, m_grenzen.maxBytes, m_gelezen);
-    if (!gelezen || *gelezen == 0) {
-        if (!gelezen)
-            faal(gelezen.fout());
-        m_einde = true;
+    const qsizetype verschoven = m_positie; // what the new block moves to the front
+    if (!vul([](QByteArrayView blok) { return blok; })) {
+        if (fout())
+            m_doorzocht = 0;
         return false;
     }
-    m_buffer.append(m_blok.constData(), *gelezen);
+    m_doorzocht -= verschoven;
     return true;
 }
 
-std::optional<QByteArray> Bytesregellezer::LeesRegel()
+std::optional<QByteArray> Bytesregellezer::leesRegel()
 {
     qsizetype lf = -1;
     while ((lf = m_buffer.indexOf('\n', m_doorzocht)) < 0) {
@@ -52,7 +41,7 @@ std::optional<QByteArray> Bytesregellezer::LeesRegel()
             return std::nullopt;
         }
         if (!vulBuffer()) {
-            if (m_fout || m_positie == m_buffer.size())
+            if (fout() || m_positie == m_buffer.size())
                 return std::nullopt;
             break; // the last line has no line end
         }

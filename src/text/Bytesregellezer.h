@@ -7,7 +7,6 @@
 #include "Resultaat.h"
 
 #include <QByteArray>
-#include <QString>
 
 #include <optional>
 
@@ -20,27 +19,18 @@ class QIODevice;
 // bytes without its line end, or a read error ends the reading early:
 // fout() then says why. It never holds more than one
 // line and one block, whatever the file says its size is.
-class Bytesregellezer
+class Bytesregellezer : public Regelbuffer<QByteArray>
 {
 public:
     Bytesregellezer(QIODevice &bron, Leesgrenzen grenzen);
 
     // The next line without its LF; nothing at the end of the text or after a failure.
-    std::optional<QByteArray> LeesRegel();
-    const std::optional<Fout> &fout() const { return m_fout; }
+    std::optional<QByteArray> leesRegel();
 
 private:
     bool vulBuffer();
     void faal(const Fout &fout);
     void faalTeLang();
 
-    QIODevice &m_bron;
-    Leesgrenzen m_grenzen;
-    qint64 m_gelezen = 0;
-    QByteArray m_blok; // what one read takes in
-    QByteArray m_buffer;
-    qsizetype m_positie = 0; // where the next line starts in m_buffer
     qsizetype m_doorzocht = 0; // from m_positie up to here m_buffer has no LF
-    bool m_einde = false;
-    std::optional<Fout> m_fout;
 };

@@ -63,3 +63,28 @@ Resultaat<qint64> LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, q
         return Mislukt(QStringLiteral("het bestand is groter dan %1").arg(Grootte(maxBytes)));
     return n;
 }
+
+Blokbron::Blokbron(QIODevice &bron, qint64 maxBytes)
+    : m_bron(bron)
+    , m_maxBytes(maxBytes)
+    , m_blok(64 * 1024, Qt::Uninitialized)
+{ }
+
+std::optional<QByteArrayView> Blokbron::volgend()
+{
+    if (m_einde)
+        return std::nullopt;
+    const Resultaat<qint64> gelezen = LeesBlok(m_bron, m_blok, m_maxBytes, m_gelezen);
+    if (!gelezen || *gelezen == 0) {
+        stop(gelezen ? std::nullopt : std::optional<Fout>(gelezen.fout()));
+        return std::nullopt;
+    }
+    return QByteArrayView(m_blok.constData(), *gelezen);
+}
+
+void Blokbron::stop(std::optional<Fout> fout)
+{
+    m_einde = true;
+    if (fout)
+        m_fout = std::move(fout);
+}

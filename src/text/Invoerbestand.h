@@ -9,6 +9,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 // How much of an input file is read at most. The pages and lists have an
 // obvious size; anything far beyond it is no page or list of ours, and reading
@@ -36,6 +37,73 @@ Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes);
 // into gelezen: how many it read, 0 at the end of the text. Fails after a
 // read error or once gelezen passes maxBytes.
 Resultaat<qint64> LeesBlok(QIODevice &bron, QByteArray &blok, qint64 maxBytes, qint64 &gelezen);
+
+// The blocks of an input, one after another, within maxBytes: what the line
+// readers fill their buffers from. After the end of the text, or a failure
+// that fout() then names, it gives no more.
+class Blokbron
+{
+public:
+    Blokbron(QIODevice &bron, qint64 maxBytes);
+
+    // The next bytes, at most 64 KiB, valid until the next call; nothing at
+    // the end of the text or after a failure.
+    std::optional<QByteArrayView> volgend();
+    // Ends the text here: a reader met its end mark, or a failure of its own.
+    void stop(std::optional<Fout> fout = std::nullopt);
+    const std::optional<Fout> &fout() const { return m_fout; }
+
+private:
+    QIODevice &m_bron;
+    qint64 m_maxBytes;
+    qint64 m_gelezen = 0;
+    QByteArray m_blok; // one for every read
+    bool m_einde = false;
+    std::optional<Fout> m_fout;
+};
+
+// What a line reader keeps of its input: the blocks, the text taken in from
+// them (Buffer: bytes, or the characters they stand for) and where the next
+// line starts in it. A failure empties it, so no line follows the failure.
+template<typename Buffer> class Regelbuffer
+{
+public:
+    const std::optional<Fout> &fout() const { return m_blokken.fout(); }
+
+protected:
+    Regelbuffer(QIODevice &bron, Leesgrenzen grenzen)
+        : m_blokken(bron, grenzen.maxBytes)
+        , m_grenzen(grenzen)
+    { }
+
+    // Moves the unread rest to the front and adds the next block as maak
+    // makes it text; false at the end of the text or after a failure.
+    template<typename Maker> bool vul(const Maker &maak)
+    {
+        const std::optional<QByteArrayView> blok = m_blokken.volgend();
+        if (!blok) {
+            if (m_blokken.fout())
+                faal(*m_blokken.fout());
+            return false;
+        }
+        m_buffer.remove(0, m_positie);
+        m_positie = 0;
+        m_buffer.append(maak(*blok));
+        return true;
+    }
+
+    void faal(const Fout &fout)
+    {
+        m_blokken.stop(fout);
+        m_buffer.clear();
+        m_positie = 0;
+    }
+
+    Blokbron m_blokken;
+    Leesgrenzen m_grenzen;
+    Buffer m_buffer;
+    qsizetype m_positie = 0; // where the next line starts in m_buffer
+};
 
 // "8 MB", "64 kB": a bound as the user reads it.
 QString Grootte(qint64 bytes);

@@ -52,35 +52,35 @@ QString Gekozen(QFileDialog &dialoog)
 
 } // namespace
 
-void Schermdialogen::Melding(const QString &tekst, const QString &toelichting)
+void Schermdialogen::melding(const QString &tekst, const QString &toelichting)
 {
     Berichtvenster box(Berichtvenster::Soort::Bericht, tekst, toelichting, {QStringLiteral("OK")}, 0, m_ouder);
     Toon(box);
 }
 
-void Schermdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
+void Schermdialogen::foutmelding(const QString &tekst, const QString &toelichting)
 {
     Berichtvenster box(Berichtvenster::Soort::Fout, tekst, toelichting, {QStringLiteral("OK")}, 0, m_ouder);
     Toon(box);
 }
 
-int Schermdialogen::Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard)
+int Schermdialogen::vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard)
 {
     Berichtvenster box(Berichtvenster::Soort::Bericht, tekst, toelichting, knoppen, standaard, m_ouder);
     return Toon(box);
 }
 
-QString Schermdialogen::KiesBestand(const QString &titel, const QString &startmap, const QString &filter)
+QString Schermdialogen::kiesBestand(const QString &titel, const QString &startmap, const QString &filter)
 {
     return Gekozen(*MaakBestandskiezer(titel, startmap, filter, m_ouder));
 }
 
-QString Schermdialogen::KiesMap(const QString &startmap)
+QString Schermdialogen::kiesMap(const QString &startmap)
 {
     return Gekozen(*MaakMapkiezer(startmap, m_ouder));
 }
 
-QString Schermdialogen::KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter)
+QString Schermdialogen::kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter)
 {
     auto dialoog = std::make_unique<QFileDialog>(m_ouder, titel, voorstel, filter);
     dialoog->setOption(QFileDialog::DontUseNativeDialog);
@@ -90,7 +90,7 @@ QString Schermdialogen::KiesOpslagbestand(const QString &titel, const QString &v
     return Gekozen(*dialoog);
 }
 
-int Schermdialogen::Dialoog(QDialog &dialoog)
+int Schermdialogen::dialoog(QDialog &dialoog)
 {
     const Focusbewaarder focus;
     return dialoog.exec();

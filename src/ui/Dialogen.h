@@ -20,22 +20,22 @@ public:
     virtual ~Dialogen() = default;
 
     // A one-line message; toelichting, when given, is shown below it.
-    virtual void Melding(const QString &tekst, const QString &toelichting = {}) = 0;
+    virtual void melding(const QString &tekst, const QString &toelichting = {}) = 0;
     // An error that ended a step, with the error's own text; toelichting below it.
-    virtual void Foutmelding(const QString &tekst, const QString &toelichting = {}) = 0;
+    virtual void foutmelding(const QString &tekst, const QString &toelichting = {}) = 0;
     // A message with a button for each of knoppen, in that order; returns the
     // index of the one pressed. Closing the box counts as standaard.
-    virtual int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) = 0;
+    virtual int vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) = 0;
     // A file to open, starting in startmap, offering the files filter lets
     // through (empty: all); empty when cancelled.
-    virtual QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) = 0;
+    virtual QString kiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) = 0;
     // A folder, starting in startmap; empty when cancelled.
-    virtual QString KiesMap(const QString &startmap) = 0;
+    virtual QString kiesMap(const QString &startmap) = 0;
     // A file to save to, offering voorstel (a path: its folder and name); an
     // existing file is replaced only once confirmed. Empty when cancelled.
-    virtual QString KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) = 0;
+    virtual QString kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) = 0;
     // Runs a dialog of the window's own to its end: QDialog::Accepted or Rejected.
-    virtual int Dialoog(QDialog &dialoog) = 0;
+    virtual int dialoog(QDialog &dialoog) = 0;
 };
 
 // The real boxes and dialogs, centred on the screen, above ouder. When one
@@ -47,13 +47,13 @@ public:
         : m_ouder(ouder)
     { }
 
-    void Melding(const QString &tekst, const QString &toelichting = {}) override;
-    void Foutmelding(const QString &tekst, const QString &toelichting = {}) override;
-    int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
-    QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
-    QString KiesMap(const QString &startmap) override;
-    QString KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) override;
-    int Dialoog(QDialog &dialoog) override;
+    void melding(const QString &tekst, const QString &toelichting = {}) override;
+    void foutmelding(const QString &tekst, const QString &toelichting = {}) override;
+    int vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
+    QString kiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
+    QString kiesMap(const QString &startmap) override;
+    QString kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) override;
+    int dialoog(QDialog &dialoog) override;
 
 private:
     QWidget *m_ouder;

@@ -80,7 +80,7 @@ QLabel *Kop(const QString &tekst)
 }
 
 // The list's entries: "(niet koppelen)", then each line, which carries its place in regels.
-void Vul(QComboBox *keuze, const QList<Kandidaat> &regels, const QList<int> &aangeboden, int kies)
+void VulKandidatenlijst(QComboBox *keuze, const QList<Kandidaat> &regels, const QList<int> &aangeboden, int kies)
 {
     const QSignalBlocker stil(keuze);
     keuze->clear();
@@ -117,10 +117,10 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
     for (int i = 0; i < opdracht.rijen.size(); ++i) {
         const Zoekrij &zoekrij = opdracht.rijen[i];
         const QString nr = QString::number(i + 1);
-        const std::optional<QString> bezwaar = Onthoudbezwaar(zoekrij.naam);
+        const Resultaat<void> onthoudbaar = KeurOnthoudnaam(zoekrij.naam);
         QString uitleg = Redentekst(zoekrij.reden);
-        if (bezwaar)
-            uitleg += QStringLiteral("; niet te onthouden: ") + *bezwaar;
+        if (!onthoudbaar)
+            uitleg += QStringLiteral("; niet te onthouden: ") + onthoudbaar.reden();
         QLabel *naam = Tekstlabel(zoekrij.naam + QStringLiteral("\n(") + uitleg + u')');
         naam->setObjectName(QStringLiteral("lSpeler") + nr);
         auto *zoek = new QLineEdit;
@@ -145,10 +145,10 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
         keuze->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto *onthouden = new QCheckBox(QStringLiteral("Onthouden"));
         onthouden->setObjectName(QStringLiteral("chkOnthouden") + nr);
-        onthouden->setChecked(!bezwaar);
-        onthouden->setEnabled(!bezwaar);
-        if (bezwaar)
-            onthouden->setToolTip(Zin(*bezwaar));
+        onthouden->setChecked(onthoudbaar.gelukt());
+        onthouden->setEnabled(onthoudbaar.gelukt());
+        if (!onthoudbaar)
+            onthouden->setToolTip(Zin(onthoudbaar.reden()));
         raster->addWidget(naam, i + 1, 0);
         raster->addWidget(zoekvak, i + 1, 1);
         raster->addWidget(keuze, i + 1, 2);
@@ -162,7 +162,7 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
                                             aantal,
                                             onthouden,
                                             {naam, zoekvak, keuze, onthouden}});
-        Vul(keuze, rij.regels, Alle(rij.regels), zoekrij.gekozen);
+        VulKandidatenlijst(keuze, rij.regels, Alle(rij.regels), zoekrij.gekozen);
         rij.eerst = keuze->currentData().toInt();
         connect(zoek, &QLineEdit::textEdited, this, [this, i](const QString &tekst) { zoekIn(m_rijen[i], tekst); });
         connect(keuze, &QComboBox::currentIndexChanged, this, &Spelerszoeker::toonDubbeleNummers);
@@ -198,7 +198,7 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
         QStringLiteral("Ook de spelers die op hun naam gevonden zijn, om ze op een andere regel te zetten"));
     alle->setChecked(OnthoudenVinkje(instellingenbestand, QStringLiteral("AlleSpelers"), false));
     connect(alle, &QCheckBox::toggled, this, [this, instellingenbestand](bool aan) {
-        OnthoudVinkje(instellingenbestand, QStringLiteral("AlleSpelers"), aan);
+        static_cast<void>(OnthoudVinkje(instellingenbestand, QStringLiteral("AlleSpelers"), aan)); // a convenience
         toonRijen(aan);
     });
 
@@ -245,7 +245,7 @@ void Spelerszoeker::zoekIn(Rij &rij, const QString &tekst)
         if (plaats != kies)
             aangeboden.append(plaats);
     }
-    Vul(rij.keuze, rij.regels, aangeboden, kies);
+    VulKandidatenlijst(rij.keuze, rij.regels, aangeboden, kies);
 }
 
 std::optional<Kandidaat> Spelerszoeker::gekozen(const Rij &rij) const

@@ -123,9 +123,9 @@ void TForm1::VoerUit(const std::function<void()> &handler)
     try {
         handler();
     } catch (const std::bad_alloc &) {
-        m_dialogen->Foutmelding(QStringLiteral("Onvoldoende geheugen om deze stap af te maken"));
+        m_dialogen->foutmelding(QStringLiteral("Onvoldoende geheugen om deze stap af te maken"));
     } catch (const std::exception &fout) {
-        m_dialogen->Foutmelding(QString::fromStdString(fout.what()));
+        m_dialogen->foutmelding(QString::fromStdString(fout.what()));
     }
 }
 
@@ -140,15 +140,15 @@ void TForm1::Toon(const Meldingen &meldingen)
         }
         if (melding.vervolg == Melding::Vervolg::Geen) {
             if (melding.fout)
-                m_dialogen->Foutmelding(melding.tekst, melding.toelichting);
+                m_dialogen->foutmelding(melding.tekst, melding.toelichting);
             else
-                m_dialogen->Melding(melding.tekst, melding.toelichting);
+                m_dialogen->melding(melding.tekst, melding.toelichting);
             continue;
         }
         if (gevolgd.contains(melding.vervolg))
             continue;
         const QStringList knoppen{QStringLiteral("OK"), Vervolgknop(melding.vervolg)};
-        if (m_dialogen->Vraag(melding.tekst, melding.toelichting, knoppen, 0) == 1) {
+        if (m_dialogen->vraag(melding.tekst, melding.toelichting, knoppen, 0) == 1) {
             gevolgd.append(melding.vervolg);
             Volg(melding.vervolg);
         }

@@ -64,11 +64,12 @@ void TForm1::KiesRatinglijst()
 {
     const QString start = OnthoudenMap(m_instellingenbestand, QStringLiteral("Ratinglijst"),
                                        QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
-    const QString pad = m_dialogen->KiesBestand(QStringLiteral("Kies een ratinglijst"), start,
+    const QString pad = m_dialogen->kiesBestand(QStringLiteral("Kies een ratinglijst"), start,
                                                 QStringLiteral("ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"));
     if (pad.isEmpty())
         return;
-    OnthoudMap(m_instellingenbestand, QStringLiteral("Ratinglijst"), pad);
+    // A folder not remembered costs the director a click next time, no message.
+    static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Ratinglijst"), pad));
     LeesRatinglijstIn(pad);
 }
 
@@ -80,7 +81,7 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
     }
     if (const std::optional<Melding> vraag = Soortvraag(*m_toestand, pad)) {
         const QStringList knoppen{QStringLiteral("Toch inlezen"), QStringLiteral("Annuleren")};
-        if (m_dialogen->Vraag(vraag->tekst, vraag->toelichting, knoppen, 1) != 0)
+        if (m_dialogen->vraag(vraag->tekst, vraag->toelichting, knoppen, 1) != 0)
             return;
     }
     const Meldingen uitkomst = ::LeesRatinglijstIn(*m_toestand, pad);
@@ -91,10 +92,10 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
 void TForm1::bZipbestandClick()
 {
     const QString start = OnthoudenMap(m_instellingenbestand, QStringLiteral("Websitezip"), BeginZipkeuze(*m_toestand));
-    const QString zip = m_dialogen->KiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), start);
+    const QString zip = m_dialogen->kiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), start);
     if (zip.isEmpty())
         return;
-    OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip);
+    static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip));
     Voortgangsvenster voortgang(QStringLiteral("Websitebestanden uitpakken..."), this);
     const Meldingen meldingen = PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
         return voortgang.meld(QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal),
@@ -106,7 +107,7 @@ void TForm1::bZipbestandClick()
 
 void TForm1::bWebsitebestandenClick()
 {
-    const QString map = m_dialogen->KiesMap(Websitemapstart(*m_toestand));
+    const QString map = m_dialogen->kiesMap(Websitemapstart(*m_toestand));
     const Websitemapkeuze keuze = KiesWebsitemap(*m_toestand, map);
     if (keuze.toernooien)
         pKnoppen->zetToernooien(*keuze.toernooien);
@@ -179,7 +180,7 @@ void TForm1::ZoekSpelers()
         return;
     }
     Spelerszoeker zoeker(*opdracht, this, m_instellingenbestand);
-    if (m_dialogen->Dialoog(zoeker) != QDialog::Accepted)
+    if (m_dialogen->dialoog(zoeker) != QDialog::Accepted)
         return;
     // The choices are written into a new report text, which takes the place of the edited one.
     if (!RapportMagWeg())
@@ -210,7 +211,7 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
     if (const QList<Rapportfout> fouten = Kolomvraag(*m_toestand, tekst); !fouten.isEmpty()) {
         const Melding vraag = Rapportfoutenmelding(fouten);
         const QStringList knoppen{QStringLiteral("Toch opslaan"), QStringLiteral("Terug")};
-        if (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 1) != 0) {
+        if (m_dialogen->vraag(vraag.tekst, vraag.toelichting, knoppen, 1) != 0) {
             const Rapportfout &eerste = fouten.front();
             pRapportage->selecteer(eerste.regel, eerste.kolom, eerste.lengte);
             return false;
@@ -221,12 +222,12 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
         const QString map =
             OnthoudenMap(m_instellingenbestand, QStringLiteral("Rapport"), DataMap(m_toestand->ProgramDir));
         kopie =
-            m_dialogen->KiesOpslagbestand(QStringLiteral("Rapport opslaan als"),
+            m_dialogen->kiesOpslagbestand(QStringLiteral("Rapport opslaan als"),
                                           QDir(map).filePath(Rapportbestandsnaam(m_toestand->Rapport.Toernooi.Naam)),
                                           QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
         if (kopie.isEmpty())
             return false;
-        OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie);
+        static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie));
     }
     const Rapportopslag opslag = SlaRapportOp(*m_toestand, tekst, kopie);
     if (opslag.opgeslagen)
@@ -241,7 +242,7 @@ bool TForm1::RapportMagWeg()
         return true;
     const QStringList knoppen{QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")};
     const Melding vraag = Wijzigingsvraag();
-    switch (m_dialogen->Vraag(vraag.tekst, vraag.toelichting, knoppen, 2)) {
+    switch (m_dialogen->vraag(vraag.tekst, vraag.toelichting, knoppen, 2)) {
     case 0: return BewaarRapporttekst(false);
     case 1: return true;
     default: return false;

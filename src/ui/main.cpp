@@ -86,7 +86,7 @@ int main(int argc, char *argv[])
     const Resultaat<std::unique_ptr<Werkmapslot>> slot = NeemWerkmapIn(map);
     if (!slot) {
         Schrijf(Zin(slot.reden()) + u'\n', stderr);
-        Schermdialogen().Melding(Zin(slot.reden()));
+        Schermdialogen().melding(Zin(slot.reden()));
         return 1;
     }
     TForm1 Form1(map, StandaardInstellingenbestand());

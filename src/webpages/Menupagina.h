@@ -3,16 +3,19 @@
 
 #pragma once
 
+#include "text/Resultaat.h"
+
 #include <QString>
 
 class QIODevice;
 
 // A tournament's menu page holds its name in bold on the first line that
 // contains "<b>" (any case). The name is that line with the first exact "<b>"
-// removed, up to the first exact "</b>"; text before the tag stays. Empty when
-// there is no such line, when it is the page's last line, or when "</b>" is missing.
-QString LeesToernooinaam(QIODevice &menupagina);
+// removed, up to the first exact "</b>"; text before the tag stays. It fails,
+// saying why, when there is no such line, when it is the page's last line,
+// when "</b>" is missing, or when the page cannot be read to that line.
+Resultaat<QString> LeesToernooinaam(QIODevice &menupagina);
 
-// The same for the page at pad; empty when it is no regular file within a
-// page's bounds, or cannot be read.
-QString LeesToernooinaam(const QString &pad);
+// The same for the page at pad; it fails as well when that is no regular file
+// within a page's bounds.
+Resultaat<QString> LeesToernooinaam(const QString &pad);

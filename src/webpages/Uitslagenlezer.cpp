@@ -99,8 +99,8 @@ Rondelezing LeesUitslagen(QIODevice &pagina)
     Rondelezing lezing;
     QString regel;
 
-    while (!lezer.Eof() && !Datummarker.zitIn(regel))
-        regel = lezer.LeesRegel();
+    while (!lezer.eof() && !Datummarker.zitIn(regel))
+        regel = lezer.leesRegel();
     lezing.datumregel = Datummarker.zitIn(regel);
     // Without the marker in exact case this still cuts 11 characters: the page
     // then holds the date from the 12th character on.
@@ -108,13 +108,13 @@ Rondelezing LeesUitslagen(QIODevice &pagina)
     // Every game of the round carries the page's one date.
     const QString datum = DatumGenormaliseerd(TekstTot(regel, Datumeinde));
 
-    while (!lezer.Eof() && !Kopmarker.zitIn(regel))
-        regel = lezer.LeesRegel();
+    while (!lezer.eof() && !Kopmarker.zitIn(regel))
+        regel = lezer.leesRegel();
 
     // The games: every line up to the one that marks the end, read in place.
     bool einde = Eindmarker.zitIn(regel);
-    while (!einde && !lezer.Eof()) {
-        const QStringView spelregel = lezer.VolgendeRegel();
+    while (!einde && !lezer.eof()) {
+        const QStringView spelregel = lezer.volgendeRegel();
         einde = Eindmarker.zitIn(spelregel);
         if (einde || Overslamarker.zitIn(spelregel))
             continue;

@@ -55,9 +55,10 @@ void AnalyseerBestanden(Websitescan &scan, const QDir &map)
             TnrCh = toernooi.Nr;
         }
         if (Bevat(N, Menumarker) && Teken(N, 2) == TnrCh) {
-            const QString naam = LeesToernooinaam(map.filePath(N));
-            if (!naam.isEmpty())
-                scan.toernooien.last().Naam = naam;
+            // A page that gives no name leaves the numbered one: the scan goes on.
+            const Resultaat<QString> naam = LeesToernooinaam(map.filePath(N));
+            if (naam && !naam->isEmpty())
+                scan.toernooien.last().Naam = *naam;
         }
         if (Bevat(N, Uitslagenmarker) && Teken(N, 2) == TnrCh && Teken(N, 3) == u'R') {
             TToernooi &toernooi = scan.toernooien.last();

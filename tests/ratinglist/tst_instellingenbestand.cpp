@@ -112,9 +112,9 @@ private Q_SLOTS:
         if (!bestand.isEmpty())
             HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, bestand}}));
         const Gelezeninstellingen gelezen = LeesInstellingenbestand(map.filePath(u"ratingrapportage.ini"_qs));
-        QCOMPARE(gelezen.instellingen.Adres(u'K'), klassiek);
-        QCOMPARE(gelezen.instellingen.Adres(u'R'), rapid);
-        QCOMPARE(gelezen.instellingen.Adres(u'F'), QString());
+        QCOMPARE(gelezen.instellingen.adres(u'K'), klassiek);
+        QCOMPARE(gelezen.instellingen.adres(u'R'), rapid);
+        QCOMPARE(gelezen.instellingen.adres(u'F'), QString());
         QCOMPARE(gelezen.genegeerd, genegeerd);
     }
 
@@ -148,8 +148,8 @@ private Q_SLOTS:
         Gelezeninstellingen gelezen;
         const bool geopend = WerdGeopend(pad, [&] { gelezen = LeesInstellingenbestand(pad); });
         QVERIFY(!geopend || !bestand.isEmpty());
-        QCOMPARE(gelezen.instellingen.Adres(u'K'), StandaardK);
-        QCOMPARE(gelezen.instellingen.Adres(u'R'), StandaardR);
+        QCOMPARE(gelezen.instellingen.adres(u'K'), StandaardK);
+        QCOMPARE(gelezen.instellingen.adres(u'R'), StandaardR);
         QCOMPARE(gelezen.genegeerd,
                  QStringList{u"Het instellingenbestand is niet gelezen, want "_qs + reden
                              + u"; de ingebouwde adressen gelden."_qs});
@@ -171,7 +171,7 @@ private Q_SLOTS:
         qputenv("XDG_CONFIG_HOME", vorige);
         QVERIFY(!geopend);
         QCOMPARE(genoemd, pad);
-        QCOMPARE(Instellingenbestandsbezwaar(genoemd), u"het is geen gewoon bestand"_qs);
+        QCOMPARE(KeurInstellingenbestand(genoemd).reden(), u"het is geen gewoon bestand"_qs);
     }
 };
 

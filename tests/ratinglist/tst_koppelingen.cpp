@@ -136,7 +136,9 @@ private Q_SLOTS:
     {
         QFETCH(QString, naam);
         QFETCH(QString, bezwaar);
-        QCOMPARE(Onthoudbezwaar(naam).value_or(QString()), bezwaar);
+        const Resultaat<void> gekeurd = KeurOnthoudnaam(naam);
+        QCOMPARE(gekeurd.reden(), bezwaar);
+        QCOMPARE(gekeurd.gelukt(), bezwaar.isEmpty());
         if (!bezwaar.isEmpty())
             return;
         // What may be remembered reads back as the same link.

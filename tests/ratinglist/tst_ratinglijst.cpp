@@ -13,8 +13,6 @@
 
 namespace {
 
-using Velden = std::array<QString, 8>;
-
 QHash<QString, Ratinggegevens> Zoek(QByteArray lijst, const QSet<QString> &namen)
 {
     QBuffer buffer(&lijst);
@@ -52,8 +50,10 @@ private Q_SLOTS:
     {
         QFETCH(QString, regel);
         QFETCH(QStringList, velden);
-        const Velden gesplitst = RatingregelVelden(regel);
-        QCOMPARE(QStringList(gesplitst.begin(), gesplitst.end()), velden);
+        QStringList gesplitst;
+        for (const QStringView veld : RatingregelVeldstukken(regel))
+            gesplitst.append(veld.toString());
+        QCOMPARE(gesplitst, velden);
         QCOMPARE(Naamveld(regel).toString(), velden[1]); // the searches' shortcut cuts the same field
     }
 

@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include <optional>
+#include <stdexcept>
 
 // Runs against a real HTTPS server on 127.0.0.1 (httpsserver.py) with a
 // certificate made for this run; the client trusts it only when told to.
@@ -267,6 +268,36 @@ private Q_SLOTS:
         const QString adres = m_server.basis() + u"/status/503"_qs + servermap + u"/lijst.zip"_qs;
         QVERIFY(!DownloadFile(adres, doel.filePath(u"lijst.zip"_qs), instellingen(m_server.basis())));
 
+        QCOMPARE(InhoudVan(doel.path()), (Mapinhoud{{u"lijst.zip"_qs, "oud"}}));
+    }
+
+    // What the progress callback throws stops the download inside curl's C
+    // code, and its reason reaches the director; the old file stays.
+    void voortgangGooit_data()
+    {
+        QTest::addColumn<bool>("standaard"); // a std::exception, or anything else
+        QTest::addColumn<QString>("reden");
+        QTest::newRow("std::exception") << true << u"het downloaden is afgebroken: de teller is stuk"_qs;
+        QTest::newRow("anything else") << false << u"het downloaden is afgebroken door een onbekende fout"_qs;
+    }
+    void voortgangGooit()
+    {
+        QFETCH(bool, standaard);
+        QFETCH(QString, reden);
+        const QString servermap = m_server.nieuweServermap();
+        HULP(m_server.bied(servermap + u"/lijst.zip"_qs, "nieuw"));
+        QTemporaryDir doel;
+        HULP(Maak(doel.path(), {{u"lijst.zip"_qs, "oud"}}));
+
+        const Voortgang voortgang = [standaard](qint64, qint64) -> bool {
+            if (standaard)
+                throw std::runtime_error("de teller is stuk");
+            throw 7;
+        };
+        const Resultaat<void> gedownload =
+            DownloadFile(m_server.basis() + servermap + u"/lijst.zip"_qs, doel.filePath(u"lijst.zip"_qs),
+                         instellingen(m_server.basis()), voortgang);
+        QCOMPARE(gedownload.reden(), reden);
         QCOMPARE(InhoudVan(doel.path()), (Mapinhoud{{u"lijst.zip"_qs, "oud"}}));
     }
 };

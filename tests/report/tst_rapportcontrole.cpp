@@ -58,7 +58,7 @@ const QString LangeNaam = u"Van den Heuvel-Groot Schipperen, Anna-Marie"_qs; // 
 // The second game of round 4 has a result the writer does not know: players 4 and 1 have no entry there.
 QStringList Toernooirapport()
 {
-    Rondepartijen u{"Uitslagenlijst"};
+    Rondepartijen u{"Rondepartijen"};
     ZetSpel(u, 3, 1, u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs, u"24/03/12"_qs);
     ZetSpel(u, 3, 2, u"Van der Berg, Kees"_qs, u"Smit, Anna"_qs, u"rem"_qs, u"24/03/12"_qs);
     ZetSpel(u, 3, 3, u"Jansen, Joost"_qs, LangeNaam, u"0-1"_qs, u"24/03/12"_qs);
@@ -322,16 +322,16 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("regels");
         QTest::addColumn<int>("rmin");
         QTest::addColumn<int>("rmax");
-        Rondepartijen onbekend{"Uitslagenlijst"};
+        Rondepartijen onbekend{"Rondepartijen"};
         ZetSpel(onbekend, 1, 1, u"A"_qs, u"B"_qs, u"+-"_qs);
         ZetSpel(onbekend, 1, 2, u"C"_qs, u"D"_qs, u"1-0"_qs);
         QTest::newRow("an unrecognised result") << Rapportregels(onbekend, 1, 1) << 1 << 1;
-        Rondepartijen leeg{"Uitslagenlijst"};
+        Rondepartijen leeg{"Rondepartijen"};
         ZetSpel(leeg, 1, 1, u"A"_qs, u"B"_qs, u"1-0"_qs, u"25/01/07"_qs);
         ZetSpel(leeg, 3, 1, u"B"_qs, u"A"_qs, u"rem"_qs, u"25/01/21"_qs);
         QTest::newRow("a round without games") << Rapportregels(leeg, 1, 3) << 1 << 3;
         QTest::newRow("first round after the last") << Rapportregels(leeg, 3, 1) << 3 << 1;
-        Rondepartijen vol{"Uitslagenlijst"};
+        Rondepartijen vol{"Rondepartijen"};
         for (int k = 1; k <= MaxNuitslagenPerRonde; ++k) {
             ZetSpel(vol, 1, k, QString::number(k), QString::number(k + 100), u"1-0"_qs);
             ZetSpel(vol, 2, k, QString::number(k + 100), QString::number(101 - k), u"0-1"_qs);
@@ -354,14 +354,14 @@ private Q_SLOTS:
         QTest::addColumn<QStringList>("gemaakt");
         QTest::addColumn<int>("bewerkt"); // the line whose blank rating is typed in, or 0
         QTest::addColumn<QList<Rapportfout>>("fouten");
-        Rondepartijen zelf{"Uitslagenlijst"};
+        Rondepartijen zelf{"Rondepartijen"};
         ZetSpel(zelf, 1, 1, u"A"_qs, u"A"_qs, u"1-0"_qs);
         ZetSpel(zelf, 1, 2, u"B"_qs, u"C"_qs, u"1-0"_qs);
         QTest::newRow("a player against himself") << Rapportregels(zelf, 1, 1) << 0 << QList<Rapportfout>();
         QTest::newRow("a player against himself, his line edited")
             << Rapportregels(zelf, 1, 1) << 14
             << QList<Rapportfout>{{14, 92, 10, u"Speler 1 (A), ronde 1: speelt tegen zichzelf."_qs}};
-        Rondepartijen tweemaal{"Uitslagenlijst"};
+        Rondepartijen tweemaal{"Rondepartijen"};
         ZetSpel(tweemaal, 1, 1, u"A"_qs, u"B"_qs, u"1-0"_qs);
         ZetSpel(tweemaal, 1, 2, u"A"_qs, u"C"_qs, u"rem"_qs);
         QTest::newRow("two games in one round") << Rapportregels(tweemaal, 1, 1) << 0 << QList<Rapportfout>();

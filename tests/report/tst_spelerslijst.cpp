@@ -35,7 +35,7 @@ class TstSpelerslijst : public QObject
 private Q_SLOTS:
     void eenSpel()
     {
-        Rondepartijen t{"Uitslagenlijst"};
+        Rondepartijen t{"Rondepartijen"};
         ZetSpel(t, 4, 1, u"A"_qs, u"B"_qs, u"1-0"_qs);
         Kruistabel k;
         HULP(k = Vul(t, 4, 4));
@@ -67,7 +67,7 @@ private Q_SLOTS:
         QFETCH(QString, uitslag);
         QFETCH(QString, wit);
         QFETCH(QString, zwart);
-        Rondepartijen t{"Uitslagenlijst"};
+        Rondepartijen t{"Rondepartijen"};
         ZetSpel(t, 1, 1, u"A"_qs, u"B"_qs, uitslag);
         Kruistabel k;
         HULP(k = Vul(t, 1, 1));
@@ -80,7 +80,7 @@ private Q_SLOTS:
     // a round without games keeps its columns in the dates line and gives blank entries.
     void nummeringOverRondes()
     {
-        Rondepartijen t{"Uitslagenlijst"};
+        Rondepartijen t{"Rondepartijen"};
         ZetSpel(t, 2, 1, u"A"_qs, u"B"_qs, u"1-0"_qs, u"24/03/01"_qs);
         ZetSpel(t, 2, 2, u"C"_qs, u"D"_qs, u"rem"_qs, u"24/03/01"_qs);
         ZetSpel(t, 4, 1, u"D"_qs, u"E"_qs, u"0-1"_qs, u"24/03/15"_qs);
@@ -104,7 +104,7 @@ private Q_SLOTS:
 
     void zelfdeNaamTweeKeer()
     {
-        Rondepartijen t{"Uitslagenlijst"};
+        Rondepartijen t{"Rondepartijen"};
         ZetSpel(t, 1, 1, u"A"_qs, u"A"_qs, u"1-0"_qs);
         ZetSpel(t, 1, 2, u"B"_qs, u"C"_qs, u"1-0"_qs);
         ZetSpel(t, 1, 3, u"C"_qs, u"B"_qs, u"rem"_qs);
@@ -117,7 +117,7 @@ private Q_SLOTS:
 
     void beginNaEindronde()
     {
-        Rondepartijen t{"Uitslagenlijst"};
+        Rondepartijen t{"Rondepartijen"};
         ZetSpel(t, 4, 1, u"A"_qs, u"B"_qs, u"1-0"_qs);
         Kruistabel k;
         HULP(k = Vul(t, 5, 3));
@@ -127,7 +127,7 @@ private Q_SLOTS:
 
     void tweehonderdSpelersWelMeerNiet()
     {
-        Rondepartijen t{"Uitslagenlijst"};
+        Rondepartijen t{"Rondepartijen"};
         for (int k = 1; k <= 100; ++k)
             ZetSpel(t, 1, k, QString::number(2 * k - 1), QString::number(2 * k), u"1-0"_qs);
         Kruistabel k;

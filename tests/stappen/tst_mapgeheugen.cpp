@@ -37,10 +37,11 @@ private Q_SLOTS:
         lang += QString(lengte - lang.size(), u'm');
         QCOMPARE(lang.size(), lengte);
 
-        OnthoudMap(instellingen, u"Websitebestanden"_qs, lang + u"/paginas.zip"_qs);
+        const Resultaat<void> onthouden = OnthoudMap(instellingen, u"Websitebestanden"_qs, lang + u"/paginas.zip"_qs);
+        QCOMPARE(onthouden.gelukt(), lengte <= MaxInstellingwaarde);
         const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
         QVERIFY2(!gelezen.bestandGenegeerd, qPrintable(gelezen.genegeerd.join(u' ')));
-        QCOMPARE(gelezen.instellingen.Adres(u'R'), u"https://www.knsb.nl/eigen/RAPID.zip"_qs);
+        QCOMPARE(gelezen.instellingen.adres(u'R'), u"https://www.knsb.nl/eigen/RAPID.zip"_qs);
         QCOMPARE(InhoudVanBestand(instellingen).contains(QByteArray(lengte - 200, 'm')), lengte <= MaxInstellingwaarde);
     }
 };

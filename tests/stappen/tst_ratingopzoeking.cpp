@@ -90,7 +90,7 @@ private Q_SLOTS:
         // The links are asked for the report's players only, and a link places its player.
         TToernooi eenRonde;
         eenRonde.Rmin = eenRonde.Rmax = 1;
-        Rondepartijen rondes{"Uitslagenlijst"};
+        Rondepartijen rondes{"Rondepartijen"};
         rondes[1] = {Partij{u"24/03/12"_qs, u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs}};
         QSet<QString> gevraagdeNamen;
         const Resultaat<Samenstelling> gekoppeld = StelRapportSamen(

@@ -3,6 +3,7 @@
 
 #include "Faalapparaat.h"
 #include "text/AnsiTekst.h"
+#include "text/Codepagina1252.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -38,8 +39,8 @@ private Q_SLOTS:
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         AnsiRegellezer lezer(buffer);
         QStringList gelezen;
-        while (!lezer.Eof())
-            gelezen.append(lezer.LeesRegel());
+        while (!lezer.eof())
+            gelezen.append(lezer.leesRegel());
         QCOMPARE(gelezen, regels);
         QVERIFY(!lezer.fout());
     }
@@ -77,8 +78,8 @@ private Q_SLOTS:
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         AnsiRegellezer lezer(buffer, {maxBytes, maxRegel});
         QStringList gelezen;
-        while (!lezer.Eof()) {
-            const QString regel = lezer.LeesRegel();
+        while (!lezer.eof()) {
+            const QString regel = lezer.leesRegel();
             if (!lezer.fout())
                 gelezen.append(regel);
         }
@@ -90,10 +91,10 @@ private Q_SLOTS:
     {
         Faalapparaat apparaat(5, "een\ntwee\ndrie\n");
         AnsiRegellezer lezer(apparaat);
-        QCOMPARE(lezer.LeesRegel(), u"een"_qs);
-        lezer.LeesRegel();
+        QCOMPARE(lezer.leesRegel(), u"een"_qs);
+        lezer.leesRegel();
         QVERIFY(lezer.fout());
-        QVERIFY(lezer.Eof());
+        QVERIFY(lezer.eof());
         QVERIFY2(lezer.fout()->reden.startsWith(u"het lezen is mislukt"), qPrintable(lezer.fout()->reden));
     }
 
@@ -104,9 +105,9 @@ private Q_SLOTS:
         QBuffer buffer(&bytes);
         QVERIFY(buffer.open(QIODevice::ReadOnly));
         AnsiRegellezer lezer(buffer);
-        QCOMPARE(lezer.LeesRegel(), QString(200000, u'x'));
-        QCOMPARE(lezer.LeesRegel(), u"staart"_qs);
-        QVERIFY(lezer.Eof());
+        QCOMPARE(lezer.leesRegel(), QString(200000, u'x'));
+        QCOMPARE(lezer.leesRegel(), u"staart"_qs);
+        QVERIFY(lezer.eof());
     }
 
     // Characters outside the code page become '?', and the first of them is found.
@@ -140,7 +141,7 @@ private Q_SLOTS:
         QByteArray alleBytes;
         for (int b = 0; b < 256; ++b)
             alleBytes.append(char(b));
-        const QString tekst = VanAnsi(alleBytes);
+        const QString tekst = Decodeer1252(alleBytes);
         QCOMPARE(tekst.size(), 256);
         QCOMPARE(tekst.at(0x80), QChar(0x20AC));
         QCOMPARE(tekst.at(0x81), QChar(0x0081));

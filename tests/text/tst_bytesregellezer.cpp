@@ -17,7 +17,7 @@ namespace {
 Regels LeesAlle(Bytesregellezer &lezer)
 {
     Regels regels;
-    while (const std::optional<QByteArray> regel = lezer.LeesRegel())
+    while (const std::optional<QByteArray> regel = lezer.leesRegel())
         regels.append(*regel);
     return regels;
 }
@@ -69,7 +69,7 @@ private Q_SLOTS:
         Bytesregellezer lezer(buffer, {maxBytes, maxRegel});
         QCOMPARE(LeesAlle(lezer), regels);
         QCOMPARE(lezer.fout().value_or(Fout{}).reden, reden);
-        QVERIFY(!lezer.LeesRegel());
+        QVERIFY(!lezer.leesRegel());
     }
 
     // A device that fails after its first bytes: the lines before the failure

@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-void Testdialogen::Melding(const QString &tekst, const QString &toelichting)
+void Testdialogen::melding(const QString &tekst, const QString &toelichting)
 {
     meldingen.append(tekst);
     toelichtingen.append(toelichting);
@@ -13,7 +13,7 @@ void Testdialogen::Melding(const QString &tekst, const QString &toelichting)
         bijBox();
 }
 
-void Testdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
+void Testdialogen::foutmelding(const QString &tekst, const QString &toelichting)
 {
     fouten.append(tekst);
     foutuitleg.append(toelichting);
@@ -21,35 +21,35 @@ void Testdialogen::Foutmelding(const QString &tekst, const QString &toelichting)
         bijBox();
 }
 
-int Testdialogen::Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppenVanVraag,
+int Testdialogen::vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppenVanVraag,
                         int standaard)
 {
-    Melding(tekst, toelichting);
+    melding(tekst, toelichting);
     knoppen.append(knoppenVanVraag);
     return vraagantwoorden.isEmpty() ? standaard : vraagantwoorden.takeFirst();
 }
 
-QString Testdialogen::KiesBestand(const QString &, const QString &startmap, const QString &filter)
+QString Testdialogen::kiesBestand(const QString &, const QString &startmap, const QString &filter)
 {
     startmappen.append(startmap);
     filters.append(filter);
     return bestandsantwoorden.isEmpty() ? QString() : bestandsantwoorden.takeFirst();
 }
 
-QString Testdialogen::KiesMap(const QString &startmap)
+QString Testdialogen::kiesMap(const QString &startmap)
 {
     startmappen.append(startmap);
     return mapantwoorden.isEmpty() ? QString() : mapantwoorden.takeFirst();
 }
 
-QString Testdialogen::KiesOpslagbestand(const QString &, const QString &voorstel, const QString &filter)
+QString Testdialogen::kiesOpslagbestand(const QString &, const QString &voorstel, const QString &filter)
 {
     voorstellen.append(voorstel);
     filters.append(filter);
     return opslagantwoorden.isEmpty() ? QString() : opslagantwoorden.takeFirst();
 }
 
-int Testdialogen::Dialoog(QDialog &dialoog)
+int Testdialogen::dialoog(QDialog &dialoog)
 {
     return dialoogantwoorden.isEmpty() ? int(QDialog::Rejected) : dialoogantwoorden.takeFirst()(dialoog);
 }

@@ -14,13 +14,13 @@
 class Testdialogen : public Dialogen
 {
 public:
-    void Melding(const QString &tekst, const QString &toelichting = {}) override;
-    void Foutmelding(const QString &tekst, const QString &toelichting = {}) override;
-    int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
-    QString KiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
-    QString KiesMap(const QString &startmap) override;
-    QString KiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) override;
-    int Dialoog(QDialog &dialoog) override;
+    void melding(const QString &tekst, const QString &toelichting = {}) override;
+    void foutmelding(const QString &tekst, const QString &toelichting = {}) override;
+    int vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppen, int standaard) override;
+    QString kiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) override;
+    QString kiesMap(const QString &startmap) override;
+    QString kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) override;
+    int dialoog(QDialog &dialoog) override;
 
     QStringList meldingen; // the first line of every box but the error boxes, questions included
     QStringList toelichtingen; // what each of them showed below its first line

@@ -28,17 +28,17 @@ namespace {
 class Echteboxen : public Testdialogen
 {
 public:
-    void Melding(const QString &tekst, const QString &toelichting = {}) override
+    void melding(const QString &tekst, const QString &toelichting = {}) override
     {
-        Testdialogen::Melding(tekst, toelichting);
+        Testdialogen::melding(tekst, toelichting);
         Klik(0);
-        m_scherm.Melding(tekst, toelichting);
+        m_scherm.melding(tekst, toelichting);
         Activeer();
     }
-    int Vraag(const QString &tekst, const QString &toelichting, const QStringList &knopteksten, int standaard) override
+    int vraag(const QString &tekst, const QString &toelichting, const QStringList &knopteksten, int standaard) override
     {
-        Klik(Testdialogen::Vraag(tekst, toelichting, knopteksten, standaard));
-        const int gekozen = m_scherm.Vraag(tekst, toelichting, knopteksten, standaard);
+        Klik(Testdialogen::vraag(tekst, toelichting, knopteksten, standaard));
+        const int gekozen = m_scherm.vraag(tekst, toelichting, knopteksten, standaard);
         Activeer();
         return gekozen;
     }

@@ -112,7 +112,7 @@ class Echtedialogen : public Schermdialogen
 {
 public:
     QString map;
-    QString KiesMap(const QString &) override { return map; }
+    QString kiesMap(const QString &) override { return map; }
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "Venstertest.h"
-#include "text/AnsiTekst.h"
+#include "text/Codepagina1252.h"
 #include "ui/stappen/Werkmappen.h"
 
 #include <QDialog>
@@ -113,7 +113,7 @@ private Q_SLOTS:
         }
         QTextCursor cursor(Rapport(v)->document()->findBlockByNumber(1));
         cursor.movePosition(QTextCursor::EndOfBlock);
-        cursor.insertText(VanAnsi(bytes)); // after "022 Utrecht"
+        cursor.insertText(Decodeer1252(bytes)); // after "022 Utrecht"
         v.klik("bRapportageOpslaan");
         QCOMPARE(v.dialogen().meldingen.last(),
                  u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));

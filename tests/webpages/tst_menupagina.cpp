@@ -13,11 +13,21 @@
 
 namespace {
 
+// The name, or nothing when the page gives none; a failure always says why.
+QString Naam(const Resultaat<QString> &gelezen)
+{
+    if (!gelezen) {
+        [&] { QVERIFY(!gelezen.reden().isEmpty()); }();
+        return {};
+    }
+    return *gelezen;
+}
+
 QString UitTekst(QByteArray pagina)
 {
     QBuffer buffer(&pagina);
     buffer.open(QIODevice::ReadOnly);
-    return LeesToernooinaam(buffer);
+    return Naam(LeesToernooinaam(buffer));
 }
 
 } // namespace
@@ -65,9 +75,9 @@ private Q_SLOTS:
     {
         const QByteArray pagina = "<html>\n<b>Open NK</b>\n</html>\n";
         Faalapparaat heel(pagina.size(), pagina);
-        QCOMPARE(LeesToernooinaam(heel), u"Open NK"_qs);
+        QCOMPARE(Naam(LeesToernooinaam(heel)), u"Open NK"_qs);
         Faalapparaat gebroken(pagina.indexOf('\n') + 1, pagina);
-        QCOMPARE(LeesToernooinaam(gebroken), QString());
+        QVERIFY(!LeesToernooinaam(gebroken));
     }
 
     // A menu page that is no regular file, or far too large, gives no name and
@@ -90,7 +100,7 @@ private Q_SLOTS:
         HULP(Maak(map.path(), {{u"C1Menu.htm"_qs, "<b>Open NK</b>\r\n</html>\r\n"}}));
         QVERIFY(MaakFifo(map.filePath(u"C3Menu.htm"_qs)));
         QVERIFY(QFile::link(u"/dev/zero"_qs, map.filePath(u"C4Menu.htm"_qs)));
-        QCOMPARE(LeesToernooinaam(map.filePath(naam)), verwacht);
+        QCOMPARE(Naam(LeesToernooinaam(map.filePath(naam))), verwacht);
     }
 };
 

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "text/Resultaat.h"
+
 #include <QString>
 
 // What the director chose last, remembered in the settings file: the folder a
@@ -12,11 +14,14 @@
 // The folder remembered under sleutel, when it still exists; standaard otherwise.
 QString OnthoudenMap(const QString &instellingenbestand, const QString &sleutel, const QString &standaard);
 
-// Remembers the folder of the file gekozen under sleutel. A settings file that
-// is not a plain file of a settings file's size is left alone, and a folder
-// longer than a settings value may be (MaxInstellingwaarde) is not remembered.
-void OnthoudMap(const QString &instellingenbestand, const QString &sleutel, const QString &gekozen);
+// Remembers the folder of the file gekozen under sleutel; nothing to remember
+// when gekozen is empty. It fails, and writes nothing, when the settings file
+// is not a plain file of a settings file's size or the folder is longer than a
+// settings value may be (MaxInstellingwaarde), and with a Schrijffout when the
+// file cannot be written.
+Resultaat<void> OnthoudMap(const QString &instellingenbestand, const QString &sleutel, const QString &gekozen);
 
 // A check box's state remembered under sleutel in section [Keuzes]; standaard when there is none.
 bool OnthoudenVinkje(const QString &instellingenbestand, const QString &sleutel, bool standaard);
-void OnthoudVinkje(const QString &instellingenbestand, const QString &sleutel, bool aan);
+// Remembers it, failing as OnthoudMap does; nothing is remembered without a settings file.
+Resultaat<void> OnthoudVinkje(const QString &instellingenbestand, const QString &sleutel, bool aan);

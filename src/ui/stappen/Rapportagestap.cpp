@@ -176,7 +176,7 @@ Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
 
     const int rmin = toestand.Toernooi.Rmin;
     const int rmax = toestand.Toernooi.Rmax;
-    Rondepartijen rondes{"Uitslagenlijst"};
+    Rondepartijen rondes{"Rondepartijen"};
     QList<int> zonderDatum;
     for (int r = rmin; r <= rmax; ++r) {
         uitkomst.meldingen = LeesRonde(toestand, r, rondes, zonderDatum);

@@ -9,13 +9,6 @@
 
 namespace {
 
-void Vul(TSpeler &speler, const Ratinggegevens &gegevens)
-{
-    speler.ID = gegevens.ID;
-    speler.Rating = gegevens.Rating;
-    speler.GebJaar = gegevens.GebJaar;
-}
-
 // The line a remembered link chooses for naam, if its number is in the list:
 // the name's own line with that number, else the first line with it.
 std::optional<Ratinggegevens> Gekoppeld(const Opzoeking &opzoeking, const QString &naam, const QString &nummer)
@@ -32,6 +25,13 @@ std::optional<Ratinggegevens> Gekoppeld(const Opzoeking &opzoeking, const QStrin
 }
 
 } // namespace
+
+void ZetRatinggegevens(TSpeler &speler, const Ratinggegevens &gegevens)
+{
+    speler.ID = gegevens.ID;
+    speler.Rating = gegevens.Rating;
+    speler.GebJaar = gegevens.GebJaar;
+}
 
 Opzoekvraag VraagVoor(const QList<TSpeler> &spelers, const QHash<QString, QString> &koppelingen)
 {
@@ -62,7 +62,7 @@ Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &op
         const std::optional<Ratinggegevens> gekoppeld =
             koppeling == koppelingen.cend() ? std::nullopt : Gekoppeld(opzoeking, naam, *koppeling);
         if (gekoppeld) {
-            Vul(speler, *gekoppeld);
+            ZetRatinggegevens(speler, *gekoppeld);
             const bool bevestigt = meervoudig == opzoeking.meervoudig.cend() && gevonden != opzoeking.gevonden.cend()
                 && gevonden->ID == *koppeling;
             if (!bevestigt) {
@@ -71,7 +71,7 @@ Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &op
                     verslag.zonderKoppeling.insert(naam, *gevonden);
             }
         } else if (gevonden != opzoeking.gevonden.cend()) {
-            Vul(speler, *gevonden);
+            ZetRatinggegevens(speler, *gevonden);
         } else {
             verslag.nietGevonden.append(naam);
         }

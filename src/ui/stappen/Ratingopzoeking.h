@@ -32,6 +32,9 @@ struct Opzoekvraag
     QSet<QString> namen;
     QSet<QString> nummers;
 };
+// Gives speler the federation number, rating and birth year of a list line.
+void ZetRatinggegevens(TSpeler &speler, const Ratinggegevens &gegevens);
+
 Opzoekvraag VraagVoor(const QList<TSpeler> &spelers, const QHash<QString, QString> &koppelingen);
 
 // Fills ID, Rating and GebJaar of the players the list's lookup (opzoeking,

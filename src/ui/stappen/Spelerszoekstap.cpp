@@ -47,13 +47,6 @@ int Gekozen(Zoekrij &rij, const QString &nummer, const Lijstzoeker *lijst)
 
 const Ratinggegevens Blanco{QString(7, u' '), QString(4, u' '), QString(4, u' ')};
 
-void Vul(TSpeler &speler, const Ratinggegevens &gegevens)
-{
-    speler.ID = gegevens.ID;
-    speler.Rating = gegevens.Rating;
-    speler.GebJaar = gegevens.GebJaar;
-}
-
 // A forgotten link leaves the player as the report step finds them without
 // it: on the name's first line, or not found. Gives that line's values.
 std::optional<Ratinggegevens> Vergeet(Opzoekverslag &verslag, const QString &naam)
@@ -134,14 +127,14 @@ Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsin
     QHash<QString, QString> onthouden;
     QStringList weg;
     for (const Spelerskeuze &keuze : keuzes) {
-        const bool mag = keuze.onthouden && !Onthoudbezwaar(keuze.naam); // else the dialog offers no "Onthouden"
+        const bool mag = keuze.onthouden && KeurOnthoudnaam(keuze.naam).gelukt(); // else no "Onthouden" offered
         const bool vergeten = mag && !keuze.kandidaat && bestaand && bestaand->nummers.contains(keuze.naam);
         Ratinggegevens gegevens = keuze.kandidaat ? RatinggegevensVan(*keuze.kandidaat) : Blanco;
         if (vergeten)
             gegevens = Vergeet(plaatsing.verslag, keuze.naam).value_or(Blanco);
         for (TSpeler &speler : toestand.Rapport.Spelers) {
             if (speler.Naam == keuze.naam)
-                Vul(speler, gegevens);
+                ZetRatinggegevens(speler, gegevens);
         }
         if (keuze.kandidaat || vergeten)
             plaatsing.nietKoppelen.remove(keuze.naam);
