@@ -83,8 +83,8 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
     for (int i = 0; i < opdracht.rijen.size(); ++i) {
         const Zoekrij &zoekrij = opdracht.rijen[i];
         const QString nr = QString::number(i + 1);
-        const Zoekrijtekst tekst = ZoekrijtekstVan(zoekrij);
-        QLabel *naam = Tekstlabel(tekst.speler);
+        const Zoekrijtekst omschrijving = ZoekrijtekstVan(zoekrij);
+        QLabel *naam = Tekstlabel(omschrijving.speler);
         naam->setObjectName(QStringLiteral("lSpeler") + nr);
         auto *zoek = new QLineEdit;
         zoek->setObjectName(QStringLiteral("zoek") + nr);
@@ -108,10 +108,10 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
         keuze->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto *onthouden = new QCheckBox(QStringLiteral("Onthouden"));
         onthouden->setObjectName(QStringLiteral("chkOnthouden") + nr);
-        onthouden->setChecked(tekst.nietOnthouden.isEmpty());
-        onthouden->setEnabled(tekst.nietOnthouden.isEmpty());
-        if (!tekst.nietOnthouden.isEmpty())
-            onthouden->setToolTip(tekst.nietOnthouden);
+        onthouden->setChecked(omschrijving.nietOnthouden.isEmpty());
+        onthouden->setEnabled(omschrijving.nietOnthouden.isEmpty());
+        if (!omschrijving.nietOnthouden.isEmpty())
+            onthouden->setToolTip(omschrijving.nietOnthouden);
         raster->addWidget(naam, i + 1, 0);
         raster->addWidget(zoekvak, i + 1, 1);
         raster->addWidget(keuze, i + 1, 2);

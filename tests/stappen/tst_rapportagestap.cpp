@@ -326,6 +326,14 @@ private Q_SLOTS:
         QCOMPARE(fout.meldingen.front().knoppen, (QStringList{u"Toch opslaan"_qs, u"Terug"_qs}));
     }
 
+    // Unsaved edits: save, throw away, or (also on closing the box) leave all as it was.
+    void wijzigingsvraag()
+    {
+        const Melding vraag = Wijzigingsvraag();
+        QCOMPARE(vraag.tekst, u"Het rapport is gewijzigd en nog niet opgeslagen."_qs);
+        QCOMPARE(vraag.knoppen, (QStringList{u"Opslaan"_qs, u"Niet opslaan"_qs, u"Annuleren"_qs}));
+    }
+
     void foutenmelding_data()
     {
         QTest::addColumn<int>("aantal");

@@ -124,6 +124,11 @@ private Q_SLOTS:
                  (Mapinhoud{{u"C1Index.htm"_qs, "index"}, {u"C1R1Uitslagen.htm"_qs, "r1"}}));
     }
 
+    void voortgangstekst()
+    {
+        QCOMPARE(Uitpakvoortgangstekst(3, 40), u"Websitebestanden uitpakken: 3 van 40 bestanden"_qs);
+    }
+
     // Cancelled in the progress dialog: DATA stays as it was, and the message says so.
     void afgebroken()
     {
