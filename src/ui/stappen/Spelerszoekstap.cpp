@@ -8,6 +8,7 @@
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
 #include "state/Programmatoestand.h"
+#include "text/Resultaat.h"
 
 #include <algorithm>
 

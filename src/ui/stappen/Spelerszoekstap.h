@@ -7,7 +7,6 @@
 #include "Ratingopzoeking.h"
 #include "ratinglist/Kandidaten.h"
 #include "ratinglist/Lijstzoeker.h"
-#include "text/Resultaat.h"
 
 #include <QHash>
 #include <QList>
