@@ -165,9 +165,10 @@ void BM_Rapportage(benchmark::State &state, bool gekoppeld)
     for (int keer = 0; keer < Vloermetingen; ++keer)
         vloer.push_back(Duur([&bestanden] { benchmark::DoNotOptimize(LeesEnDecodeer(bestanden)); }));
     for (auto _ : state) {
-        Rapportuitkomst uitkomst;
+        Stapuitkomst<Opzoekverslag> uitkomst;
         stap.push_back(Duur([&] { uitkomst = MaakRapportage(invoer.toestand); }));
-        if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || !uitkomst.verslag.nietGevonden.isEmpty())
+        if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || !uitkomst.waarde
+            || !uitkomst.waarde->nietGevonden.isEmpty())
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }
@@ -190,10 +191,10 @@ void BM_Rapportcontrole(benchmark::State &state, bool bewerkt)
                 regel.replace(48, 4, QStringLiteral("1999"));
     const QString tekst = Rapporttekst(regels);
     for (auto _ : state) {
-        const QList<Rapportfout> fouten = Kolomvraag(invoer.toestand, tekst);
-        if (!fouten.isEmpty())
+        const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(invoer.toestand, tekst);
+        if (controle.waarde)
             state.SkipWithError("unexpected fault");
-        benchmark::DoNotOptimize(fouten);
+        benchmark::DoNotOptimize(controle);
     }
 }
 BENCHMARK_CAPTURE(BM_Rapportcontrole, zoals_gemaakt, false)->Unit(benchmark::kMillisecond);

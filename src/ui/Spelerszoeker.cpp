@@ -5,7 +5,6 @@
 
 #include "Bouwstenen.h"
 #include "Focuslijst.h"
-#include "ratinglist/Koppelingen.h"
 #include "stappen/Mapgeheugen.h"
 
 #include <QCheckBox>
@@ -21,22 +20,7 @@
 
 namespace {
 
-// Lines the search field offers at most: more than a list a director reads.
-constexpr qsizetype MaxZoekregels = 50;
-
 const QString Zoekhint = QStringLiteral("naam of relatienummer");
-
-// What a search field found, beside it: "12 regels", "geen regel gevonden".
-QString Aantaltekst(qsizetype gevonden)
-{
-    if (gevonden == 0)
-        return QStringLiteral("geen regel gevonden");
-    if (gevonden == 1)
-        return QStringLiteral("1 regel");
-    if (gevonden > MaxZoekregels)
-        return QStringLiteral("meer dan %1 regels").arg(MaxZoekregels);
-    return QStringLiteral("%1 regels").arg(gevonden);
-}
 
 // Wide enough for its hint, as QLineEdit measures its own text.
 void PasOpHint(QLineEdit *zoek)
@@ -50,24 +34,6 @@ void PasOpHint(QLineEdit *zoek)
                           + marges.right(),
                       zoek->fontMetrics().height());
     zoek->setMinimumWidth(zoek->style()->sizeFromContents(QStyle::CT_LineEdit, &optie, tekst, zoek).width());
-}
-
-QString Kandidaattekst(const Kandidaat &k)
-{
-    const auto ofStreep = [](const QString &waarde) { return waarde.trimmed().isEmpty() ? u"-"_qs : waarde.trimmed(); };
-    return QStringLiteral("%1  %2  rating %3  geboren %4")
-        .arg(k.relatienummer, k.naam, ofStreep(k.rating), ofStreep(k.geboortejaar));
-}
-
-QString Redentekst(Zoekreden reden)
-{
-    switch (reden) {
-    case Zoekreden::NietGevonden: return QStringLiteral("niet gevonden");
-    case Zoekreden::Meervoudig: return QStringLiteral("meer dan eens in de lijst");
-    case Zoekreden::Gekoppeld: return QStringLiteral("via een koppeling");
-    case Zoekreden::Gevonden: return QStringLiteral("gevonden");
-    }
-    return {};
 }
 
 QLabel *Kop(const QString &tekst)
@@ -117,11 +83,8 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
     for (int i = 0; i < opdracht.rijen.size(); ++i) {
         const Zoekrij &zoekrij = opdracht.rijen[i];
         const QString nr = QString::number(i + 1);
-        const Resultaat<void> onthoudbaar = KeurOnthoudnaam(zoekrij.naam);
-        QString uitleg = Redentekst(zoekrij.reden);
-        if (!onthoudbaar)
-            uitleg += QStringLiteral("; niet te onthouden: ") + onthoudbaar.reden();
-        QLabel *naam = Tekstlabel(zoekrij.naam + QStringLiteral("\n(") + uitleg + u')');
+        const Zoekrijtekst omschrijving = ZoekrijtekstVan(zoekrij);
+        QLabel *naam = Tekstlabel(omschrijving.speler);
         naam->setObjectName(QStringLiteral("lSpeler") + nr);
         auto *zoek = new QLineEdit;
         zoek->setObjectName(QStringLiteral("zoek") + nr);
@@ -145,10 +108,10 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
         keuze->setSizeAdjustPolicy(QComboBox::AdjustToContents);
         auto *onthouden = new QCheckBox(QStringLiteral("Onthouden"));
         onthouden->setObjectName(QStringLiteral("chkOnthouden") + nr);
-        onthouden->setChecked(onthoudbaar.gelukt());
-        onthouden->setEnabled(onthoudbaar.gelukt());
-        if (!onthoudbaar)
-            onthouden->setToolTip(Zin(onthoudbaar.reden()));
+        onthouden->setChecked(omschrijving.nietOnthouden.isEmpty());
+        onthouden->setEnabled(omschrijving.nietOnthouden.isEmpty());
+        if (!omschrijving.nietOnthouden.isEmpty())
+            onthouden->setToolTip(omschrijving.nietOnthouden);
         raster->addWidget(naam, i + 1, 0);
         raster->addWidget(zoekvak, i + 1, 1);
         raster->addWidget(keuze, i + 1, 2);
@@ -167,8 +130,7 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
         connect(zoek, &QLineEdit::textEdited, this, [this, i](const QString &tekst) { zoekIn(m_rijen[i], tekst); });
         connect(keuze, &QComboBox::currentIndexChanged, this, &Spelerszoeker::toonDubbeleNummers);
     }
-    m_geenRijen = Tekstlabel(QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden; met \"Alle "
-                                            "spelers tonen\" zet u er een op een andere regel."));
+    m_geenRijen = Tekstlabel(Geenzoekrijentekst());
     m_geenRijen->setObjectName(QStringLiteral("lGeenSpelers"));
     m_geenRijen->setWordWrap(true);
     raster->addWidget(m_geenRijen, int(opdracht.rijen.size()) + 1, 0, 1, 4);
@@ -276,9 +238,7 @@ void Spelerszoeker::toonDubbeleNummers()
             perNummer[regel->relatienummer].append(rij.zoekrij.naam);
     }
     const QList<Dubbelnummer> dubbel = DubbeleNummers(perNummer);
-    m_dubbel->setText(dubbel.isEmpty() ? QString()
-                                       : QStringLiteral("Hetzelfde relatienummer bij meer dan één speler:\n")
-                              + Dubbelnummertekst(dubbel));
+    m_dubbel->setText(Dubbelnummerwaarschuwing(dubbel));
     m_dubbel->setVisible(!dubbel.isEmpty());
 }
 

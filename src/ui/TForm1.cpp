@@ -10,12 +10,11 @@
 #include "Stappenkolom.h"
 #include "Toernooidatapaneel.h"
 #include "Vensterplaats.h"
-#include "ratinglist/Instellingenbestand.h"
 #include "stappen/Melding.h"
+#include "stappen/Ratingliststappen.h"
 #include "stappen/Startstap.h"
 
 #include <QCloseEvent>
-#include <QDir>
 #include <QEvent>
 #include <QPushButton>
 #include <QScreen>
@@ -28,7 +27,6 @@
 #include <QWindow>
 
 #include <algorithm>
-#include <new>
 #include <utility>
 
 TForm1::TForm1(const QString &programDir, const QString &instellingen, std::unique_ptr<Dialogen> dialogen,
@@ -122,17 +120,20 @@ void TForm1::VoerUit(const std::function<void()> &handler)
 {
     try {
         handler();
-    } catch (const std::bad_alloc &) {
-        m_dialogen->foutmelding(QStringLiteral("Onvoldoende geheugen om deze stap af te maken"));
     } catch (const std::exception &fout) {
-        m_dialogen->foutmelding(QString::fromStdString(fout.what()));
+        Toon({Onverwachtemelding(fout)});
     }
 }
 
-void TForm1::Toon(const Meldingen &meldingen)
+bool TForm1::Toon(const Meldingen &meldingen)
 {
     QList<Melding::Vervolg> gevolgd;
     for (const Melding &melding : meldingen) {
+        if (!melding.knoppen.isEmpty()) {
+            if (Vraag(melding) != 0)
+                return false;
+            continue;
+        }
         if (melding.eenmaal) {
             if (m_gemeld.contains(melding.toelichting))
                 continue;
@@ -153,6 +154,12 @@ void TForm1::Toon(const Meldingen &meldingen)
             Volg(melding.vervolg);
         }
     }
+    return true;
+}
+
+int TForm1::Vraag(const Melding &vraag)
+{
+    return m_dialogen->vraag(vraag.tekst, vraag.toelichting, vraag.knoppen, int(vraag.knoppen.size()) - 1);
 }
 
 void TForm1::Volg(Melding::Vervolg vervolg)
@@ -272,14 +279,9 @@ void TForm1::FormCreate(const QString &programDir, const QString &instellingen)
 
 void TForm1::LeesInstellingen(const QString &instellingen)
 {
-    const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
-    m_downloadinstellingen = gelezen.instellingen;
-    if (!gelezen.genegeerd.isEmpty())
-        m_startmeldingen.append({gelezen.bestandGenegeerd ? QStringLiteral("Het instellingenbestand is genegeerd")
-                                     : gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
-                                                                     : QStringLiteral("Instellingen zijn genegeerd"),
-                                 gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ")
-                                     + QDir::toNativeSeparators(instellingen)});
+    const Stapuitkomst<Downloadinstellingen> gelezen = LeesDownloadinstellingen(instellingen);
+    m_downloadinstellingen = gelezen.waarde.value_or(Downloadinstellingen{});
+    m_startmeldingen += gelezen.meldingen;
 }
 
 void TForm1::VulpHelp()

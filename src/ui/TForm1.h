@@ -70,7 +70,11 @@ private:
     void VoerUit(const std::function<void()> &handler);
     // Shows each box in order; a box that offers a way on ("Spelers zoeken…")
     // leads there when chosen, and later boxes offering the same are left out.
-    void Toon(const Meldingen &meldingen);
+    // A question answered other than with its first answer ends the showing:
+    // false, for the step to stop there.
+    bool Toon(const Meldingen &meldingen);
+    // Asks a step's question; the answer's position among its knoppen.
+    int Vraag(const Melding &vraag);
     void Volg(Melding::Vervolg vervolg);
     // The panels over the design's area follow the window's size: the report
     // and the guide grow right and down, the report fits the visible height.

@@ -50,10 +50,7 @@ void TForm1::bDownloadClick()
     voortgang.show(); // at once: a download waits on the network before its first byte
     const Meldingen uitkomst =
         DownloadRatinglijst(*m_toestand, m_downloadinstellingen, [&voortgang](qint64 ontvangen, qint64 totaal) {
-            const QString tekst = totaal > 0
-                ? QStringLiteral("Ratinglijst downloaden: %1 van %2 kB").arg(ontvangen / 1024).arg(totaal / 1024)
-                : QStringLiteral("Ratinglijst downloaden: %1 kB").arg(ontvangen / 1024);
-            return voortgang.meld(tekst, ontvangen, totaal);
+            return voortgang.meld(Downloadvoortgangstekst(ontvangen, totaal), ontvangen, totaal);
         });
     voortgang.sluit();
     ToonLijstleeftijd();
@@ -79,11 +76,8 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
         Toon(bezwaar);
         return;
     }
-    if (const std::optional<Melding> vraag = Soortvraag(*m_toestand, pad)) {
-        const QStringList knoppen{QStringLiteral("Toch inlezen"), QStringLiteral("Annuleren")};
-        if (m_dialogen->vraag(vraag->tekst, vraag->toelichting, knoppen, 1) != 0)
-            return;
-    }
+    if (!Toon(Soortvraag(*m_toestand, pad)))
+        return;
     const Meldingen uitkomst = ::LeesRatinglijstIn(*m_toestand, pad);
     ToonLijstleeftijd();
     Toon(uitkomst);
@@ -98,8 +92,7 @@ void TForm1::bZipbestandClick()
     static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip));
     Voortgangsvenster voortgang(QStringLiteral("Websitebestanden uitpakken..."), this);
     const Meldingen meldingen = PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
-        return voortgang.meld(QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal),
-                              gedaan, totaal);
+        return voortgang.meld(Uitpakvoortgangstekst(gedaan, totaal), gedaan, totaal);
     });
     voortgang.sluit();
     Toon(meldingen);
@@ -108,9 +101,9 @@ void TForm1::bZipbestandClick()
 void TForm1::bWebsitebestandenClick()
 {
     const QString map = m_dialogen->kiesMap(Websitemapstart(*m_toestand));
-    const Websitemapkeuze keuze = KiesWebsitemap(*m_toestand, map);
-    if (keuze.toernooien)
-        pKnoppen->zetToernooien(*keuze.toernooien);
+    const Stapuitkomst<QList<Toernooikeuze>> keuze = KiesWebsitemap(*m_toestand, map);
+    if (keuze.waarde)
+        pKnoppen->zetToernooien(*keuze.waarde);
     Toon(keuze.meldingen);
 }
 
@@ -156,12 +149,12 @@ void TForm1::bRapportageClick()
     // edited text with the report it was made as.
     if (!RapportMagWeg())
         return;
-    const Rapportuitkomst uitkomst = MaakRapportage(*m_toestand);
-    if (!uitkomst.gemaakt) {
+    const Stapuitkomst<Opzoekverslag> uitkomst = MaakRapportage(*m_toestand);
+    if (!uitkomst.waarde) {
         Toon(uitkomst.meldingen);
         return;
     }
-    m_plaatsing = {uitkomst.verslag, {}};
+    m_plaatsing = {*uitkomst.waarde, {}};
     pRapportage->zetTekst(Rapporttekst(VulRapportage(m_toestand->Rapport)));
     Toon(uitkomst.meldingen);
     ToonPaneel(pRapportage);
@@ -170,16 +163,12 @@ void TForm1::bRapportageClick()
 
 void TForm1::ZoekSpelers()
 {
-    const Resultaat<Zoekopdracht> opdracht = MaakZoekopdracht(*m_toestand, m_plaatsing);
-    if (!opdracht) {
-        Toon({{QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(opdracht.reden())}});
+    const Stapuitkomst<Zoekopdracht> opdracht = MaakZoekopdracht(*m_toestand, m_plaatsing);
+    if (!opdracht.waarde) {
+        Toon(opdracht.meldingen);
         return;
     }
-    if (opdracht->rijen.isEmpty()) {
-        Toon({{QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden"), {}}});
-        return;
-    }
-    Spelerszoeker zoeker(*opdracht, this, m_instellingenbestand);
+    Spelerszoeker zoeker(*opdracht.waarde, this, m_instellingenbestand);
     if (m_dialogen->dialoog(zoeker) != QDialog::Accepted)
         return;
     // The choices are written into a new report text, which takes the place of the edited one.
@@ -208,14 +197,11 @@ void TForm1::bRapportageOpslaanAlsClick()
 bool TForm1::BewaarRapporttekst(bool alsKopie)
 {
     const QString tekst = pRapportage->tekst();
-    if (const QList<Rapportfout> fouten = Kolomvraag(*m_toestand, tekst); !fouten.isEmpty()) {
-        const Melding vraag = Rapportfoutenmelding(fouten);
-        const QStringList knoppen{QStringLiteral("Toch opslaan"), QStringLiteral("Terug")};
-        if (m_dialogen->vraag(vraag.tekst, vraag.toelichting, knoppen, 1) != 0) {
-            const Rapportfout &eerste = fouten.front();
-            pRapportage->selecteer(eerste.regel, eerste.kolom, eerste.lengte);
-            return false;
-        }
+    if (const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(*m_toestand, tekst);
+        !Toon(controle.meldingen)) {
+        const Rapportfout &eerste = controle.waarde->front();
+        pRapportage->selecteer(eerste.regel, eerste.kolom, eerste.lengte);
+        return false;
     }
     QString kopie;
     if (alsKopie) {
@@ -229,20 +215,18 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
             return false;
         static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie));
     }
-    const Rapportopslag opslag = SlaRapportOp(*m_toestand, tekst, kopie);
-    if (opslag.opgeslagen)
+    const Stapuitkomst<QString> opslag = SlaRapportOp(*m_toestand, tekst, kopie);
+    if (opslag.waarde)
         pRapportage->markeerOpgeslagen();
     Toon(opslag.meldingen);
-    return opslag.opgeslagen;
+    return opslag.waarde.has_value();
 }
 
 bool TForm1::RapportMagWeg()
 {
     if (!pRapportage->gewijzigd())
         return true;
-    const QStringList knoppen{QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")};
-    const Melding vraag = Wijzigingsvraag();
-    switch (m_dialogen->vraag(vraag.tekst, vraag.toelichting, knoppen, 2)) {
+    switch (Vraag(Wijzigingsvraag())) {
     case 0: return BewaarRapporttekst(false);
     case 1: return true;
     default: return false;
@@ -282,13 +266,8 @@ void TForm1::dropEvent(QDropEvent *gebeurtenis)
 
 void TForm1::OpenBestanden(const QStringList &paden)
 {
-    if (paden.size() > 1) {
-        Toon({{QStringLiteral("Inlezen van ratinglijst mislukt"),
-               QStringLiteral("Er zijn %1 bestanden op het venster gesleept; sleep één ratinglijst (een ZIP- of "
-                              "CSV-bestand).")
-                   .arg(paden.size())}});
-        return;
-    }
-    if (!paden.isEmpty())
-        VoerUit([this, pad = paden.front()] { LeesRatinglijstIn(pad); });
+    const Stapuitkomst<QString> lijst = GesleepteLijst(paden);
+    Toon(lijst.meldingen);
+    if (lijst.waarde)
+        VoerUit([this, pad = *lijst.waarde] { LeesRatinglijstIn(pad); });
 }

@@ -5,7 +5,6 @@
 #include "TForm1.h"
 #include "Vertaling.h"
 #include "ratinglist/Instellingenbestand.h"
-#include "stappen/Herstel.h"
 #include "stappen/Werkmapslot.h"
 
 #include <QApplication>
@@ -83,18 +82,16 @@ int main(int argc, char *argv[])
     // The working folders live below the folder the program is started in, and
     // one program at a time works in them.
     const QString map = QDir::currentPath();
-    const Resultaat<std::unique_ptr<Werkmapslot>> slot = NeemWerkmapIn(map);
-    if (!slot) {
-        Schrijf(Zin(slot.reden()) + u'\n', stderr);
-        Schermdialogen().melding(Zin(slot.reden()));
+    const Stapuitkomst<std::unique_ptr<Werkmapslot>> slot = OpenWerkmap(map);
+    if (!slot.waarde) {
+        for (const Melding &melding : slot.meldingen) {
+            Schrijf(melding.tekst + u'\n', stderr);
+            Schermdialogen().melding(melding.tekst, melding.toelichting);
+        }
         return 1;
     }
     TForm1 Form1(map, StandaardInstellingenbestand());
-    Meldingen bijStart = Onbewaaktmeldingen(**slot);
-    // Only with the folder held: another program's work would look interrupted.
-    if ((*slot)->houdtProgrammamap())
-        bijStart += Herstelmeldingen(HerstelWerkmappen(map));
-    Form1.MeldBijStart(bijStart);
+    Form1.MeldBijStart(slot.meldingen);
     Form1.show();
     // After what the start has to say, which the first show has put in line.
     if (!rest.bestanden.isEmpty())

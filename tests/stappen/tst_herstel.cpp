@@ -117,9 +117,9 @@ private Q_SLOTS:
         HULP(PakOnderbrokenUit(programma.path(), m_archieven.filePath(u"paginas.zip"_qs), stappen));
         QVERIFY(!Werkmap(programma.filePath(u"DATA"_qs), u".uitpakken-"_qs).isEmpty());
 
-        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{zin});
+        QCOMPARE(HerstelWerkmappen(programma.path()), (Meldingen{{zin, {}}}));
         QCOMPARE(InhoudVan(programma.path()), na);
-        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{}); // said once
+        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen()); // said once
     }
 
     // An import unpacks the list in its work folder first (a move and its end,
@@ -171,13 +171,34 @@ private Q_SLOTS:
         if (werk != u"import-")
             QVERIFY(QDir().rename(werkmap, lijsten + u'/' + werk + werkmap.right(6)));
 
-        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{zin});
+        QCOMPARE(HerstelWerkmappen(programma.path()), (Meldingen{{zin, {}}}));
         Mapinhoud na = OudeLijsten;
         if (nieuw) {
             na.insert(u"LIJSTEN/KLASSIEK.csv"_qs, Lijst);
             na.insert(u"LIJSTEN/KLASSIEK.zip"_qs, InhoudVanBestand(m_archieven.filePath(u"lijst.zip"_qs)));
         }
         QCOMPARE(InhoudVan(programma.path()), na);
+    }
+
+    // More than one replacement put right: one box, a sentence a line, in the
+    // order of the folders (the pages before the lists).
+    void meerInEenMelding()
+    {
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), OudePaginas));
+        HULP(PakOnderbrokenUit(programma.path(), m_archieven.filePath(u"paginas.zip"_qs), 0));
+        OnderbreekVervangingenNa(2);
+        const Resultaat<Nieuwelijst> over =
+            NeemLijstOver(u'K', m_archieven.filePath(u"lijst.zip"_qs), programma.filePath(u"LIJSTEN"_qs));
+        OnderbreekVervangingenNa(-1);
+        QCOMPARE(over.reden(), u"onderbroken"_qs);
+
+        QCOMPARE(HerstelWerkmappen(programma.path()),
+                 (Meldingen{{u"Onderbroken stappen van de vorige keer zijn rechtgezet"_qs,
+                             Teruggedraaid
+                                 + u"\nHet onderbroken inlezen van een ratinglijst is teruggedraaid; de "
+                                   "vorige lijst staat weer op zijn plaats."_qs}}));
+        QCOMPARE(InhoudVan(programma.path()), OudePaginas);
     }
 
     // A replacement that cannot be put right keeps its work folder with the
@@ -191,11 +212,13 @@ private Q_SLOTS:
         HULP(Maak(programma.filePath(u"DATA"_qs), {{u"a.htm"_qs, "intussen"}}));
         const Mapinhoud vooraf = InhoudVan(programma.path());
 
-        const QStringList zinnen = HerstelWerkmappen(programma.path());
-        QCOMPARE(zinnen.size(), 1);
+        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        QCOMPARE(meldingen.size(), 1);
+        QCOMPARE(meldingen.front().toelichting, QString()); // one sentence: the box's own line
+        const QString zin = meldingen.front().tekst;
         const QString reden = QStringLiteral("er staat al een bestand op de plaats \"%1\"")
                                   .arg(QDir::toNativeSeparators(programma.filePath(u"DATA/a.htm"_qs)));
-        QCOMPARE(zinnen.front(),
+        QCOMPARE(zin,
                  QStringLiteral("Een onderbroken uitpakactie kon niet worden afgerond: %1. De bestanden ervan staan "
                                 "nog in \"%2\"; de volgende start probeert het opnieuw.")
                      .arg(reden, QDir::toNativeSeparators(werkmap)));
@@ -243,19 +266,20 @@ private Q_SLOTS:
         const QString opzij =
             programma.filePath(u"DATA/"_qs) + QFileInfo(werkmap).fileName().sliced(1) + u"-niet-hersteld"_qs;
 
-        const QStringList zinnen = HerstelWerkmappen(programma.path());
-        QCOMPARE(zinnen,
-                 QStringList{QStringLiteral("Een onderbroken uitpakactie kon niet worden afgerond: %1; er is niets aan "
+        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        QCOMPARE(meldingen,
+                 (Meldingen{{QStringLiteral("Een onderbroken uitpakactie kon niet worden afgerond: %1; er is niets aan "
                                             "gedaan. Wat er nog van over is, staat in \"%2\"; die map kunt u "
                                             "verwijderen als u er niets uit nodig hebt.")
-                                 .arg(reden.arg(QDir::toNativeSeparators(journaal)), QDir::toNativeSeparators(opzij))});
+                                 .arg(reden.arg(QDir::toNativeSeparators(journaal)), QDir::toNativeSeparators(opzij)),
+                             {}}}));
         // Nothing done: the old page still waits aside, the work folder whole under its new name.
         QVERIFY(!QFileInfo::exists(werkmap));
         QVERIFY(Bestaat(opzij + u"/journaal.json"_qs));
         QCOMPARE(InhoudVanBestand(opzij + u"/oud/1"_qs), "oud a");
         QVERIFY(!Bestaat(programma.filePath(u"DATA/a.htm"_qs)));
         QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/c.htm"_qs)), "oud c");
-        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{}); // said once
+        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen()); // said once
     }
 
     // Every path a journal names is resolved before anything is done: one
@@ -294,18 +318,20 @@ private Q_SLOTS:
                    {u"oud/2"_qs, "bewaard"}}));
         QVERIFY(QFile::rename(programma.filePath(u"DATA/a-oud"_qs), werkmap + u"/oud/1"_qs));
 
-        const QStringList zinnen = HerstelWerkmappen(programma.path());
-        QCOMPARE(zinnen.size(), 1);
-        QVERIFY2(zinnen.front().startsWith(u"Een onderbroken uitpakactie is teruggedraaid, maar niet helemaal: 1 "
-                                           "regel van het logboek is niet uitgevoerd"_qs),
-                 qPrintable(zinnen.front()));
-        QVERIFY2(zinnen.front().contains(getoond + u": "_qs), qPrintable(zinnen.front()));
-        QVERIFY2(zinnen.front().contains(u"uitpakken-AbCdEf-niet-hersteld"_qs), qPrintable(zinnen.front()));
+        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        QCOMPARE(meldingen.size(), 1);
+        QCOMPARE(meldingen.front().toelichting, QString()); // one sentence: the box's own line
+        const QString zin = meldingen.front().tekst;
+        QVERIFY2(zin.startsWith(u"Een onderbroken uitpakactie is teruggedraaid, maar niet helemaal: 1 "
+                                "regel van het logboek is niet uitgevoerd"_qs),
+                 qPrintable(zin));
+        QVERIFY2(zin.contains(getoond + u": "_qs), qPrintable(zin));
+        QVERIFY2(zin.contains(u"uitpakken-AbCdEf-niet-hersteld"_qs), qPrintable(zin));
         // The entry inside went back; outside nothing moved.
         QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/a.htm"_qs)), "oud a");
         QCOMPARE(InhoudVanBestand(programma.filePath(u"buiten/x"_qs)), "buiten");
         QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/uitpakken-AbCdEf-niet-hersteld/oud/2"_qs)), "bewaard");
-        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{});
+        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen());
     }
 
     // The leftovers of work folders and of QSaveFile go; names that merely
@@ -350,7 +376,7 @@ private Q_SLOTS:
             });
         });
 
-        QCOMPARE(HerstelWerkmappen(programma.path()), QStringList{});
+        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen());
         QCOMPARE(InhoudVan(programma.path()), na);
     }
 };

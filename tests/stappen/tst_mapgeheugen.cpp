@@ -18,6 +18,62 @@ class TstMapgeheugen : public QObject
     Q_OBJECT
 
 private Q_SLOTS:
+    // A folder chosen is offered again next time, as long as it exists; each key its own.
+    void onthoudMap()
+    {
+        QTemporaryDir map;
+        const QString instellingen = map.filePath(u"ratingrapportage.ini"_qs);
+        HULP(Maak(map.path(), {{u"paginas/"_qs, {}}, {u"lijsten/"_qs, {}}}));
+        const QString paginas = map.filePath(u"paginas"_qs);
+        QCOMPARE(OnthoudenMap(instellingen, u"Websitezip"_qs, u"/standaard"_qs), u"/standaard"_qs);
+
+        QVERIFY(OnthoudMap(instellingen, u"Websitezip"_qs, paginas + u"/toernooi.zip"_qs));
+        QVERIFY(OnthoudMap(instellingen, u"Ratinglijst"_qs, map.filePath(u"lijsten/KLASSIEK.zip"_qs)));
+        QVERIFY(OnthoudMap(instellingen, u"Rapport"_qs, QString())); // a cancelled dialog: nothing
+        QCOMPARE(OnthoudenMap(instellingen, u"Websitezip"_qs, u"/standaard"_qs), paginas);
+        QCOMPARE(OnthoudenMap(instellingen, u"Ratinglijst"_qs, u"/standaard"_qs), map.filePath(u"lijsten"_qs));
+        QCOMPARE(OnthoudenMap(instellingen, u"Rapport"_qs, u"/standaard"_qs), u"/standaard"_qs);
+
+        QVERIFY(QDir(paginas).removeRecursively());
+        QCOMPARE(OnthoudenMap(instellingen, u"Websitezip"_qs, u"/standaard"_qs), u"/standaard"_qs);
+    }
+
+    // A check box's state comes back; without one, or without a settings file, the default.
+    void onthoudVinkje()
+    {
+        QTemporaryDir map;
+        const QString instellingen = map.filePath(u"ratingrapportage.ini"_qs);
+        for (const bool standaard : {false, true})
+            QCOMPARE(OnthoudenVinkje(instellingen, u"AlleSpelers"_qs, standaard), standaard);
+        QVERIFY(OnthoudVinkje(instellingen, u"AlleSpelers"_qs, true));
+        QCOMPARE(OnthoudenVinkje(instellingen, u"AlleSpelers"_qs, false), true);
+        QVERIFY(OnthoudVinkje(instellingen, u"AlleSpelers"_qs, false));
+        QCOMPARE(OnthoudenVinkje(instellingen, u"AlleSpelers"_qs, true), false);
+
+        QVERIFY(OnthoudVinkje(QString(), u"AlleSpelers"_qs, true)); // no settings file: nothing to keep
+        QCOMPARE(OnthoudenVinkje(QString(), u"AlleSpelers"_qs, false), false);
+        QCOMPARE(QDir(map.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+                 QStringList{u"ratingrapportage.ini"_qs});
+    }
+
+    // A settings file too large to be one is neither read nor written: the
+    // defaults come back and its bytes stay as they are.
+    void onbruikbaarBestand()
+    {
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"keuze/"_qs, {}}}));
+        const QString instellingen = map.filePath(u"ratingrapportage.ini"_qs);
+        const QByteArray groot =
+            "[Mappen]\nRapport=" + map.filePath(u"keuze"_qs).toUtf8() + "\n" + QByteArray(MaxInstellingenbytes, '#');
+        HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, groot}}));
+
+        QCOMPARE(OnthoudenMap(instellingen, u"Rapport"_qs, u"/standaard"_qs), u"/standaard"_qs);
+        QCOMPARE(OnthoudenVinkje(instellingen, u"AlleSpelers"_qs, true), true);
+        QVERIFY(!OnthoudMap(instellingen, u"Rapport"_qs, map.filePath(u"keuze/x.txt"_qs)));
+        QVERIFY(!OnthoudVinkje(instellingen, u"AlleSpelers"_qs, false));
+        QCOMPARE(InhoudVanBestand(instellingen), groot);
+    }
+
     // A folder too long for a settings value is not remembered; the file, the
     // director's own addresses in it, still reads.
     void teLangeMap_data()

@@ -118,8 +118,8 @@ private Q_SLOTS:
         t.Ratingsoort = soort;
         t.Toernooi.Rmin = rmin;
         t.Toernooi.Rmax = rmax;
-        const Rapportuitkomst r = MaakRapportage(t);
-        QCOMPARE(r.gemaakt, gemaakt);
+        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        QCOMPARE(r.waarde.has_value(), gemaakt);
         QCOMPARE(r.meldingen.value(0).tekst, melding);
         QCOMPARE(r.meldingen.value(0).toelichting, toelichting);
         QCOMPARE(t.Rapport.Regel132.isEmpty(), !gemaakt);
@@ -151,12 +151,12 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmin = t.Toernooi.Rmax = 7;
-        QVERIFY(MaakRapportage(t).gemaakt);
+        QVERIFY(MaakRapportage(t).waarde.has_value());
         QCOMPARE(t.Toernooi.Nspelers, 200);
 
         t.Toernooi.Rmin = 6;
-        const Rapportuitkomst teVeel = MaakRapportage(t);
-        QVERIFY(!teVeel.gemaakt);
+        const Stapuitkomst<Opzoekverslag> teVeel = MaakRapportage(t);
+        QVERIFY(!teVeel.waarde.has_value());
         QCOMPARE(
             teVeel.meldingen,
             (Meldingen{{u"Geen rapportage gemaakt"_qs,
@@ -174,8 +174,8 @@ private Q_SLOTS:
                   {{u"C3R2Uitslagen.htm"_qs, "<html><body>Deze pagina bestaat niet</body></html>\r\n"}}));
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
-        const Rapportuitkomst r = MaakRapportage(t);
-        QVERIFY(r.gemaakt);
+        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        QVERIFY(r.waarde.has_value());
         const Melding zonderDatum = Box(r.meldingen, u"Let op"_qs);
         QCOMPARE(zonderDatum.tekst, u"Let op: geen partijen gelezen in ronde 2"_qs);
         QVERIFY2(zonderDatum.toelichting.startsWith(u"C3R2Uitslagen.htm heeft geen regel met \"gespeeld op\""),
@@ -201,9 +201,9 @@ private Q_SLOTS:
             HULP(Maak(programDir.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, lijst}}));
         Programmatoestand t;
         Voorbereid(t, programDir.path(), Fixture + u"/webpaginas"_qs);
-        const Rapportuitkomst r = MaakRapportage(t);
-        QVERIFY(r.gemaakt);
-        QCOMPARE(r.verslag.nietGevonden.size(), 8);
+        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        QVERIFY(r.waarde.has_value());
+        QCOMPARE(r.waarde->nietGevonden.size(), 8);
         const Melding nietGevonden = Box(r.meldingen, u"8 spelers"_qs);
         QCOMPARE(nietGevonden.tekst, u"8 spelers NIET gevonden in Ratingslijst"_qs);
         const QString pad = QDir::toNativeSeparators(LijstenMap(programDir.path()) + u"/KLASSIEK.csv"_qs);
@@ -223,7 +223,7 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmax = 1;
-        const Rapportuitkomst r = MaakRapportage(t);
+        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
         const QStringList regels = Box(r.meldingen, u"22 spelers"_qs).toelichting.split(u'\n');
         QCOMPARE(regels.size(), 21);
         QCOMPARE(regels.first().size(), 60);
@@ -249,8 +249,8 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmax = 1;
-        const Rapportuitkomst r = MaakRapportage(t);
-        QVERIFY(r.gemaakt);
+        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        QVERIFY(r.waarde.has_value());
         const QList<Kolomverlies> verliezen = Kolomverliezen(t.Rapport);
         QCOMPARE(verliezen.size(), 1);
         QCOMPARE(verliezen.front().naam.size(), langeNaam.size() + 1); // as the pages' names are put: "Last, First"
@@ -292,8 +292,8 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, programDir.path(), paginas.path());
         t.Toernooi.Rmax = 4;
-        const Rapportuitkomst r = MaakRapportage(t);
-        QCOMPARE(r.verslag.nietGevonden, QStringList{u"Kok, Ko"_qs});
+        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        QCOMPARE(r.waarde->nietGevonden, QStringList{u"Kok, Ko"_qs});
         QCOMPARE(Box(r.meldingen, u"1 spelers"_qs).toelichting,
                  u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling"_qs);
         const Melding koppelingen = Box(r.meldingen, u"Niet alle regels"_qs);
@@ -304,21 +304,34 @@ private Q_SLOTS:
         QCOMPARE(regels.last(), slot);
     }
 
-    // Before saving: the report as made passes; a fault names the tournament's own round.
-    void kolomvraag()
+    // Before saving: the report as made passes; a fault names the tournament's own
+    // round, and the question offers to save all the same or go back to it.
+    void rapportcontrole()
     {
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
         t.Toernooi.Rmin = 2;
-        QVERIFY(MaakRapportage(t).gemaakt);
+        QVERIFY(MaakRapportage(t).waarde.has_value());
         const QStringList gemaakt = VulRapportage(t.Rapport);
-        QCOMPARE(Kolomvraag(t, Rapporttekst(gemaakt)), QList<Rapportfout>());
+        const Stapuitkomst<QList<Rapportfout>> goed = ControleerRapporttekst(t, Rapporttekst(gemaakt));
+        QVERIFY(!goed.waarde);
+        QCOMPARE(goed.meldingen, Meldingen());
         QStringList bewerkt = gemaakt;
         bewerkt[13][98] = u'1'; // player 1, first seen in round 2, claims the game he lost there
-        QCOMPARE(Kolomvraag(t, Rapporttekst(bewerkt)),
-                 (QList<Rapportfout>{
-                     {14, 92, 10,
-                      u"Speler 1 (Bos, Els), ronde 2: wint van speler 2, maar speler 2 wint ook van speler 1."_qs}}));
+        const QList<Rapportfout> fouten{
+            {14, 92, 10, u"Speler 1 (Bos, Els), ronde 2: wint van speler 2, maar speler 2 wint ook van speler 1."_qs}};
+        const Stapuitkomst<QList<Rapportfout>> fout = ControleerRapporttekst(t, Rapporttekst(bewerkt));
+        QCOMPARE(fout.waarde.value_or(QList<Rapportfout>()), fouten);
+        QCOMPARE(fout.meldingen, Meldingen{Rapportfoutenmelding(fouten)});
+        QCOMPARE(fout.meldingen.front().knoppen, (QStringList{u"Toch opslaan"_qs, u"Terug"_qs}));
+    }
+
+    // Unsaved edits: save, throw away, or (also on closing the box) leave all as it was.
+    void wijzigingsvraag()
+    {
+        const Melding vraag = Wijzigingsvraag();
+        QCOMPARE(vraag.tekst, u"Het rapport is gewijzigd en nog niet opgeslagen."_qs);
+        QCOMPARE(vraag.knoppen, (QStringList{u"Opslaan"_qs, u"Niet opslaan"_qs, u"Annuleren"_qs}));
     }
 
     void foutenmelding_data()
@@ -355,8 +368,8 @@ private Q_SLOTS:
         HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
         Programmatoestand t;
         t.ProgramDir = programDir.path();
-        const Rapportopslag opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs);
-        QVERIFY(opslag.opgeslagen);
+        const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs);
+        QCOMPARE(opslag.waarde.value_or(QString()), RapportPad(programDir.path()));
         QCOMPARE(
             opslag.meldingen,
             (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())), {}}}));
@@ -371,8 +384,8 @@ private Q_SLOTS:
         Programmatoestand t;
         t.ProgramDir = programDir.path();
         const QString kopie = elders.filePath(u"Snelschaak Open.txt"_qs);
-        const Rapportopslag opslag = SlaRapportOp(t, u"012 Snelschaak Open\n"_qs, kopie);
-        QVERIFY(opslag.opgeslagen);
+        const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Snelschaak Open\n"_qs, kopie);
+        QCOMPARE(opslag.waarde.value_or(QString()), RapportPad(programDir.path()));
         QCOMPARE(opslag.meldingen,
                  (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(kopie),
                              u"Ook opgeslagen als "_qs + QDir::toNativeSeparators(RapportPad(programDir.path()))
@@ -382,8 +395,8 @@ private Q_SLOTS:
 
         // A copy that cannot be written: the report is in DATA all the same, and the box says so.
         const QString nergens = elders.filePath(u"geen map/x.txt"_qs);
-        const Rapportopslag mislukt = SlaRapportOp(t, u"012 Tweede\n"_qs, nergens);
-        QVERIFY(mislukt.opgeslagen);
+        const Stapuitkomst<QString> mislukt = SlaRapportOp(t, u"012 Tweede\n"_qs, nergens);
+        QVERIFY(mislukt.waarde.has_value());
         QCOMPARE(mislukt.meldingen.size(), 1);
         QVERIFY(mislukt.meldingen[0].fout);
         QVERIFY2(mislukt.meldingen[0].tekst.contains(QDir::toNativeSeparators(nergens)),
@@ -438,8 +451,8 @@ private Q_SLOTS:
         Melding melding;
         {
             const Bestandsgrens grens(1000);
-            const Rapportopslag opslag = SlaRapportOp(t, QString(5000, u'x'));
-            QVERIFY(!opslag.opgeslagen);
+            const Stapuitkomst<QString> opslag = SlaRapportOp(t, QString(5000, u'x'));
+            QVERIFY(!opslag.waarde.has_value());
             melding = opslag.meldingen.value(0);
         }
         QVERIFY(melding.fout);

@@ -47,19 +47,19 @@ void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
             soort = gegevens.soort;
     KiesRatingsoort(t, soort);
 
-    const Websitemapkeuze map = KiesWebsitemap(t, geval + u"/webpaginas"_qs);
-    if (!map.meldingen.isEmpty() || !map.toernooien)
+    const Stapuitkomst<QList<Toernooikeuze>> map = KiesWebsitemap(t, geval + u"/webpaginas"_qs);
+    if (!map.meldingen.isEmpty() || !map.waarde)
         return Faal(u"the case's web pages cannot be scanned"_qs);
     const QString gekozen = keuze.value(u"keuze/toernooi"_qs).toString();
     qsizetype positie = -1;
-    for (qsizetype i = 0; i < map.toernooien->size(); ++i) {
-        const Toernooikeuze &entry = map.toernooien->at(i);
+    for (qsizetype i = 0; i < map.waarde->size(); ++i) {
+        const Toernooikeuze &entry = map.waarde->at(i);
         if (entry.nr + u". "_qs + entry.naam == gekozen)
             positie = i;
     }
     if (positie < 0)
         return Faal(u"the scan does not offer "_qs + gekozen);
-    KiesToernooi(t, int(positie), map.toernooien->at(positie).naam);
+    KiesToernooi(t, int(positie), map.waarde->at(positie).naam);
     KiesBeginronde(t, keuze.value(u"keuze/beginronde"_qs).toInt());
     if (!KiesEindronde(t, keuze.value(u"keuze/eindronde"_qs).toInt()).isEmpty())
         return Faal(u"the last round lies before the first"_qs);
@@ -96,7 +96,7 @@ private Q_SLOTS:
         HULP(KopieerMap(geval + u"/LIJSTEN"_qs, LijstenMap(programDir.path())));
         HULP(KiesAlsDeDirecteur(t, geval));
 
-        QVERIFY(MaakRapportage(t).gemaakt);
+        QVERIFY(MaakRapportage(t).waarde.has_value());
         const QStringList regels = VulRapportage(t.Rapport);
         // The check before saving agrees with the writer on its own, without
         // excusing the lines as made.

@@ -34,7 +34,7 @@ class TstWebsitestappen : public QObject
     int m_volgnummer = 0;
 
     // A scan through step 4 of a fresh folder with these files.
-    Websitemapkeuze Kies(Programmatoestand &t, const Mapinhoud &bestanden)
+    Stapuitkomst<QList<Toernooikeuze>> Kies(Programmatoestand &t, const Mapinhoud &bestanden)
     {
         const QString map = m_mappen.filePath(QString::number(++m_volgnummer));
         Maak(map, bestanden);
@@ -124,6 +124,11 @@ private Q_SLOTS:
                  (Mapinhoud{{u"C1Index.htm"_qs, "index"}, {u"C1R1Uitslagen.htm"_qs, "r1"}}));
     }
 
+    void voortgangstekst()
+    {
+        QCOMPARE(Uitpakvoortgangstekst(3, 40), u"Websitebestanden uitpakken: 3 van 40 bestanden"_qs);
+    }
+
     // Cancelled in the progress dialog: DATA stays as it was, and the message says so.
     void afgebroken()
     {
@@ -148,14 +153,14 @@ private Q_SLOTS:
         Programmatoestand t;
         for (int k = 1; k <= MaxNbestanden; ++k)
             t.Bestandenlijst[k] = u"oud.htm"_qs;
-        Websitemapkeuze keuze;
+        Stapuitkomst<QList<Toernooikeuze>> keuze;
         HULP(keuze = Kies(t,
                           {{u"C2Index.htm"_qs, {}},
                            {u"C2Menu.htm"_qs, Pagina::Menu("Snelschaak")},
                            {u"C2R1Uitslagen.htm"_qs, {}},
                            {u"stijl.css"_qs, {}}}));
         QVERIFY(keuze.meldingen.isEmpty());
-        QCOMPARE(keuze.toernooien, (QList<Toernooikeuze>{{u'2', u"Snelschaak"_qs}}));
+        QCOMPARE(keuze.waarde, (QList<Toernooikeuze>{{u'2', u"Snelschaak"_qs}}));
         QCOMPARE(t.Ntoernooien, 1);
         QCOMPARE(t.Toernooienlijst[1], Toernooi(u'2', u"Snelschaak"_qs, 1, 1));
         QCOMPARE(t.Bestandenlijst[1], u"C2Index.htm"_qs);
@@ -227,10 +232,10 @@ private Q_SLOTS:
         Programmatoestand t;
         HULP(Kies(t, TweeOudeToernooien));
 
-        Websitemapkeuze keuze;
+        Stapuitkomst<QList<Toernooikeuze>> keuze;
         HULP(keuze = Kies(t, bestanden));
         QCOMPARE(keuze.meldingen, (Meldingen{{u"FOUT: geen bruikbare Websitebestanden-map"_qs, reden}}));
-        QCOMPARE(keuze.toernooien.has_value(), lijstenNieuw);
+        QCOMPARE(keuze.waarde.has_value(), lijstenNieuw);
         QCOMPARE(t.Ntoernooien, lijstenNieuw ? 0 : 2);
         QCOMPARE(t.Bestandenlijst[1], bestand1);
         QCOMPARE(t.Toernooienlijst[1].Naam, toernooi1);
@@ -243,8 +248,8 @@ private Q_SLOTS:
         Programmatoestand t;
         HULP(Kies(t, TweeOudeToernooien));
         const QString map = t.Paginamap;
-        const Websitemapkeuze keuze = KiesWebsitemap(t, {});
-        QVERIFY(keuze.meldingen.isEmpty() && !keuze.toernooien);
+        const Stapuitkomst<QList<Toernooikeuze>> keuze = KiesWebsitemap(t, {});
+        QVERIFY(keuze.meldingen.isEmpty() && !keuze.waarde);
         QVERIFY(t.WebsiteDir.isEmpty());
         QCOMPARE(t.Paginamap, map);
         QCOMPARE(t.Ntoernooien, 2);

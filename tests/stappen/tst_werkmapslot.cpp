@@ -63,6 +63,29 @@ private Q_SLOTS:
         QVERIFY(weerVrij && (*weerVrij)->houdtProgrammamap());
     }
 
+    // The start: while another holds the folder, the box says so and what an
+    // earlier program left stays, for it may be the other's work; once the
+    // folder is free, the start takes it and clears that away.
+    void openWerkmap()
+    {
+        QTemporaryDir map;
+        const Mapinhoud achtergelaten{{u"DATA/"_qs, {}}, {u"DATA/Rapport.txt.AbCdEf"_qs, "half"}, {u"LIJSTEN/"_qs, {}}};
+        HULP(Maak(map.path(), achtergelaten));
+        auto ander = NeemWerkmapIn(map.path());
+        QVERIFY(ander && *ander);
+
+        const Stapuitkomst<std::unique_ptr<Werkmapslot>> bezet = OpenWerkmap(map.path());
+        QVERIFY(!bezet.waarde);
+        QCOMPARE(bezet.meldingen, (Meldingen{{AlGeopend + u'.', {}}}));
+        QVERIFY(QFileInfo::exists(map.filePath(u"DATA/Rapport.txt.AbCdEf"_qs)));
+
+        ander->reset();
+        const Stapuitkomst<std::unique_ptr<Werkmapslot>> vrij = OpenWerkmap(map.path());
+        QVERIFY(vrij.waarde && *vrij.waarde && (*vrij.waarde)->houdtProgrammamap());
+        QCOMPARE(vrij.meldingen, Meldingen());
+        QVERIFY(!QFileInfo::exists(map.filePath(u"DATA/Rapport.txt.AbCdEf"_qs)));
+    }
+
     // A program killed while it held the folder leaves its lock file behind;
     // the next start takes the folder all the same.
     void verlatenSlot()

@@ -157,7 +157,7 @@ QStringList Lijstbestanden(const QString &programDir)
 
 } // namespace
 
-QStringList HerstelWerkmappen(const QString &programDir)
+Meldingen HerstelWerkmappen(const QString &programDir)
 {
     const QString data = DataMap(programDir);
     const QString lijsten = LijstenMap(programDir);
@@ -168,11 +168,6 @@ QStringList HerstelWerkmappen(const QString &programDir)
     RuimMappenOp(programDir, OudeUitpakmap);
     RuimSaveFilesOp(data, {QFileInfo(RapportPad(programDir)).fileName()});
     RuimSaveFilesOp(lijsten, Lijstbestanden(programDir));
-    return zinnen;
-}
-
-Meldingen Herstelmeldingen(const QStringList &zinnen)
-{
     if (zinnen.isEmpty())
         return {};
     if (zinnen.size() == 1)

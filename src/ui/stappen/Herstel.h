@@ -6,7 +6,6 @@
 #include "Melding.h"
 
 #include <QString>
-#include <QStringList>
 
 // At start, with the folder held (NeemWerkmapIn), puts right what a crash or
 // a kill left in the working folders below programDir:
@@ -24,9 +23,6 @@
 // unreadable), or names entries outside the working folder or through a link,
 // is moved aside once to a visible name ("uitpakken-AbCdEf-niet-hersteld"),
 // so that the next start is clean and nothing in it is lost.
-// Returns one Dutch sentence for each replacement put right or not (empty when
-// there was none), for the window to show once.
-QStringList HerstelWerkmappen(const QString &programDir);
-
-// The one box at start that says what HerstelWerkmappen put right; nothing when it found nothing.
-Meldingen Herstelmeldingen(const QStringList &zinnen);
+// Returns the one box that says, a sentence for each, what replacements it
+// put right or could not; nothing when there was none.
+Meldingen HerstelWerkmappen(const QString &programDir);

@@ -3,6 +3,8 @@
 
 #include "Melding.h"
 
+#include <new>
+
 QString Zin(const QString &reden)
 {
     if (reden.isEmpty())
@@ -22,4 +24,11 @@ QString Vervolgknop(Melding::Vervolg vervolg)
     case Melding::Vervolg::Geen: break;
     }
     return {};
+}
+
+Melding Onverwachtemelding(const std::exception &fout)
+{
+    if (dynamic_cast<const std::bad_alloc *>(&fout))
+        return {QStringLiteral("Onvoldoende geheugen om deze stap af te maken"), {}, true};
+    return {QString::fromStdString(fout.what()), {}, true};
 }

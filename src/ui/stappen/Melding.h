@@ -5,6 +5,10 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
+
+#include <exception>
+#include <optional>
 
 // What the window shows after a step: a message box whose first line is the
 // step's own text, which users know, with the reason below it.
@@ -22,6 +26,9 @@ struct Melding
     bool fout = false; // shown as an error that ended the step
     Vervolg vervolg = Vervolg::Geen;
     bool eenmaal = false; // shown once in a run: the same box at every step would only nag
+    // A question: the answers it offers, in order. The first goes on with the
+    // step; the last, also when the box is closed, leaves everything as it was.
+    QStringList knoppen = {};
 
     bool operator==(const Melding &) const = default;
 };
@@ -29,8 +36,20 @@ struct Melding
 // Every step tells the window what to show as a list of boxes, shown in order.
 using Meldingen = QList<Melding>;
 
+// What a step with something to hand the window returns: that value, none when
+// the step ended without one, and the boxes to show. A step with nothing to
+// hand back returns its Meldingen alone.
+template<typename T> struct Stapuitkomst
+{
+    std::optional<T> waarde;
+    Meldingen meldingen;
+};
+
 // The caption of the button that offers vervolg.
 QString Vervolgknop(Melding::Vervolg vervolg);
+
+// The box for an error no step caught, which ended the step it broke off.
+Melding Onverwachtemelding(const std::exception &fout);
 
 // A reason as a sentence below a message: "de schijf is vol" -> "De schijf is vol."
 QString Zin(const QString &reden);

@@ -164,15 +164,15 @@ Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen)
 
 } // namespace
 
-Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
+Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
 {
-    Rapportuitkomst uitkomst;
+    Stapuitkomst<Opzoekverslag> uitkomst;
     if (toestand.Toernooinr <= 0)
         return uitkomst;
     if (!toestand.VoorbereidingenOK)
-        return {false, {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"), {}}}, {}};
+        return {{}, {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"), {}}}};
     if (!HeeftBondslijst(toestand.Ratingsoort))
-        return {false, {{QStringLiteral("Geen bruikbare Ratinglijst gekozen"), {}}}, {}};
+        return {{}, {{QStringLiteral("Geen bruikbare Ratinglijst gekozen"), {}}}};
 
     const int rmin = toestand.Toernooi.Rmin;
     const int rmax = toestand.Toernooi.Rmax;
@@ -210,8 +210,7 @@ Rapportuitkomst MaakRapportage(Programmatoestand &toestand)
     BewaarRapportInTabellen(toestand);
 
     const Opzoekverslag &verslag = samengesteld->verslag;
-    uitkomst.gemaakt = true;
-    uitkomst.verslag = verslag;
+    uitkomst.waarde = verslag;
     if (!zonderDatum.isEmpty())
         uitkomst.meldingen.append(Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr));
     // Unread when the report has no players: then no link matters.
@@ -241,10 +240,15 @@ void BewaarRapportInTabellen(Programmatoestand &toestand)
     toestand.Toernooi.Nspelers = rapport.Toernooi.Nspelers;
 }
 
-QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &tekst)
+Stapuitkomst<QList<Rapportfout>> ControleerRapporttekst(const Programmatoestand &toestand, const QString &tekst)
 {
     const Rapportinhoud &rapport = toestand.Rapport;
-    return ControleerRapport(tekst, VulRapportage(rapport), rapport.Toernooi.Rmin, rapport.Toernooi.Rmax);
+    QList<Rapportfout> fouten =
+        ControleerRapport(tekst, VulRapportage(rapport), rapport.Toernooi.Rmin, rapport.Toernooi.Rmax);
+    if (fouten.isEmpty())
+        return {};
+    const Melding vraag = Rapportfoutenmelding(fouten);
+    return {std::move(fouten), {vraag}};
 }
 
 Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
@@ -255,29 +259,33 @@ Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten)
     regels = Afgekapt(regels, MaxFouten, QStringLiteral("\u2026 en nog %1"));
     const QString aantal =
         fouten.size() == 1 ? QStringLiteral("1 fout") : QStringLiteral("%1 fouten").arg(fouten.size());
-    return {QStringLiteral("Het rapport bevat ") + aantal, regels.join(u'\n')};
+    Melding vraag{QStringLiteral("Het rapport bevat ") + aantal, regels.join(u'\n')};
+    vraag.knoppen = {QStringLiteral("Toch opslaan"), QStringLiteral("Terug")};
+    return vraag;
 }
 
 Melding Wijzigingsvraag()
 {
-    return {QStringLiteral("Het rapport is gewijzigd en nog niet opgeslagen."), {}};
+    Melding vraag{QStringLiteral("Het rapport is gewijzigd en nog niet opgeslagen."), {}};
+    vraag.knoppen = {QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")};
+    return vraag;
 }
 
-Rapportopslag SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)
+Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)
 {
     const QString pad = RapportPad(toestand.ProgramDir);
     const bool hadRapport = QFileInfo::exists(pad);
     if (const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst); !opgeslagen)
-        return {false,
+        return {{},
                 {{Zin(opgeslagen.reden()),
                   hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(),
                   true}}};
     const QString getoond = QDir::toNativeSeparators(pad);
     if (kopie.isEmpty() || QFileInfo(kopie) == QFileInfo(pad))
-        return {true, {{QStringLiteral("Rapport opgeslagen: ") + getoond, {}}}};
+        return {pad, {{QStringLiteral("Rapport opgeslagen: ") + getoond, {}}}};
     if (const Resultaat<void> opgeslagen = BewaarRapport(kopie, tekst); !opgeslagen)
-        return {true, {{Zin(opgeslagen.reden()), QStringLiteral("Het rapport staat wel in ") + getoond + u'.', true}}};
-    return {true,
+        return {pad, {{Zin(opgeslagen.reden()), QStringLiteral("Het rapport staat wel in ") + getoond + u'.', true}}};
+    return {pad,
             {{QStringLiteral("Rapport opgeslagen: ") + QDir::toNativeSeparators(kopie),
               QStringLiteral("Ook opgeslagen als ") + getoond + QStringLiteral(", dat het programma zelf leest.")}}};
 }

@@ -15,36 +15,29 @@
 
 struct Programmatoestand;
 
-// What the report step ended with, for the window to show. The report itself
-// is the state's Rapport.
-struct Rapportuitkomst
-{
-    bool gemaakt = false; // a report was made: show toestand.Rapport
-    // Shown in this order: why no report was made; or, with a report, rounds
-    // whose page has no date line, remembered links that could not all be
-    // read, the players the rating list did not give, those it gave more
-    // than once, the numbers given twice, and the players whose line could
-    // not hold a value in its columns.
-    Meldingen meldingen;
-    Opzoekverslag verslag; // for the search dialog
-};
-
 // Step 9: checks the choice, the details and the rating kind, reads the chosen
 // rounds from Paginamap (stopping at the first that fails), and makes the
 // report (StelRapportSamen) into toestand.Rapport and the state's tables.
-Rapportuitkomst MaakRapportage(Programmatoestand &toestand);
+// With a report (toestand.Rapport), its lookup for the search dialog. The boxes,
+// in this order: why no report was made; or, with a report, rounds whose page
+// has no date line, remembered links that could not all be read, the players
+// the rating list did not give, those it gave more than once, the numbers given
+// twice, and the players whose line could not hold a value in its columns.
+Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand);
 
 // The tables of the program state filled from toestand.Rapport: the players'
 // slots, Regel132 and Toernooi.Nspelers.
 void BewaarRapportInTabellen(Programmatoestand &toestand);
 
-// Before "Rapport ops;laan": what the rating officer would read wrongly in the
-// edited report tekst, in text order (see ControleerRapport), compared with
-// toestand.Rapport as it was made; empty when nothing is.
-QList<Rapportfout> Kolomvraag(const Programmatoestand &toestand, const QString &tekst);
+// Before "Rapport ops;laan": every fault the rating officer would read wrongly
+// in the edited report tekst, in text order (see ControleerRapport), compared
+// with toestand.Rapport as it was made; none when there is nothing. With
+// faults, the question whether to save all the same (Rapportfoutenmelding).
+Stapuitkomst<QList<Rapportfout>> ControleerRapporttekst(const Programmatoestand &toestand, const QString &tekst);
 
 // The question for faults that are there: "Het rapport bevat 3 fouten", below
-// it the first ten faults, one a line, and "… en nog 2" for the rest.
+// it the first ten faults, one a line, and "… en nog 2" for the rest; offering
+// "Toch opslaan" and "Terug".
 Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 
 // Before the window closes, or a new text takes the place of a report with
@@ -52,16 +45,10 @@ Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 // "Annuleren".
 Melding Wijzigingsvraag();
 
-// What saving the report ended with.
-struct Rapportopslag
-{
-    bool opgeslagen = false; // DATA/Rapport.txt holds the text
-    Meldingen meldingen; // "Rapport opgeslagen: " and the whole path, or why not
-};
-
 // "Rapport ops;laan": saves the report text as DATA/Rapport.txt; with kopie
-// ("Opslaan als…") under that path as well.
-Rapportopslag SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie = {});
+// ("Opslaan als…") under that path as well. The path of DATA/Rapport.txt when
+// it holds the text; the box says "Rapport opgeslagen: " and the whole path, or why not.
+Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie = {});
 
 // The name "Opslaan als…" offers: the tournament's name with ".txt", each
 // character a file name cannot hold on Windows or here made "_";

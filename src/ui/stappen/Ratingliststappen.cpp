@@ -5,12 +5,14 @@
 
 #include "Keuzestappen.h"
 #include "Werkmappen.h"
+#include "ratinglist/Instellingenbestand.h"
 #include "ratinglist/Lijstimport.h"
 #include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratinglijstdownload.h"
 #include "ratinglist/Ratingsoortvermoeden.h"
 #include "state/Programmatoestand.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -24,6 +26,19 @@ QString Ratingsoortnaam(QChar code)
 const QString VorigeLijstBlijft = QStringLiteral("De vorige lijst is onveranderd gebleven.");
 
 } // namespace
+
+Stapuitkomst<Downloadinstellingen> LeesDownloadinstellingen(const QString &instellingenbestand)
+{
+    const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingenbestand);
+    if (gelezen.genegeerd.isEmpty())
+        return {gelezen.instellingen, {}};
+    return {gelezen.instellingen,
+            {{gelezen.bestandGenegeerd            ? QStringLiteral("Het instellingenbestand is genegeerd")
+                  : gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
+                                                  : QStringLiteral("Instellingen zijn genegeerd"),
+              gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ")
+                  + QDir::toNativeSeparators(instellingenbestand)}}};
+}
 
 Meldingen Downloadbezwaar(const Programmatoestand &toestand)
 {
@@ -46,14 +61,35 @@ Meldingen DownloadRatinglijst(const Programmatoestand &toestand, const Downloadi
              false, Melding::Vervolg::ZelfEenLijstKiezen}};
 }
 
-std::optional<Melding> Soortvraag(const Programmatoestand &toestand, const QString &pad)
+QString Downloadvoortgangstekst(qint64 ontvangen, qint64 totaal)
+{
+    return totaal > 0 ? QStringLiteral("Ratinglijst downloaden: %1 van %2 kB").arg(ontvangen / 1024).arg(totaal / 1024)
+                      : QStringLiteral("Ratinglijst downloaden: %1 kB").arg(ontvangen / 1024);
+}
+
+Meldingen Soortvraag(const Programmatoestand &toestand, const QString &pad)
 {
     const QChar vermoed = VermoedeRatingsoort(pad);
     if (vermoed.isNull() || vermoed == toestand.Ratingsoort)
-        return std::nullopt;
-    return Melding{QStringLiteral("Dit lijkt de lijst voor %1. Toch inlezen als %2?")
-                       .arg(Ratingsoortnaam(vermoed), Ratingsoortnaam(toestand.Ratingsoort)),
-                   {}};
+        return {};
+    Melding vraag{QStringLiteral("Dit lijkt de lijst voor %1. Toch inlezen als %2?")
+                      .arg(Ratingsoortnaam(vermoed), Ratingsoortnaam(toestand.Ratingsoort)),
+                  {}};
+    vraag.knoppen = {QStringLiteral("Toch inlezen"), QStringLiteral("Annuleren")};
+    return {vraag};
+}
+
+Stapuitkomst<QString> GesleepteLijst(const QStringList &paden)
+{
+    if (paden.size() > 1)
+        return {{},
+                {{QStringLiteral("Inlezen van ratinglijst mislukt"),
+                  QStringLiteral("Er zijn %1 bestanden op het venster gesleept; sleep één ratinglijst (een ZIP- of "
+                                 "CSV-bestand).")
+                      .arg(paden.size())}}};
+    if (paden.isEmpty())
+        return {};
+    return {paden.front(), {}};
 }
 
 Meldingen LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)

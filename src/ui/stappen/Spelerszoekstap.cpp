@@ -8,6 +8,7 @@
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
 #include "state/Programmatoestand.h"
+#include "text/Resultaat.h"
 
 #include <algorithm>
 
@@ -60,9 +61,20 @@ std::optional<Ratinggegevens> Vergeet(Opzoekverslag &verslag, const QString &naa
     return eigen;
 }
 
+QString Redentekst(Zoekreden reden)
+{
+    switch (reden) {
+    case Zoekreden::NietGevonden: return QStringLiteral("niet gevonden");
+    case Zoekreden::Meervoudig: return QStringLiteral("meer dan eens in de lijst");
+    case Zoekreden::Gekoppeld: return QStringLiteral("via een koppeling");
+    case Zoekreden::Gevonden: return QStringLiteral("gevonden");
+    }
+    return {};
+}
+
 } // namespace
 
-Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing)
+Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing)
 {
     const Opzoekverslag &verslag = plaatsing.verslag;
     const QSet<QString> nietGevonden = Verzameling(verslag.nietGevonden);
@@ -71,7 +83,7 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
 
     Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
     if (!lijst)
-        return lijst.fout();
+        return {{}, {{QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(lijst.reden())}}};
     Zoekopdracht opdracht;
     opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
 
@@ -109,7 +121,44 @@ Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, cons
             rij.gekozen = voorgekozen;
         opdracht.rijen.append(rij);
     }
-    return opdracht;
+    if (opdracht.rijen.isEmpty())
+        return {{}, {{QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden"), {}}}};
+    return {std::move(opdracht), {}};
+}
+
+QString Aantaltekst(qsizetype gevonden)
+{
+    if (gevonden == 0)
+        return QStringLiteral("geen regel gevonden");
+    if (gevonden == 1)
+        return QStringLiteral("1 regel");
+    if (gevonden > MaxZoekregels)
+        return QStringLiteral("meer dan %1 regels").arg(MaxZoekregels);
+    return QStringLiteral("%1 regels").arg(gevonden);
+}
+
+QString Kandidaattekst(const Kandidaat &kandidaat)
+{
+    const auto ofStreep = [](const QString &waarde) { return waarde.trimmed().isEmpty() ? u"-"_qs : waarde.trimmed(); };
+    return QStringLiteral("%1  %2  rating %3  geboren %4")
+        .arg(kandidaat.relatienummer, kandidaat.naam, ofStreep(kandidaat.rating), ofStreep(kandidaat.geboortejaar));
+}
+
+Zoekrijtekst ZoekrijtekstVan(const Zoekrij &rij)
+{
+    QString uitleg = Redentekst(rij.reden);
+    QString nietOnthouden;
+    if (const Resultaat<void> onthoudbaar = KeurOnthoudnaam(rij.naam); !onthoudbaar) {
+        uitleg += QStringLiteral("; niet te onthouden: ") + onthoudbaar.reden();
+        nietOnthouden = Zin(onthoudbaar.reden());
+    }
+    return {rij.naam + QStringLiteral("\n(") + uitleg + u')', nietOnthouden};
+}
+
+QString Geenzoekrijentekst()
+{
+    return QStringLiteral("Alle spelers zijn op hun naam in de ratinglijst gevonden; met \"Alle spelers tonen\" zet u "
+                          "er een op een andere regel.");
 }
 
 Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes)
@@ -176,6 +225,13 @@ QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel)
         regels.append(QStringLiteral("%1: %2 en %3").arg(d.nummer, namen.join(QStringLiteral(", ")), laatste));
     }
     return regels.join(u'\n');
+}
+
+QString Dubbelnummerwaarschuwing(const QList<Dubbelnummer> &dubbel)
+{
+    if (dubbel.isEmpty())
+        return {};
+    return QStringLiteral("Hetzelfde relatienummer bij meer dan één speler:\n") + Dubbelnummertekst(dubbel);
 }
 
 Meldingen Dubbelnummermeldingen(const Programmatoestand &toestand)

@@ -7,7 +7,6 @@
 #include "Ratingopzoeking.h"
 #include "ratinglist/Kandidaten.h"
 #include "ratinglist/Lijstzoeker.h"
-#include "text/Resultaat.h"
 
 #include <QHash>
 #include <QList>
@@ -53,11 +52,31 @@ struct Zoekopdracht
     std::shared_ptr<const Lijstzoeker> lijst;
 };
 
-// A row for every player of the last report, each with the line it now has
-// chosen: Gevonden for those found by name on one line. The list is read once,
-// for the candidates and the search fields; fails, saying why, when it cannot
-// be read to its end.
-Resultaat<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing);
+// "Spelers zoeken…": a row for every player of the last report, each with the
+// line it now has chosen: Gevonden for those found by name on one line. The
+// list is read once, for the candidates and the search fields. No dialog, and
+// the box that says why, when the list cannot be read to its end or the report
+// has no players.
+Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing);
+
+// Lines a search field offers at most: more than a list a director reads.
+inline constexpr qsizetype MaxZoekregels = 50;
+// What a search field found, beside it: "12 regels", "geen regel gevonden",
+// "meer dan 50 regels" for more than MaxZoekregels.
+QString Aantaltekst(qsizetype gevonden);
+// A line of the list as the dialog offers it: "7012345  Wit, Jan de  rating 1850  geboren 1970".
+QString Kandidaattekst(const Kandidaat &kandidaat);
+
+// What a row of the search dialog says of its player.
+struct Zoekrijtekst
+{
+    QString speler; // the name, and below it why the row is there: "De Wit, Jan\n(niet gevonden)"
+    QString nietOnthouden; // why the choice cannot be remembered, a sentence; empty when it can
+};
+Zoekrijtekst ZoekrijtekstVan(const Zoekrij &rij);
+
+// Where the dialog shows no row: every player was found on their name.
+QString Geenzoekrijentekst();
 
 // The line the director chose for a player (none: no line), and whether to remember that.
 struct Spelerskeuze
@@ -87,6 +106,8 @@ struct Dubbelnummer
 QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPerNummer);
 // "7012345: De Wit, Jan en Wit, Jan de", one line a number.
 QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel);
+// Below the search dialog's rows while players share a chosen number; empty when none do.
+QString Dubbelnummerwaarschuwing(const QList<Dubbelnummer> &dubbel);
 
 // After step 9 and after the dialog: a box when players of the report share a number.
 Meldingen Dubbelnummermeldingen(const Programmatoestand &toestand);

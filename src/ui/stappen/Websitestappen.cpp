@@ -82,7 +82,12 @@ QString Websitemapstart(const Programmatoestand &toestand)
     return toestand.WebsiteDir.isEmpty() ? DataMap(toestand.ProgramDir) : toestand.WebsiteDir;
 }
 
-Websitemapkeuze KiesWebsitemap(Programmatoestand &toestand, const QString &map)
+QString Uitpakvoortgangstekst(qint64 gedaan, qint64 totaal)
+{
+    return QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal);
+}
+
+Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, const QString &map)
 {
     toestand.WebsiteDir = map;
     if (map.isEmpty())
@@ -106,13 +111,13 @@ Websitemapkeuze KiesWebsitemap(Programmatoestand &toestand, const QString &map)
         entry.Rmax = gevonden.Rmax;
     }
 
-    Websitemapkeuze keuze;
+    Stapuitkomst<QList<Toernooikeuze>> keuze;
     if (scan.toernooienGeldig) {
         toestand.Ntoernooien = int(scan.toernooien.size());
         QList<Toernooikeuze> toernooien;
         for (const TToernooi &t : scan.toernooien)
             toernooien.append({t.Nr, t.Naam});
-        keuze.toernooien = toernooien;
+        keuze.waarde = toernooien;
     }
     if (scan.fout)
         keuze.meldingen.append({QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)});

@@ -9,8 +9,6 @@
 #include <QList>
 #include <QString>
 
-#include <optional>
-
 struct Programmatoestand;
 
 // Step 3, before the file dialog: empties ZIPnaam and WebsiteDir (also when
@@ -25,6 +23,9 @@ QString BeginZipkeuze(Programmatoestand &toestand);
 Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip,
                                  const Uitpakvoortgang &voortgang = {});
 
+// How far unpacking got, for its progress window: "Websitebestanden uitpakken: 3 van 40 bestanden".
+QString Uitpakvoortgangstekst(qint64 gedaan, qint64 totaal);
+
 // Step 4: the folder the dialog starts in.
 QString Websitemapstart(const Programmatoestand &toestand);
 
@@ -37,14 +38,7 @@ struct Toernooikeuze
     bool operator==(const Toernooikeuze &) const = default;
 };
 
-// What the window does after a folder choice.
-struct Websitemapkeuze
-{
-    // The tournaments to offer, with the round lists emptied; none: leave the lists as they are.
-    std::optional<QList<Toernooikeuze>> toernooien;
-    Meldingen meldingen;
-};
-
 // Step 4 with the chosen folder, empty when the choice was cancelled: scans it
 // into Bestandenlijst, Toernooienlijst and Ntoernooien as far as the scan gets.
-Websitemapkeuze KiesWebsitemap(Programmatoestand &toestand, const QString &map);
+// The tournaments to offer, with the round lists emptied; none: leave the lists as they are.
+Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, const QString &map);

@@ -3,6 +3,7 @@
 
 #include "Werkmapslot.h"
 
+#include "Herstel.h"
 #include "Werkmappen.h"
 #include "text/Bestandsfout.h"
 
@@ -60,4 +61,16 @@ Meldingen Onbewaaktmeldingen(const Werkmapslot &slot)
     return {{QStringLiteral("Deze map is niet beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
              slot.onbewaakt().join(u'\n')
                  + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")}};
+}
+
+Stapuitkomst<std::unique_ptr<Werkmapslot>> OpenWerkmap(const QString &programDir)
+{
+    Resultaat<std::unique_ptr<Werkmapslot>> slot = NeemWerkmapIn(programDir);
+    if (!slot)
+        return {{}, {{Zin(slot.reden()), {}}}};
+    Meldingen meldingen = Onbewaaktmeldingen(**slot);
+    // Only with the folder held: another program's work would look interrupted.
+    if ((*slot)->houdtProgrammamap())
+        meldingen += HerstelWerkmappen(programDir);
+    return {std::move(*slot), meldingen};
 }

@@ -55,3 +55,10 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
 
 // The box at start that says which folders are not guarded; nothing when all are.
 Meldingen Onbewaaktmeldingen(const Werkmapslot &slot);
+
+// The program's start in programDir, before the window: takes the folder
+// (NeemWerkmapIn) and, with programDir held, puts right what an earlier
+// program left (HerstelWerkmappen). No lock, and the box that says why, when
+// another program holds a folder; else the lock, with the boxes that say
+// which folders are not guarded and what was put right, in that order.
+Stapuitkomst<std::unique_ptr<Werkmapslot>> OpenWerkmap(const QString &programDir);
