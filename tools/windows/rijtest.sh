@@ -81,9 +81,12 @@ for map in LIJSTEN DATA; do [ -d "$werkmap/$map" ] || fout "de map $map ontbreek
 mkdir -p "$uitvoer"
 eval "$(xdotool getwindowgeometry --shell "$venster")"
 import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$uitvoer/venster-wine.png"
-xdotool key --window "$venster" ctrl+q
-wacht_tot 20 bash -c "! xdotool search --onlyvisible --name '^DORVAK-RATINGRAPPORTAGE' > /dev/null 2>&1" \
-  || fout "het venster sluit niet met Ctrl+Q"
+# Closed as Windows closes a program's window (WM_CLOSE): on a fresh Wine
+# prefix the X window behind it may already have been replaced, so keys sent
+# to it through X can miss.
+wine taskkill /im ratingrapportage.exe > /dev/null 2>&1 || fout "het venster kan niet worden gesloten"
+wacht_tot 20 bash -c "! pgrep -f 'Programs.DORVAK-RATINGRAPPORTAGE.ratingrapportage[.]exe' > /dev/null" \
+  || fout "het programma stopt niet als zijn venster gesloten wordt"
 
 echo "== --version"
 wine "$programmamap/ratingrapportage.exe" --version 2> /dev/null | tr -d '\r' | tee "$werk/versie.txt"
