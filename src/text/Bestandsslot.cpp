@@ -89,7 +89,25 @@ std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &u
         return nullptr;
     }
     uitkomst = Uitkomst::Genomen;
-    return std::unique_ptr<Bestandsslot>(new Bestandsslot(reinterpret_cast<std::intptr_t>(greep)));
+    return std::unique_ptr<Bestandsslot>(new Bestandsslot(reinterpret_cast<std::intptr_t>(greep), pad));
+}
+
+bool Bestandsslot::ligtOpZijnPad() const
+{
+    // The link or file at the path itself, never what a link points to.
+    const QString eigen = QDir::toNativeSeparators(m_pad);
+    const HANDLE pad = CreateFileW(reinterpret_cast<const wchar_t *>(eigen.utf16()), 0,
+                                   FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr, OPEN_EXISTING,
+                                   FILE_FLAG_OPEN_REPARSE_POINT | FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (pad == INVALID_HANDLE_VALUE)
+        return false;
+    BY_HANDLE_FILE_INFORMATION daar{};
+    BY_HANDLE_FILE_INFORMATION gehouden{};
+    const bool gelezen = GetFileInformationByHandle(pad, &daar)
+        && GetFileInformationByHandle(reinterpret_cast<HANDLE>(m_greep), &gehouden);
+    CloseHandle(pad);
+    return gelezen && daar.dwVolumeSerialNumber == gehouden.dwVolumeSerialNumber
+        && daar.nFileIndexHigh == gehouden.nFileIndexHigh && daar.nFileIndexLow == gehouden.nFileIndexLow;
 }
 
 Bestandsslot::~Bestandsslot()
@@ -134,7 +152,20 @@ std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &u
         return nullptr;
     }
     uitkomst = Uitkomst::Genomen;
-    return std::unique_ptr<Bestandsslot>(new Bestandsslot(fd));
+    return std::unique_ptr<Bestandsslot>(new Bestandsslot(fd, pad));
+}
+
+bool Bestandsslot::ligtOpZijnPad() const
+{
+    struct stat daar
+    {
+    };
+    struct stat gehouden
+    {
+    };
+    return ::lstat(QFile::encodeName(m_pad).constData(), &daar) == 0
+        && ::fstat(static_cast<int>(m_greep), &gehouden) == 0 && daar.st_dev == gehouden.st_dev
+        && daar.st_ino == gehouden.st_ino;
 }
 
 Bestandsslot::~Bestandsslot()

@@ -27,13 +27,20 @@ public:
     // a FIFO or a device is Onmogelijk, with reden saying so.
     static std::unique_ptr<Bestandsslot> Neem(const QString &pad, Uitkomst &uitkomst, QString &reden);
 
+    // Whether the file locked is still the one at its path: a lock file that
+    // was deleted or replaced (by hand, by an archive unpacked over it) no
+    // longer keeps a second program out, for that one locks the new file.
+    bool ligtOpZijnPad() const;
+
     ~Bestandsslot();
     Bestandsslot(const Bestandsslot &) = delete;
     Bestandsslot &operator=(const Bestandsslot &) = delete;
 
 private:
-    explicit Bestandsslot(std::intptr_t greep)
+    Bestandsslot(std::intptr_t greep, const QString &pad)
         : m_greep(greep)
+        , m_pad(pad)
     { }
     std::intptr_t m_greep; // the open file: a descriptor, or a Windows HANDLE
+    QString m_pad;
 };

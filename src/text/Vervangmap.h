@@ -9,6 +9,15 @@
 // The journal of a replacement (VervangAlle) in the work folder map.
 QString JournaalIn(const QString &map);
 
+// The mark of a work folder that this program made, inside it: by that, and
+// never by the shape of a name, the next start knows the folder is its own to
+// clear away. A director's folder that happens to be called "import-backup"
+// has none.
+QString WerkmapmerkIn(const QString &map);
+
+// Whether the folder at map carries the mark (a regular file, not a link).
+bool IsGemerkteWerkmap(const QString &map);
+
 // The work folder of one replacement: the new files are made in it and the
 // old ones wait in it. It goes with all in it when it goes out of scope,
 // unless a replacement left its journal in it, unfinished and not undone:
@@ -16,17 +25,20 @@ QString JournaalIn(const QString &map);
 class Vervangmap
 {
 public:
-    // sjabloon as for QTemporaryDir: "…/download-XXXXXX".
+    // sjabloon as for QTemporaryDir: "…/download-XXXXXX". The folder is made
+    // with its mark in it.
     explicit Vervangmap(const QString &sjabloon);
     ~Vervangmap();
     Vervangmap(const Vervangmap &) = delete;
     Vervangmap &operator=(const Vervangmap &) = delete;
 
-    bool isValid() const { return m_map.isValid(); }
+    // The folder and its mark stand.
+    bool isValid() const { return m_gemerkt; }
     QString path() const { return m_map.path(); }
     QString filePath(const QString &naam) const { return m_map.filePath(naam); }
     QString journaal() const { return JournaalIn(m_map.path()); }
 
 private:
     QTemporaryDir m_map;
+    bool m_gemerkt = false;
 };

@@ -13,6 +13,7 @@
 #include "stappen/Melding.h"
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Startstap.h"
+#include "stappen/Werkmapslot.h"
 
 #include <QCloseEvent>
 #include <QEvent>
@@ -119,6 +120,12 @@ void TForm1::Verbind()
 void TForm1::VoerUit(const std::function<void()> &handler)
 {
     try {
+        if (m_werkmapslot) {
+            const Meldingen bewaakt = BewaakWerkmap(*m_werkmapslot);
+            Toon(bewaakt);
+            if (std::any_of(bewaakt.begin(), bewaakt.end(), [](const Melding &m) { return m.fout; }))
+                return;
+        }
         handler();
     } catch (const std::exception &fout) {
         Toon({Onverwachtemelding(fout)});

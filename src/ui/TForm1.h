@@ -22,6 +22,7 @@ class QScrollArea;
 class Rapportpaneel;
 class Stappenkolom;
 class Toernooidatapaneel;
+class Werkmapslot;
 
 // The one window: the numbered steps down the left, and the guide, details and
 // report panels over the area to their right. Each handler hands its step to
@@ -51,6 +52,10 @@ public:
     void MeldBijStart(const Meldingen &meldingen) { m_startmeldingen += meldingen; }
     // Where the rating lists are fetched from; the program keeps the defaults.
     void ZetDownloadinstellingen(const Downloadinstellingen &instellingen) { m_downloadinstellingen = instellingen; }
+
+    // The locks on the working folders that this run holds: each step first
+    // makes sure they still keep a second program out (BewaakWerkmap).
+    void BewaakWerkmapMet(Werkmapslot *slot) { m_werkmapslot = slot; }
 
     // Takes a file named on the command line as a file dropped on the window.
     void OpenBestanden(const QStringList &paden);
@@ -123,6 +128,7 @@ private:
     QStringList m_gemeld; // explanations that are shown once in a run
     Meldingen m_startmeldingen; // shown once the window is up
     Plaatsing m_plaatsing; // the last report's players to place by hand
+    Werkmapslot *m_werkmapslot = nullptr;
 
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it
     bool m_geplaatst = false; // placed on its screen at the first show

@@ -91,6 +91,7 @@ int main(int argc, char *argv[])
         return 1;
     }
     TForm1 Form1(map, StandaardInstellingenbestand());
+    Form1.BewaakWerkmapMet(slot.waarde->get());
     Form1.MeldBijStart(slot.meldingen);
     Form1.show();
     // After what the start has to say, which the first show has put in line.

@@ -12,6 +12,7 @@
 #include "state/Programmatoestand.h"
 #include "text/Bestandsvervanging.h"
 #include "text/Verplaatsing.h"
+#include "text/Vervangmap.h"
 #include "text/Vervangjournaal.h"
 #include "ui/stappen/Herstel.h"
 #include "ui/stappen/Websitestappen.h"
@@ -334,50 +335,79 @@ private Q_SLOTS:
         QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen());
     }
 
-    // The leftovers of work folders and of QSaveFile go; names that merely
-    // look like them, links, and anything below the top stay.
-    void restjes()
+    // A start clears away only the work folders that carry the program's mark,
+    // and says so; whatever merely has the shape of one of its names is the
+    // director's and stays: a backup beside the report, a list kept aside, a
+    // folder called like a work folder, a link.
+    void opruimen_data()
+    {
+        QTest::addColumn<QString>("pad"); // a folder ends in "/" and gets a file in it
+        QTest::addColumn<bool>("gemerkt"); // the folder carries the work folder's mark
+        QTest::addColumn<QString>("onderwerp"); // what the start says it cleared away; empty: it stays, unsaid
+        for (const char *naam : {"DATA/Rapport.txt.backup", "DATA/Rapport.txt.bewaar", "DATA/Rapport.txt.AbCdEf",
+                                 "LIJSTEN/KOPPELINGEN.csv.backup", "LIJSTEN/KLASSIEK.csv.oudste",
+                                 "LIJSTEN/KLASSIEK.zip.Origin", "LIJSTEN/RAPID.csv.vorige", "LIJSTEN/import-backup/",
+                                 "LIJSTEN/download-vorige/", "DATA/.uitpakken-AbCdEf/", ".DATA-uitpakken-AbCdEf/"})
+            QTest::newRow(naam) << QString::fromLatin1(naam) << false << QString();
+        // The mark counts only in a folder of a work folder's name, in its own place.
+        QTest::newRow("marked, another name") << u"LIJSTEN/download-AbCdEfG/"_qs << true << QString();
+        QTest::newRow("marked, in the wrong folder") << u"DATA/download-AbCdEf/"_qs << true << QString();
+        QTest::newRow("marked unpacking") << u"DATA/.uitpakken-AbCdEf/"_qs << true << u"Een onderbroken uitpakactie"_qs;
+        QTest::newRow("marked download") << u"LIJSTEN/download-vorige/"_qs << true
+                                         << u"Een onderbroken download van een ratinglijst"_qs;
+        QTest::newRow("marked import") << u"LIJSTEN/import-QwErTy/"_qs << true
+                                       << u"Het onderbroken inlezen van een ratinglijst"_qs;
+    }
+    void opruimen()
+    {
+        QFETCH(QString, pad);
+        QFETCH(bool, gemerkt);
+        QFETCH(QString, onderwerp);
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), OudePaginas));
+        HULP(Maak(programma.path(), {{pad.endsWith(u'/') ? pad + u"oud/1"_qs : pad, "van de directeur"}}));
+        if (gemerkt)
+            HULP(Maak(programma.path(), {{pad + u".ratingrapportage-werkmap"_qs, "merk"}}));
+        const Mapinhoud vooraf = InhoudVan(programma.path());
+
+        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        if (onderwerp.isEmpty()) {
+            QCOMPARE(meldingen, Meldingen());
+            QCOMPARE(InhoudVan(programma.path()), vooraf);
+            return;
+        }
+        QCOMPARE(meldingen,
+                 (Meldingen{{QStringLiteral("%1 is opgeruimd: er was nog niets vervangen, en de werkmap \"%2\" is "
+                                            "verwijderd.")
+                                 .arg(onderwerp, QDir::toNativeSeparators(programma.filePath(pad.chopped(1)))),
+                             {}}}));
+        Mapinhoud na = vooraf;
+        na.removeIf([&pad](const auto &paar) { return paar.key().startsWith(pad); });
+        QCOMPARE(InhoudVan(programma.path()), na);
+        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen()); // said once
+    }
+
+    // A link named like a work folder is not ours, even to a marked folder:
+    // neither it nor what it points to goes.
+    void koppelingNaarGemerkteMap()
     {
         ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
-        const Mapinhoud blijft{
-            {u"DATA/Rapport.txt"_qs, "rapport"},
-            {u"DATA/Rapport.txt.bak"_qs, "x"},
-            {u"DATA/Rapport.txt.AbCdE1"_qs, "x"},
-            {u"DATA/Rapport.txt.AbCdEfG"_qs, "x"},
-            {u"DATA/rapport.txt.AbCdEf"_qs, "x"},
-            {u"DATA/C1Index.htm.AbCdEf"_qs, "x"},
-            {u"DATA/sub/Rapport.txt.AbCdEf"_qs, "x"},
-            {u"DATA/.uitpakken-AbCdE/x.htm"_qs, "x"},
-            {u"DATA/.uitpakken-AbCdEf.htm"_qs, "x"},
-            {u"LIJSTEN/ANDER.csv.AbCdEf"_qs, "x"},
-            {u"LIJSTEN/FIDE.csv.AbCdEf"_qs, "x"},
-            {u"LIJSTEN/download-AbCdEf.txt"_qs, "x"},
-            {u"LIJSTEN/download-abc/x"_qs, "x"},
-            {u"LIJSTEN/import-XyZabc"_qs, "a file: only folders go"},
-            {u"buiten/x"_qs, "x"},
-            {u".LIJSTEN-uitpakken-AbCdEf/x"_qs, "x"},
-        };
-        // A file, or a folder with something in it.
-        const QStringList weg{
-            u"DATA/Rapport.txt.AbCdEf"_qs,  u"DATA/.uitpakken-AbCdEf/"_qs, u"LIJSTEN/KLASSIEK.csv.AbCdEf"_qs,
-            u"LIJSTEN/RAPID.zip.zzzZZZ"_qs, u"LIJSTEN/SNEL.csv.QwErTy"_qs, u"LIJSTEN/KOPPELINGEN.csv.AbCdEf"_qs,
-            u"LIJSTEN/download-AbCdEf/"_qs, u"LIJSTEN/import-QwErTy/"_qs,  u".DATA-uitpakken-AbCdEf/"_qs};
-        Mapinhoud alles = blijft;
-        for (const QString &pad : weg)
-            alles.insert(pad.endsWith(u'/') ? pad + u"oud/1"_qs : pad, "x");
         QTemporaryDir programma;
-        HULP(Maak(programma.path(), alles));
-        // A link named like a work folder is not ours: neither it nor what it points to goes.
+        HULP(Maak(programma.path(), OudeLijsten));
+        HULP(Maak(programma.path(), {{u"buiten/x"_qs, "x"}, {u"buiten/.ratingrapportage-werkmap"_qs, "merk"}}));
         QVERIFY(QFile::link(programma.filePath(u"buiten"_qs), programma.filePath(u"LIJSTEN/download-LnKlnK"_qs)));
-        Mapinhoud na = InhoudVan(programma.path());
-        na.removeIf([&weg](const auto &paar) {
-            return std::any_of(weg.cbegin(), weg.cend(), [&paar](const QString &pad) {
-                return paar.key() == pad || (pad.endsWith(u'/') && paar.key().startsWith(pad));
-            });
-        });
-
+        const Mapinhoud vooraf = InhoudVan(programma.path());
         QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen());
-        QCOMPARE(InhoudVan(programma.path()), na);
+        QCOMPARE(InhoudVan(programma.path()), vooraf);
+    }
+
+    // Every work folder the program makes carries the mark from its first moment.
+    void werkmapIsGemerkt()
+    {
+        QTemporaryDir map;
+        const Vervangmap werkmap(map.filePath(u"download-XXXXXX"_qs));
+        QVERIFY(werkmap.isValid());
+        QVERIFY(IsGemerkteWerkmap(werkmap.path()));
     }
 };
 

@@ -57,6 +57,11 @@ private Q_SLOTS:
             << Testlid{u"rapport.TXT/sub/x.htm"_qs, "pagina"} << Mapinhoud{};
         QTest::newRow("a folder entry of the report's name, no report yet")
             << Testlid{u"Rapport.txt/"_qs, {}, Testlid::Map} << Mapinhoud{};
+        // The lock file that keeps a second program out of DATA.
+        QTest::newRow("the lock file") << Testlid{u".ratingrapportage.lock"_qs, "nieuw"}
+                                       << Mapinhoud{{u".ratingrapportage.lock"_qs, {}}};
+        QTest::newRow("a page below a folder of the lock file's name")
+            << Testlid{u".RatingRapportage.LOCK/x.htm"_qs, "pagina"} << Mapinhoud{};
     }
     void rapportBlijft()
     {
@@ -97,6 +102,40 @@ private Q_SLOTS:
                              "opgeslagen rapport in de map DATA vervangen; dat rapport is onveranderd gebleven."_qs}}));
         QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)),
                  (Mapinhoud{{u"Rapport.txt"_qs, "mijn rapport"}, {u"C1Index.htm"_qs, "index"}}));
+    }
+
+    // Step 3 never unpacks into a DATA that is, through a link, LIJSTEN or the
+    // program's folder, or holds one of them: the archive's members would
+    // replace the lists and the links unchecked.
+    void datamapIsGeenLijstenmap_data()
+    {
+        QTest::addColumn<QString>("doel"); // where DATA points, below the program's folder
+        QTest::addColumn<QString>("bevat"); // the folder named in the reason
+        QTest::newRow("DATA is LIJSTEN") << u"LIJSTEN"_qs << u"LIJSTEN"_qs;
+        QTest::newRow("DATA is the program's folder") << u"."_qs << u"LIJSTEN"_qs;
+    }
+    void datamapIsGeenLijstenmap()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QFETCH(QString, doel);
+        QFETCH(QString, bevat);
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "lijst"}, {u"LIJSTEN/KOPPELINGEN.csv"_qs, "k"}}));
+        QVERIFY(QFile::link(QDir(programma.path()).absoluteFilePath(doel), programma.filePath(u"DATA"_qs)));
+        HULP(Maak(programma.path(),
+                  {{u"paginas.zip"_qs,
+                    Zipbytes({{u"KLASSIEK.csv"_qs, "vervangen"}, {u"LIJSTEN/KOPPELINGEN.csv"_qs, "vervangen"}})}}));
+        const Mapinhoud vooraf = InhoudVan(programma.filePath(u"LIJSTEN"_qs));
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+
+        const Meldingen meldingen = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
+        QCOMPARE(meldingen.size(), 1);
+        QCOMPARE(meldingen[0].tekst, u"De websitebestanden zijn niet uitgepakt"_qs);
+        const QString lijsten = QFileInfo(programma.filePath(bevat)).canonicalFilePath();
+        QVERIFY2(meldingen[0].toelichting.contains(u"is de map LIJSTEN (\""_qs + QDir::toNativeSeparators(lijsten)),
+                 qPrintable(meldingen[0].toelichting));
+        QCOMPARE(InhoudVan(programma.filePath(u"LIJSTEN"_qs)), vooraf);
     }
 
     // An archive with bytes before its first member, as a self-extracting

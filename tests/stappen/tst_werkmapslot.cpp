@@ -5,7 +5,10 @@
 
 #include "Hulp.h"
 #include "Schijfgrenzen.h"
+#include "Testarchief.h"
 #include "Testbestanden.h"
+#include "state/Programmatoestand.h"
+#include "ui/stappen/Websitestappen.h"
 #include "ui/stappen/Werkmapslot.h"
 
 #include <QDir>
@@ -69,7 +72,10 @@ private Q_SLOTS:
     void openWerkmap()
     {
         QTemporaryDir map;
-        const Mapinhoud achtergelaten{{u"DATA/"_qs, {}}, {u"DATA/Rapport.txt.AbCdEf"_qs, "half"}, {u"LIJSTEN/"_qs, {}}};
+        const QString werkmap = u"LIJSTEN/download-AbCdEf"_qs;
+        const Mapinhoud achtergelaten{{u"DATA/"_qs, {}},
+                                      {werkmap + u"/KLASSIEK.zip"_qs, "half"},
+                                      {werkmap + u"/.ratingrapportage-werkmap"_qs, "merk"}};
         HULP(Maak(map.path(), achtergelaten));
         auto ander = NeemWerkmapIn(map.path());
         QVERIFY(ander && *ander);
@@ -77,13 +83,114 @@ private Q_SLOTS:
         const Stapuitkomst<std::unique_ptr<Werkmapslot>> bezet = OpenWerkmap(map.path());
         QVERIFY(!bezet.waarde);
         QCOMPARE(bezet.meldingen, (Meldingen{{AlGeopend + u'.', {}}}));
-        QVERIFY(QFileInfo::exists(map.filePath(u"DATA/Rapport.txt.AbCdEf"_qs)));
+        QVERIFY(QFileInfo::exists(map.filePath(werkmap)));
 
         ander->reset();
         const Stapuitkomst<std::unique_ptr<Werkmapslot>> vrij = OpenWerkmap(map.path());
         QVERIFY(vrij.waarde && *vrij.waarde && (*vrij.waarde)->houdtProgrammamap());
-        QCOMPARE(vrij.meldingen, Meldingen());
-        QVERIFY(!QFileInfo::exists(map.filePath(u"DATA/Rapport.txt.AbCdEf"_qs)));
+        QCOMPARE(vrij.meldingen.size(), 1);
+        QVERIFY2(vrij.meldingen.front().tekst.startsWith(u"Een onderbroken download van een ratinglijst is opgeruimd"_qs),
+                 qPrintable(vrij.meldingen.front().tekst));
+        QVERIFY(!QFileInfo::exists(map.filePath(werkmap)));
+    }
+
+    // The first start in a new folder makes DATA and LIJSTEN and locks them
+    // at once: a program in another folder whose DATA or LIJSTEN links to
+    // them is refused for as long as the first one runs.
+    void eersteStartBewaaktWerkmappen_data()
+    {
+        QTest::addColumn<QString>("werkmap");
+        QTest::newRow("DATA") << u"DATA"_qs;
+        QTest::newRow("LIJSTEN") << u"LIJSTEN"_qs;
+    }
+    void eersteStartBewaaktWerkmappen()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QFETCH(QString, werkmap);
+        QTemporaryDir werk;
+        const QString a = werk.filePath(u"a"_qs);
+        const QString b = werk.filePath(u"b"_qs);
+        QVERIFY(QDir().mkdir(a));
+        QVERIFY(QDir().mkdir(b));
+        const Stapuitkomst<std::unique_ptr<Werkmapslot>> eerste = OpenWerkmap(a);
+        QVERIFY(eerste.waarde && *eerste.waarde);
+        QVERIFY(QFileInfo(a + u'/' + werkmap).isDir());
+        QVERIFY(QFile::link(a + u'/' + werkmap, b + u'/' + werkmap));
+
+        QVERIFY2(NeemWerkmapIn(b).reden().startsWith(u"DORVAK-RATINGRAPPORTAGE is al geopend in een andere map"_qs),
+                 qPrintable(NeemWerkmapIn(b).reden()));
+    }
+
+    // A lock file deleted or replaced while the program runs keeps nobody
+    // out; before each step the program locks the folder anew. A second
+    // program that came first in the meantime stops the step, with why.
+    void slotbestandWeg_data()
+    {
+        QTest::addColumn<QString>("hoe");
+        QTest::newRow("deleted by hand") << u"verwijderd"_qs;
+        QTest::newRow("replaced by another file") << u"vervangen"_qs;
+        QTest::newRow("deleted, and another program came first") << u"ander"_qs;
+    }
+    void slotbestandWeg()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QFETCH(QString, hoe);
+        QTemporaryDir werk;
+        const QString a = werk.filePath(u"a"_qs);
+        const QString b = werk.filePath(u"b"_qs);
+        QVERIFY(QDir().mkdir(a));
+        QVERIFY(QDir().mkdir(b));
+        const auto slot = NeemWerkmapIn(a);
+        QVERIFY(slot && *slot);
+        QVERIFY(QFile::link(a + u"/DATA"_qs, b + u"/DATA"_qs));
+        const QString slotbestand = Werkmapslotpad(QFileInfo(a + u"/DATA"_qs).canonicalFilePath());
+        QVERIFY(QFile::remove(slotbestand));
+        if (hoe == u"vervangen")
+            HULP(Maak(QFileInfo(slotbestand).path(), {{QFileInfo(slotbestand).fileName(), "anders"}}));
+        std::optional<Resultaat<std::unique_ptr<Werkmapslot>>> ander;
+        if (hoe == u"ander") {
+            ander.emplace(NeemWerkmapIn(b));
+            QVERIFY(*ander && **ander);
+        }
+
+        const Meldingen meldingen = BewaakWerkmap(**slot);
+        if (hoe == u"ander") {
+            QCOMPARE(meldingen.size(), 1);
+            QCOMPARE(meldingen.front().tekst, u"Deze stap is niet uitgevoerd"_qs);
+            QVERIFY(meldingen.front().fout);
+            QVERIFY2(meldingen.front().toelichting.startsWith(
+                         u"DORVAK-RATINGRAPPORTAGE is intussen ook geopend in de map \""_qs
+                         + QDir::toNativeSeparators(QFileInfo(slotbestand).path())),
+                     qPrintable(meldingen.front().toelichting));
+            return;
+        }
+        QCOMPARE(meldingen, Meldingen());
+        QVERIFY2(NeemWerkmapIn(b).reden().startsWith(u"DORVAK-RATINGRAPPORTAGE is al geopend in een andere map"_qs),
+                 qPrintable(NeemWerkmapIn(b).reden()));
+    }
+
+    // Step 3 leaves a member named like the lock file out, so the lock file
+    // in DATA stays the one locked.
+    void uitpakkenLaatSlotStaan()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QTemporaryDir werk;
+        const QString a = werk.filePath(u"a"_qs);
+        const QString b = werk.filePath(u"b"_qs);
+        QVERIFY(QDir().mkdir(a));
+        QVERIFY(QDir().mkdir(b));
+        const auto slot = NeemWerkmapIn(a);
+        QVERIFY(slot && *slot);
+        QVERIFY(QFile::link(a + u"/DATA"_qs, b + u"/DATA"_qs));
+        HULP(Maak(a, {{u"paginas.zip"_qs,
+                       Zipbytes({{u".ratingrapportage.lock"_qs, "van buiten"}, {u"C1Index.htm"_qs, "index"}})}}));
+        Programmatoestand t;
+        t.ProgramDir = a;
+
+        const Meldingen meldingen = PakWebsitebestandenUit(t, a + u"/paginas.zip"_qs);
+        QCOMPARE(meldingen.value(0).tekst, u"De websitebestanden zijn uitgepakt, behalve .ratingrapportage.lock"_qs);
+        QVERIFY2(NeemWerkmapIn(b).reden().startsWith(u"DORVAK-RATINGRAPPORTAGE is al geopend in een andere map"_qs),
+                 qPrintable(NeemWerkmapIn(b).reden()));
     }
 
     // A program killed while it held the folder leaves its lock file behind;

@@ -4,9 +4,7 @@
 #include "Herstel.h"
 
 #include "Werkmappen.h"
-#include "ratinglist/Lijstarchief.h"
 #include "ratinglist/Lijstimport.h"
-#include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratinglijstdownload.h"
 #include "ratinglist/Zipuitpakker.h"
 #include "text/Bestandsfout.h"
@@ -16,7 +14,6 @@
 #include "text/Vervangmap.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 namespace {
@@ -38,9 +35,6 @@ constexpr Werk Download{Downloadmapvoorvoegsel, u"Een onderbroken download van e
                         u"de nieuwe lijst staat op zijn plaats"};
 constexpr Werk Import{Importmapvoorvoegsel, u"Het onderbroken inlezen van een ratinglijst", VorigeLijst,
                       u"de nieuwe lijst staat op zijn plaats"};
-
-// What an earlier version left beside DATA: it had no journal to go by.
-constexpr QStringView OudeUitpakmap = u".DATA-uitpakken-";
 
 QFileInfoList Inhoud(const QString &map, QDir::Filters soort)
 {
@@ -93,81 +87,64 @@ QString Geweigerd(const QStringList &regels)
 void HerstelWerk(const QString &map, const Werk &werk, QStringList &zinnen)
 {
     for (const QFileInfo &info : Inhoud(map, QDir::Dirs)) {
+        // The name's shape only narrows the search: a folder is ours by its mark
+        // or, for one an earlier version left, by its journal.
         if (!IsTijdelijkeNaam(info.fileName(), werk.voorvoegsel))
             continue;
         const QString journaal = JournaalIn(info.filePath());
-        if (Bestaat(journaal)) {
-            const Resultaat<Herstelverslag> verslag = HerstelVervanging(journaal);
-            if (!verslag) {
-                zinnen.append(QStringLiteral("%1 kon niet worden afgerond: %2. De bestanden ervan staan nog in %3; de "
-                                             "volgende start probeert het opnieuw.")
-                                  .arg(werk.onderwerp, verslag.reden(), Padtekst(info.filePath())));
-                continue;
-            }
-            if (verslag->afloop == Herstelafloop::Geweigerd) {
-                zinnen.append(QStringLiteral("%1 kon niet worden afgerond: %2; er is niets aan gedaan. %3")
-                                  .arg(werk.onderwerp, verslag->reden, Opzijzin(info)));
-                continue;
-            }
-            const bool terug = verslag->afloop == Herstelafloop::Teruggedraaid;
-            const QStringView gedaan = terug ? u"teruggedraaid" : u"afgemaakt";
-            if (!verslag->geweigerd.isEmpty()) {
-                // The rest was done; what the refused entries name, in the work folder or elsewhere, stays as it is.
-                const qsizetype aantal = verslag->geweigerd.size();
-                zinnen.append(QStringLiteral("%1 is %2, maar niet helemaal: %3 niet uitgevoerd (%4). %5")
-                                  .arg(werk.onderwerp, gedaan,
-                                       aantal == 1 ? QStringLiteral("1 regel van het logboek is")
-                                                   : QStringLiteral("%1 regels van het logboek zijn").arg(aantal),
-                                       Geweigerd(verslag->geweigerd), Opzijzin(info)));
-                continue;
-            }
-            zinnen.append(QStringLiteral("%1 is %2; %3.").arg(werk.onderwerp, gedaan, terug ? werk.terug : werk.klaar));
+        const QFileInfo journaalinfo(journaal);
+        const bool gemerkt = IsGemerkteWerkmap(info.filePath());
+        if (!gemerkt && !(journaalinfo.isFile() && !journaalinfo.isSymLink()))
+            continue;
+        if (!Bestaat(journaal)) {
+            // Stopped before anything moved: only the work folder itself is left.
+            if (QDir(info.filePath()).removeRecursively())
+                zinnen.append(QStringLiteral("%1 is opgeruimd: er was nog niets vervangen, en de werkmap %2 is "
+                                             "verwijderd.")
+                                  .arg(werk.onderwerp, Padtekst(info.filePath())));
+            else
+                zinnen.append(QStringLiteral("%1 liet de werkmap %2 achter; die kon niet worden verwijderd. Er was "
+                                             "nog niets vervangen.")
+                                  .arg(werk.onderwerp, Padtekst(info.filePath())));
+            continue;
         }
+        const Resultaat<Herstelverslag> verslag = HerstelVervanging(journaal);
+        if (!verslag) {
+            zinnen.append(QStringLiteral("%1 kon niet worden afgerond: %2. De bestanden ervan staan nog in %3; de "
+                                         "volgende start probeert het opnieuw.")
+                              .arg(werk.onderwerp, verslag.reden(), Padtekst(info.filePath())));
+            continue;
+        }
+        if (verslag->afloop == Herstelafloop::Geweigerd) {
+            zinnen.append(QStringLiteral("%1 kon niet worden afgerond: %2; er is niets aan gedaan. %3")
+                              .arg(werk.onderwerp, verslag->reden, Opzijzin(info)));
+            continue;
+        }
+        const bool terug = verslag->afloop == Herstelafloop::Teruggedraaid;
+        const QStringView gedaan = terug ? u"teruggedraaid" : u"afgemaakt";
+        if (!verslag->geweigerd.isEmpty()) {
+            // The rest was done; what the refused entries name, in the work folder or elsewhere, stays as it is.
+            const qsizetype aantal = verslag->geweigerd.size();
+            zinnen.append(QStringLiteral("%1 is %2, maar niet helemaal: %3 niet uitgevoerd (%4). %5")
+                              .arg(werk.onderwerp, gedaan,
+                                   aantal == 1 ? QStringLiteral("1 regel van het logboek is")
+                                               : QStringLiteral("%1 regels van het logboek zijn").arg(aantal),
+                                   Geweigerd(verslag->geweigerd), Opzijzin(info)));
+            continue;
+        }
+        zinnen.append(QStringLiteral("%1 is %2; %3.").arg(werk.onderwerp, gedaan, terug ? werk.terug : werk.klaar));
         QDir(info.filePath()).removeRecursively();
     }
-}
-
-void RuimMappenOp(const QString &map, QStringView voorvoegsel)
-{
-    for (const QFileInfo &info : Inhoud(map, QDir::Dirs)) {
-        if (IsTijdelijkeNaam(info.fileName(), voorvoegsel))
-            QDir(info.filePath()).removeRecursively();
-    }
-}
-
-// QSaveFile's temporary files of the files named namen in map.
-void RuimSaveFilesOp(const QString &map, const QStringList &namen)
-{
-    for (const QFileInfo &info : Inhoud(map, QDir::Files)) {
-        for (const QString &naam : namen) {
-            if (IsTijdelijkeNaam(info.fileName(), naam + u'.'))
-                QFile::remove(info.filePath());
-        }
-    }
-}
-
-// The files in LIJSTEN that the program writes whole (AtomischBestand).
-QStringList Lijstbestanden(const QString &programDir)
-{
-    QStringList namen{QFileInfo(KoppelingenPad(programDir)).fileName()};
-    for (const QChar soort : {u'K', u'R', u'S'})
-        namen << RatinglijstBestandsnaam(soort) << RatinglijstArchiefnaam(soort);
-    return namen;
 }
 
 } // namespace
 
 Meldingen HerstelWerkmappen(const QString &programDir)
 {
-    const QString data = DataMap(programDir);
-    const QString lijsten = LijstenMap(programDir);
     QStringList zinnen;
-    HerstelWerk(data, Uitpakken, zinnen);
-    HerstelWerk(lijsten, Download, zinnen);
-    HerstelWerk(lijsten, Import, zinnen);
-    RuimMappenOp(programDir, OudeUitpakmap);
-    RuimSaveFilesOp(data, {QFileInfo(RapportPad(programDir)).fileName()});
-    RuimSaveFilesOp(lijsten, Lijstbestanden(programDir));
+    HerstelWerk(DataMap(programDir), Uitpakken, zinnen);
+    HerstelWerk(LijstenMap(programDir), Download, zinnen);
+    HerstelWerk(LijstenMap(programDir), Import, zinnen);
     if (zinnen.isEmpty())
         return {};
     if (zinnen.size() == 1)

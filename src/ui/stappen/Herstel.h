@@ -8,21 +8,20 @@
 #include <QString>
 
 // At start, with the folder held (NeemWerkmapIn), puts right what a crash or
-// a kill left in the working folders below programDir:
-// - an unpacking (DATA/.uitpakken-…), download (LIJSTEN/download-…) or import
-//   (LIJSTEN/import-…) that died while moving files into place is finished
-//   when every new file stood in place already, and undone otherwise, from
-//   the journal in its work folder (HerstelVervanging);
-// - the work folders themselves go, and so do those of earlier versions
-//   (.DATA-uitpakken-… beside DATA) and the temporary files QSaveFile leaves
-//   of the report, the lists and the links ("Rapport.txt.AbCdEf").
-// Only those names, with exactly QTemporaryDir's and QSaveFile's six letters,
-// and only real files and folders, not links; nothing else is touched. A work
-// folder whose replacement cannot be put right stays, with the old files in it.
-// A work folder whose journal is refused (not a regular file, too large,
-// unreadable), or names entries outside the working folder or through a link,
-// is moved aside once to a visible name ("uitpakken-AbCdEf-niet-hersteld"),
-// so that the next start is clean and nothing in it is lost.
-// Returns the one box that says, a sentence for each, what replacements it
-// put right or could not; nothing when there was none.
+// a kill left in the working folders below programDir: an unpacking
+// (DATA/.uitpakken-…), download (LIJSTEN/download-…) or import
+// (LIJSTEN/import-…) that died while moving files into place is finished when
+// every new file stood in place already, and undone otherwise, from the
+// journal in its work folder (HerstelVervanging); then the work folder goes.
+// A work folder is taken for the program's own only by the mark inside it
+// (Vervangmap) or, for one an earlier version left, by its journal; a folder
+// or file that merely has the shape of such a name is the director's and
+// stays, and so does anything that is a link. A work folder whose replacement
+// cannot be put right stays, with the old files in it. A work folder whose
+// journal is refused (not a regular file, too large, unreadable), or names
+// entries outside the working folder or through a link, is moved aside once
+// to a visible name ("uitpakken-AbCdEf-niet-hersteld"), so that the next start
+// is clean and nothing in it is lost.
+// Returns the one box that says, a sentence for each, what it put right,
+// could not put right, or removed; nothing when there was none.
 Meldingen HerstelWerkmappen(const QString &programDir);

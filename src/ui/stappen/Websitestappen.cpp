@@ -4,6 +4,7 @@
 #include "Websitestappen.h"
 
 #include "Werkmappen.h"
+#include "Werkmapslot.h"
 #include "ratinglist/Zipuitpakker.h"
 #include "state/Programmatoestand.h"
 #include "text/Tekst.h"
@@ -21,16 +22,47 @@ QString BeginZipkeuze(Programmatoestand &toestand)
     return DataMap(toestand.ProgramDir);
 }
 
+namespace {
+
+// Why members of these names were left out: what they would have replaced.
+QString Behoudenreden(const QStringList &overgeslagen, const QString &slot)
+{
+    const qsizetype sloten = std::count_if(overgeslagen.begin(), overgeslagen.end(), [&slot](const QString &naam) {
+        return naam.section(u'/', 0, 0).compare(slot, Qt::CaseInsensitive) == 0;
+    });
+    const bool een = overgeslagen.size() == 1;
+    const QString naam = een ? QStringLiteral("Een bestand met die naam zou") : QStringLiteral("Bestanden met die namen zouden");
+    if (sloten == 0)
+        return QStringLiteral("%1 het opgeslagen rapport in de map DATA vervangen; dat rapport is onveranderd gebleven.")
+            .arg(naam);
+    if (sloten == overgeslagen.size())
+        return QStringLiteral("%1 het vergrendelbestand van de map DATA vervangen, dat een tweede "
+                              "DORVAK-RATINGRAPPORTAGE in deze map tegenhoudt; dat is onveranderd gebleven.")
+            .arg(naam);
+    return QStringLiteral("%1 het opgeslagen rapport of het vergrendelbestand van de map DATA vervangen; die zijn "
+                          "onveranderd gebleven.")
+        .arg(naam);
+}
+
+} // namespace
+
 Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip, const Uitpakvoortgang &voortgang)
 {
     toestand.ZIPnaam = zip;
+    if (const Resultaat<void> uitpakmap = KeurUitpakmap(toestand.ProgramDir); !uitpakmap)
+        return {{QStringLiteral("De websitebestanden zijn niet uitgepakt"), Zin(uitpakmap.reden())}};
     const QString rapport = QFileInfo(RapportPad(toestand.ProgramDir)).fileName();
-    // A folder of that name would stand in the report's way as much as a file.
-    const auto nietHetRapport = [&rapport](const QStringList &stappen, bool) {
-        return stappen.isEmpty() || stappen.front().compare(rapport, Qt::CaseInsensitive) != 0;
+    // The lock that keeps a second program out of DATA: a member of its name
+    // would put an unlocked file in its place.
+    const QString slot = QFileInfo(Werkmapslotpad(DataMap(toestand.ProgramDir))).fileName();
+    // A folder of either name would stand in their way as much as a file.
+    const auto behouden = [&rapport, &slot](const QStringList &stappen, bool) {
+        return stappen.isEmpty()
+            || (stappen.front().compare(rapport, Qt::CaseInsensitive) != 0
+                && stappen.front().compare(slot, Qt::CaseInsensitive) != 0);
     };
     const Resultaat<Uitgepakt> uitgepakt =
-        UnzipFile(toestand.ZIPnaam, DataMap(toestand.ProgramDir), Websitegrenzen, nietHetRapport, voortgang);
+        UnzipFile(toestand.ZIPnaam, DataMap(toestand.ProgramDir), Websitegrenzen, behouden, voortgang);
     if (!uitgepakt && uitgepakt.fout() == UitpakkenAfgebroken())
         return {
             {QStringLiteral("Het uitpakken is afgebroken"), QStringLiteral("De map DATA is onveranderd gebleven.")}};
@@ -39,8 +71,7 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
     const QStringList &overgeslagen = uitgepakt->overgeslagen;
     if (overgeslagen.size() == 1)
         return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(Ingekort(overgeslagen.front())),
-                 QStringLiteral("Een bestand met die naam zou het opgeslagen rapport in de map DATA vervangen; "
-                                "dat rapport is onveranderd gebleven.")}};
+                 Behoudenreden(overgeslagen, slot)}};
     if (overgeslagen.size() > 1) {
         // Every one of them: the director may look for each in the archive.
         constexpr qsizetype MaxGenoemd = 20;
@@ -50,9 +81,7 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
         if (overgeslagen.size() > MaxGenoemd)
             namen.append(QStringLiteral("en nog %1 andere").arg(overgeslagen.size() - MaxGenoemd));
         return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1 bestanden").arg(overgeslagen.size()),
-                 namen.join(u'\n')
-                     + QStringLiteral("\nBestanden met die namen zouden het opgeslagen rapport in de map DATA "
-                                      "vervangen; dat rapport is onveranderd gebleven.")}};
+                 namen.join(u'\n') + u'\n' + Behoudenreden(overgeslagen, slot)}};
     }
     return {};
 }

@@ -23,6 +23,12 @@ Resultaat<void> MaakMap(const QString &map)
     return {};
 }
 
+// Whether the real folder binnen is the real folder map or lies below it.
+bool LigtIn(const QString &binnen, const QString &map)
+{
+    return !binnen.isEmpty() && !map.isEmpty() && (binnen == map || binnen.startsWith(map + u'/'));
+}
+
 } // namespace
 
 QString LijstenMap(const QString &programDir)
@@ -55,4 +61,21 @@ Resultaat<void> MaakWerkmappen(const QString &programDir)
     if (const Resultaat<void> lijsten = MaakMap(LijstenMap(programDir)); !lijsten)
         return lijsten;
     return MaakMap(DataMap(programDir));
+}
+
+Resultaat<void> KeurUitpakmap(const QString &programDir)
+{
+    const QString data = QFileInfo(DataMap(programDir)).canonicalFilePath();
+    const QString lijsten = QFileInfo(LijstenMap(programDir)).canonicalFilePath();
+    if (LigtIn(lijsten, data))
+        return Mislukt(QStringLiteral("de map DATA (%1) is de map LIJSTEN (%2) of bevat haar, zodat het uitpakken de "
+                                      "ratinglijsten en de koppelingen zou kunnen vervangen; maak van DATA een eigen "
+                                      "map")
+                           .arg(Padtekst(data), Padtekst(lijsten)));
+    if (const QString programma = QFileInfo(programDir).canonicalFilePath(); LigtIn(programma, data))
+        return Mislukt(QStringLiteral("de map DATA (%1) is de map van het programma (%2) of bevat haar, zodat het "
+                                      "uitpakken de bestanden van het programma zou kunnen vervangen; maak van DATA "
+                                      "een eigen map")
+                           .arg(Padtekst(data), Padtekst(programma)));
+    return {};
 }

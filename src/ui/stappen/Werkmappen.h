@@ -22,3 +22,9 @@ QString KoppelingenPad(const QString &programDir);
 // Makes LIJSTEN and then DATA when missing (one level each); stops at the
 // first that cannot be made, naming it.
 Resultaat<void> MaakWerkmappen(const QString &programDir);
+
+// Whether step 3 may unpack into DATA: not when DATA, followed through links,
+// is LIJSTEN or the program's folder or holds either of them, for an archive
+// would then replace the rating lists and the links unchecked. Fails naming
+// both folders.
+Resultaat<void> KeurUitpakmap(const QString &programDir);

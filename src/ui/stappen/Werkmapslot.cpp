@@ -9,9 +9,42 @@
 
 #include <QFileInfo>
 
+namespace {
+
+QString Onbewaaktzin(const QString &map, const QString &reden)
+{
+    return QStringLiteral("De map %1 is niet beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE: %2.")
+        .arg(Padtekst(map), reden);
+}
+
+} // namespace
+
 QString Werkmapslotpad(const QString &map)
 {
     return map + QStringLiteral("/.ratingrapportage.lock");
+}
+
+Resultaat<QStringList> Werkmapslot::herneem()
+{
+    QStringList nieuw;
+    for (Slot &s : m_sloten) {
+        if (s.opgegeven || s.slot->ligtOpZijnPad())
+            continue;
+        Bestandsslot::Uitkomst uitkomst;
+        QString reden;
+        if (auto opnieuw = Bestandsslot::Neem(Werkmapslotpad(s.map), uitkomst, reden)) {
+            s.slot = std::move(opnieuw);
+        } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
+            return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is intussen ook geopend in de map %1; het "
+                                          "vergrendelbestand daar was verwijderd of vervangen")
+                               .arg(Padtekst(s.map)));
+        } else {
+            s.opgegeven = true;
+            nieuw.append(Onbewaaktzin(s.map, reden));
+        }
+    }
+    m_onbewaakt += nieuw;
+    return nieuw;
 }
 
 Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
@@ -21,14 +54,15 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
     QString reden;
     if (auto programmaslot = Bestandsslot::Neem(Werkmapslotpad(programDir), uitkomst, reden)) {
         slot->m_programmamap = true;
-        slot->m_sloten.push_back(std::move(programmaslot));
+        slot->m_sloten.push_back({programDir, std::move(programmaslot)});
     } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
         return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in deze map"));
     } else {
-        slot->m_onbewaakt.append(QStringLiteral("De map %1 is niet beveiligd tegen een tweede DORVAK-"
-                                                "RATINGRAPPORTAGE: %2.")
-                                     .arg(Padtekst(programDir), reden));
+        slot->m_onbewaakt.append(Onbewaaktzin(programDir, reden));
     }
+    // Made now, before anything else can reach them, so that they are locked
+    // from their first moment; one that cannot be made, the start names.
+    static_cast<void>(MaakWerkmappen(programDir));
 
     // Each real folder once: two locks of one process on one file shut each other out.
     QStringList genomen{QFileInfo(programDir).canonicalFilePath()};
@@ -40,15 +74,13 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
             continue;
         genomen.append(echt);
         if (auto werkslot = Bestandsslot::Neem(Werkmapslotpad(echt), uitkomst, reden)) {
-            slot->m_sloten.push_back(std::move(werkslot));
+            slot->m_sloten.push_back({echt, std::move(werkslot)});
         } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
             return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in een andere map die de map %1 "
                                           "ook gebruikt")
                                .arg(Padtekst(echt)));
         } else {
-            slot->m_onbewaakt.append(QStringLiteral("De map %1 is niet beveiligd tegen een tweede DORVAK-"
-                                                    "RATINGRAPPORTAGE: %2.")
-                                         .arg(Padtekst(echt), reden));
+            slot->m_onbewaakt.append(Onbewaaktzin(echt, reden));
         }
     }
     return slot;
@@ -60,6 +92,22 @@ Meldingen Onbewaaktmeldingen(const Werkmapslot &slot)
         return {};
     return {{QStringLiteral("Deze map is niet beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
              slot.onbewaakt().join(u'\n')
+                 + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")}};
+}
+
+Meldingen BewaakWerkmap(Werkmapslot &slot)
+{
+    const Resultaat<QStringList> herneem = slot.herneem();
+    if (!herneem)
+        return {{QStringLiteral("Deze stap is niet uitgevoerd"),
+                 Zin(herneem.reden())
+                     + QStringLiteral("\nSluit een van beide vensters: twee tegelijk in een map vervangen elkaars "
+                                      "lijsten en pagina's."),
+                 true}};
+    if (herneem->isEmpty())
+        return {};
+    return {{QStringLiteral("Deze map is niet meer beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
+             herneem->join(u'\n')
                  + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")}};
 }
 

@@ -23,9 +23,9 @@
 QString Werkmapslotpad(const QString &map);
 
 // What a start holds while it lives: advisory locks (Bestandsslot) on the
-// program's folder and on the real folders of DATA and LIJSTEN that stand at
-// start, whether links or not (a folder made later is made by this program,
-// below its own folder).
+// program's folder and on the real folders of DATA and LIJSTEN, whether links
+// or not; those two are made, when missing, as soon as the program's folder
+// is held, so that they are guarded from their first moment.
 class Werkmapslot
 {
 public:
@@ -35,15 +35,28 @@ public:
     // Why a folder is not guarded against a second program, one sentence each; empty when all are.
     const QStringList &onbewaakt() const { return m_onbewaakt; }
 
+    // Locks anew each folder whose lock file is no longer the one locked
+    // (deleted, or replaced by hand or by an archive): that file keeps no
+    // second program out. Fails, naming the folder, when another program has
+    // meanwhile locked the new one; hands back a sentence for each folder that
+    // can no longer be guarded (as onbewaakt(), which keeps them too).
+    Resultaat<QStringList> herneem();
+
 private:
     friend Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir);
+    struct Slot
+    {
+        QString map;
+        std::unique_ptr<Bestandsslot> slot;
+        bool opgegeven = false; // its lock file can no longer be locked: said once, not checked again
+    };
     bool m_programmamap = false;
     QStringList m_onbewaakt;
-    std::vector<std::unique_ptr<Bestandsslot>> m_sloten;
+    std::vector<Slot> m_sloten;
 };
 
 // Takes programDir and the real DATA and LIJSTEN for this program while the
-// returned value lives. Fails, with "DORVAK-RATINGRAPPORTAGE is al geopend in
+// returned value lives, making DATA and LIJSTEN when missing. Fails, with "DORVAK-RATINGRAPPORTAGE is al geopend in
 // deze map", when another running program holds programDir, and with a
 // sentence naming the folder when one holds the real DATA or LIJSTEN from
 // another folder. A lock left by one that has ended, a crash or kill
@@ -55,6 +68,12 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
 
 // The box at start that says which folders are not guarded; nothing when all are.
 Meldingen Onbewaaktmeldingen(const Werkmapslot &slot);
+
+// Before a step: keeps the working folders locked (Werkmapslot::herneem).
+// When another program has taken one meanwhile, the one box says so as an
+// error (fout), and the step must not go on; a folder that can no longer be
+// guarded is said once, and the step goes on.
+Meldingen BewaakWerkmap(Werkmapslot &slot);
 
 // The program's start in programDir, before the window: takes the folder
 // (NeemWerkmapIn) and, with programDir held, puts right what an earlier
