@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringDecoder>
 #include <QStandardPaths>
 
 namespace {
@@ -79,6 +80,19 @@ Resultaat<void> KeurInstellingenbestand(const QString &pad)
         return Mislukt(QStringLiteral("het is geen gewoon bestand"));
     if (info.size() > MaxInstellingenbytes)
         return Mislukt(QStringLiteral("het is groter dan %1").arg(Grootte(MaxInstellingenbytes)));
+    // QSettings reads a file in UTF-16, or any binary file, as an empty or
+    // garbled one without a word.
+    const auto bestand = OpenInvoerbestand(pad, MaxInstellingenbytes);
+    if (!bestand)
+        return bestand.fout();
+    const Resultaat<QByteArray> tekst = LeesBegrensd(**bestand, MaxInstellingenbytes);
+    if (!tekst)
+        return tekst.fout();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    static_cast<void>(QString(utf8(*tekst)));
+    if (tekst->contains('\0') || utf8.hasError())
+        return Mislukt(QStringLiteral("het is geen tekst in UTF-8 (maar bijvoorbeeld in UTF-16, of helemaal geen "
+                                      "tekst: sla het op als UTF-8)"));
     return {};
 }
 
@@ -120,7 +134,9 @@ Gelezeninstellingen LeesInstellingenbestand(const QString &pad)
     const QStringList sleutels = Sleutels();
     bestand.beginGroup(Groep);
     for (const QString &sleutel : bestand.childKeys()) {
-        if (!sleutels.contains(sleutel))
+        // QSettings knows only ";" for comments; a line the director put "#"
+        // before is as much a comment to him.
+        if (!sleutels.contains(sleutel) && !sleutel.startsWith(u'#'))
             gelezen.genegeerd.append(
                 QStringLiteral("De instelling %1/%2 is onbekend en genegeerd; bekend zijn %3 en %4.")
                     .arg(Groep, Ingekort(sleutel), sleutels.mid(0, sleutels.size() - 1).join(QStringLiteral(", ")),

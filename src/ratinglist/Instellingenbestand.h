@@ -9,8 +9,9 @@
 #include <QString>
 #include <QStringList>
 
-// The program's settings file: an INI file in the user's configuration folder
-// (on Linux ~/.config/ratingrapportage/ratingrapportage.ini). Its section
+// The director's settings file: an INI file in the user's configuration folder
+// (on Linux ~/.config/ratingrapportage/ratingrapportage.ini), which the
+// program only reads, so that it stays as the director wrote it. Its section
 // [Ratinglijst] may give the federation's server (Basisadres) and where each
 // kind's archive lies (Klassiek, Rapid, Snel): a path below the server, or an
 // https:// address of its own. A missing file or key keeps the built-in value.
@@ -30,10 +31,11 @@ struct Gelezeninstellingen
 inline constexpr qint64 MaxInstellingenbytes = 64 * 1024;
 inline constexpr qsizetype MaxInstellingwaarde = 2000;
 
-// Whether the file at pad may be read as settings, judged before it is
-// opened; it fails with why not when it is no regular file (after following
-// links; QSettings would wait for ever on a FIFO), or is larger than
-// MaxInstellingenbytes. A file that is not there yet may be.
+// Whether the file at pad may be read as settings, judged before QSettings
+// opens it; it fails with why not when it is no regular file (after following
+// links; QSettings would wait for ever on a FIFO), is larger than
+// MaxInstellingenbytes, or is no UTF-8 text (a file saved as UTF-16, a binary
+// file). A file that is not there yet may be.
 Resultaat<void> KeurInstellingenbestand(const QString &pad);
 
 // Reads the settings at pad. A value that is no https:// address (or, for a

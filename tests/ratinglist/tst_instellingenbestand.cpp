@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QStringEncoder>
 #include <QTest>
 
 #include <atomic>
@@ -101,6 +102,9 @@ private Q_SLOTS:
             << standaardK << u"https://www.knsb.nl/wp-content/uploads/2026/12/RAPID.zip"_qs
             << QStringList{u"De instelling Ratinglijst/Klasiek is onbekend en genegeerd; bekend zijn Basisadres, "
                            "Klassiek, Rapid en Snel."_qs};
+        QTest::newRow("a line the director put # before")
+            << QByteArray("[Ratinglijst]\n# oude: Rapid=/x\n#Klassiek=/y\n") << standaardK << standaardR
+            << QStringList();
     }
     void lezen()
     {
@@ -133,6 +137,13 @@ private Q_SLOTS:
                                          << u"het is groter dan 64 kB"_qs;
         QTest::newRow("a value of 2001 characters") << rapid + "Klassiek=/" + QByteArray(2000, 'k')
                 + "\n" << u"de waarde van Ratinglijst/Klassiek is langer dan 2000 tekens"_qs;
+        // QSettings would read these as empty, or as keys of garbled letters.
+        const QString geenUtf8 =
+            u"het is geen tekst in UTF-8 (maar bijvoorbeeld in UTF-16, of helemaal geen tekst: sla het op als UTF-8)"_qs;
+        QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
+        QTest::newRow("saved as UTF-16") << QByteArray(utf16(QString::fromUtf8(rapid))) << geenUtf8;
+        QTest::newRow("a binary file") << QByteArray("PK\x03\x04\x14\x00\x00\x00\x08\x00", 10) << geenUtf8;
+        QTest::newRow("Latin-1 letters") << rapid + "; Zo\xeb\n" << geenUtf8;
     }
     void onbruikbaar()
     {

@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The folders the file dialogs remember go into the director's settings file,
-// which must stay one the next start reads.
+// The folders the file dialogs remember go into a file of the program's own,
+// beside the director's settings file, which stays as he wrote it.
 
 #include "Hulp.h"
 #include "Testbestanden.h"
@@ -52,12 +52,48 @@ private Q_SLOTS:
 
         QVERIFY(OnthoudVinkje(QString(), u"AlleSpelers"_qs, true)); // no settings file: nothing to keep
         QCOMPARE(OnthoudenVinkje(QString(), u"AlleSpelers"_qs, false), false);
-        QCOMPARE(QDir(map.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
-                 QStringList{u"ratingrapportage.ini"_qs});
+        QCOMPARE(QDir(map.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{u"onthouden.ini"_qs});
     }
 
-    // A settings file too large to be one is neither read nor written: the
-    // defaults come back and its bytes stay as they are.
+    // The director's settings file is never written: his comments, his
+    // layout, a value with a remark after it, his letters, all stay byte for
+    // byte, and the next start reads his addresses as before.
+    void instellingenbestandBlijft()
+    {
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"keuze/"_qs, {}}}));
+        const QString instellingen = map.filePath(u"ratingrapportage.ini"_qs);
+        const QByteArray eigen = "# mijn adressen\n[Ratinglijst]\n# oude: Rapid=/x\nRapid=/eigen/RAPID.zip ; ook "
+                                 "nieuw\n\n; Zoë's aantekening\r\n";
+        HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, eigen}}));
+
+        QVERIFY(OnthoudMap(instellingen, u"Rapport"_qs, map.filePath(u"keuze/x.txt"_qs)));
+        QVERIFY(OnthoudVinkje(instellingen, u"AlleSpelers"_qs, true));
+        QCOMPARE(OnthoudenMap(instellingen, u"Rapport"_qs, u"/standaard"_qs), map.filePath(u"keuze"_qs));
+        QCOMPARE(OnthoudenVinkje(instellingen, u"AlleSpelers"_qs, false), true);
+        QCOMPARE(InhoudVanBestand(instellingen), eigen);
+        const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
+        QCOMPARE(gelezen.instellingen.adres(u'R'), u"https://www.knsb.nl/eigen/RAPID.zip"_qs);
+        QCOMPARE(gelezen.genegeerd, QStringList());
+    }
+
+    // What an earlier version remembered in the settings file still counts
+    // until the program remembers it anew, in its own file.
+    void eerderOnthouden()
+    {
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"oud/"_qs, {}}, {u"nieuw/"_qs, {}}}));
+        const QString instellingen = map.filePath(u"ratingrapportage.ini"_qs);
+        const QByteArray eerder = "[Mappen]\nRapport=" + map.filePath(u"oud"_qs).toUtf8() + "\n";
+        HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, eerder}}));
+        QCOMPARE(OnthoudenMap(instellingen, u"Rapport"_qs, u"/standaard"_qs), map.filePath(u"oud"_qs));
+        QVERIFY(OnthoudMap(instellingen, u"Rapport"_qs, map.filePath(u"nieuw/x.txt"_qs)));
+        QCOMPARE(OnthoudenMap(instellingen, u"Rapport"_qs, u"/standaard"_qs), map.filePath(u"nieuw"_qs));
+        QCOMPARE(InhoudVanBestand(instellingen), eerder);
+    }
+
+    // A file of the program's own that is too large to be one is neither read
+    // nor written: the defaults come back and its bytes stay as they are.
     void onbruikbaarBestand()
     {
         QTemporaryDir map;
@@ -65,13 +101,13 @@ private Q_SLOTS:
         const QString instellingen = map.filePath(u"ratingrapportage.ini"_qs);
         const QByteArray groot =
             "[Mappen]\nRapport=" + map.filePath(u"keuze"_qs).toUtf8() + "\n" + QByteArray(MaxInstellingenbytes, '#');
-        HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, groot}}));
+        HULP(Maak(map.path(), {{u"onthouden.ini"_qs, groot}}));
 
         QCOMPARE(OnthoudenMap(instellingen, u"Rapport"_qs, u"/standaard"_qs), u"/standaard"_qs);
         QCOMPARE(OnthoudenVinkje(instellingen, u"AlleSpelers"_qs, true), true);
         QVERIFY(!OnthoudMap(instellingen, u"Rapport"_qs, map.filePath(u"keuze/x.txt"_qs)));
         QVERIFY(!OnthoudVinkje(instellingen, u"AlleSpelers"_qs, false));
-        QCOMPARE(InhoudVanBestand(instellingen), groot);
+        QCOMPARE(InhoudVanBestand(map.filePath(u"onthouden.ini"_qs)), groot);
     }
 
     // A folder too long for a settings value is not remembered; the file, the
@@ -98,7 +134,9 @@ private Q_SLOTS:
         const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingen);
         QVERIFY2(!gelezen.bestandGenegeerd, qPrintable(gelezen.genegeerd.join(u' ')));
         QCOMPARE(gelezen.instellingen.adres(u'R'), u"https://www.knsb.nl/eigen/RAPID.zip"_qs);
-        QCOMPARE(InhoudVanBestand(instellingen).contains(QByteArray(lengte - 200, 'm')), lengte <= MaxInstellingwaarde);
+        QCOMPARE(InhoudVanBestand(instellingen), adres);
+        QCOMPARE(InhoudVanBestand(Geheugenbestand(instellingen)).contains(QByteArray(lengte - 200, 'm')),
+                 lengte <= MaxInstellingwaarde);
     }
 };
 

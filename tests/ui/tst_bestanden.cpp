@@ -9,6 +9,7 @@
 #include "Testserver.h"
 #include "Venstertest.h"
 #include "ui/Berichtvenster.h"
+#include "ui/stappen/Mapgeheugen.h"
 #include "ui/stappen/Werkmappen.h"
 
 #include <QComboBox>
@@ -112,7 +113,7 @@ private Q_SLOTS:
         v.dialogen().bestandsantwoorden = {v.programDir() + u"/elders/paginas.zip"_qs};
         v.klik("bZipbestand");
         v.klik("bZipbestand");
-        const QString instellingen = QString::fromUtf8(InhoudVanBestand(v.instellingenbestand()));
+        const QString instellingen = QString::fromUtf8(InhoudVanBestand(Geheugenbestand(v.instellingenbestand())));
         QVERIFY2(instellingen.contains(u"[Mappen]"_qs), qPrintable(instellingen));
         QCOMPARE(v.dialogen().startmappen, (QStringList{DataMap(v.programDir()), v.programDir() + u"/elders"_qs}));
 

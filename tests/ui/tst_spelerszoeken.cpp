@@ -8,6 +8,7 @@
 #include "Testbestanden.h"
 #include "Venstertest.h"
 #include "ui/Spelerszoeker.h"
+#include "ui/stappen/Mapgeheugen.h"
 #include "ui/stappen/Werkmappen.h"
 
 #include <QBuffer>
@@ -284,7 +285,7 @@ private Q_SLOTS:
         QCOMPARE(regel.mid(57, 7), u"8000001"_qs);
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
                  QByteArray("Bos, Els;8000001\r\n"));
-        QVERIFY(InhoudVanBestand(v.instellingenbestand()).contains("AlleSpelers=true"));
+        QVERIFY(InhoudVanBestand(Geheugenbestand(v.instellingenbestand())).contains("AlleSpelers=true"));
 
         v.klik("bRapportage");
         QCOMPARE(Spelerregel(v, 2), regel);

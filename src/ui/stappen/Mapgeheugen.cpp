@@ -11,24 +11,33 @@
 
 namespace {
 
-// QSettings reads the whole file, whatever it is: a FIFO would hang the window.
-bool Bruikbaar(const QString &instellingenbestand)
+// The value under sleutel: from the program's own file, else from what an
+// earlier version left in the settings file. QSettings reads the whole file,
+// whatever it is, so each is judged first: a FIFO would hang the window.
+QVariant Onthouden(const QString &instellingenbestand, const QString &sleutel)
 {
-    return KeurInstellingenbestand(instellingenbestand).gelukt();
+    for (const QString &bestand : {Geheugenbestand(instellingenbestand), instellingenbestand}) {
+        if (!KeurInstellingenbestand(bestand) || !QFileInfo::exists(bestand))
+            continue;
+        if (QVariant waarde = QSettings(bestand, QSettings::IniFormat).value(sleutel); waarde.isValid())
+            return waarde;
+    }
+    return {};
 }
 
-// Writes waarde under sleutel. QSettings writes the file whole or not at all
-// (through a QSaveFile) and tells only that it failed, so the folder is asked why.
+// Writes waarde under sleutel in the program's own file. QSettings writes it
+// whole or not at all (through a QSaveFile) and tells only that it failed, so
+// the folder is asked why.
 Resultaat<void> Bewaar(const QString &instellingenbestand, const QString &sleutel, const QVariant &waarde)
 {
-    if (const Resultaat<void> gekeurd = KeurInstellingenbestand(instellingenbestand); !gekeurd)
-        return Mislukt(
-            QStringLiteral("%1 wordt niet bijgewerkt, want %2").arg(Padtekst(instellingenbestand), gekeurd.reden()));
-    QSettings instellingen(instellingenbestand, QSettings::IniFormat);
-    instellingen.setValue(sleutel, waarde);
-    instellingen.sync();
-    if (instellingen.status() == QSettings::AccessError)
-        return Schrijffout(instellingenbestand, Schrijfreden(QFileDevice::WriteError, QString(), instellingenbestand));
+    const QString geheugen = Geheugenbestand(instellingenbestand);
+    if (const Resultaat<void> gekeurd = KeurInstellingenbestand(geheugen); !gekeurd)
+        return Mislukt(QStringLiteral("%1 wordt niet bijgewerkt, want %2").arg(Padtekst(geheugen), gekeurd.reden()));
+    QSettings bestand(geheugen, QSettings::IniFormat);
+    bestand.setValue(sleutel, waarde);
+    bestand.sync();
+    if (bestand.status() == QSettings::AccessError)
+        return Schrijffout(geheugen, Schrijfreden(QFileDevice::WriteError, QString(), geheugen));
     return {};
 }
 
@@ -39,11 +48,14 @@ QString Sleutel(const QString &sleutel)
 
 } // namespace
 
+QString Geheugenbestand(const QString &instellingenbestand)
+{
+    return QFileInfo(instellingenbestand).path() + QStringLiteral("/onthouden.ini");
+}
+
 QString OnthoudenMap(const QString &instellingenbestand, const QString &sleutel, const QString &standaard)
 {
-    if (!Bruikbaar(instellingenbestand))
-        return standaard;
-    const QString map = QSettings(instellingenbestand, QSettings::IniFormat).value(Sleutel(sleutel)).toString();
+    const QString map = Onthouden(instellingenbestand, Sleutel(sleutel)).toString();
     return !map.isEmpty() && QFileInfo(map).isDir() ? map : standaard;
 }
 
@@ -52,7 +64,7 @@ Resultaat<void> OnthoudMap(const QString &instellingenbestand, const QString &sl
     if (gekozen.isEmpty())
         return {};
     const QString map = QFileInfo(gekozen).absolutePath();
-    // The next start would refuse the whole file, the director's addresses with it.
+    // The next start would refuse the whole file.
     if (map.size() > MaxInstellingwaarde)
         return Mislukt(
             QStringLiteral("de map is niet onthouden, want haar pad is langer dan %1 tekens").arg(MaxInstellingwaarde));
@@ -61,11 +73,10 @@ Resultaat<void> OnthoudMap(const QString &instellingenbestand, const QString &sl
 
 bool OnthoudenVinkje(const QString &instellingenbestand, const QString &sleutel, bool standaard)
 {
-    if (instellingenbestand.isEmpty() || !Bruikbaar(instellingenbestand))
+    if (instellingenbestand.isEmpty())
         return standaard;
-    return QSettings(instellingenbestand, QSettings::IniFormat)
-        .value(QStringLiteral("Keuzes/") + sleutel, standaard)
-        .toBool();
+    const QVariant aan = Onthouden(instellingenbestand, QStringLiteral("Keuzes/") + sleutel);
+    return aan.isValid() ? aan.toBool() : standaard;
 }
 
 Resultaat<void> OnthoudVinkje(const QString &instellingenbestand, const QString &sleutel, bool aan)
