@@ -244,7 +244,10 @@ void TForm1::showEvent(QShowEvent *gebeurtenis)
         m_geplaatst = true;
         PasInScherm(screen()->availableGeometry());
         // What start-up has to say comes once the window is up, above it.
-        QTimer::singleShot(0, this, [this] { Toon(std::exchange(m_startmeldingen, {})); });
+        QTimer::singleShot(0, this, [this] {
+            Toon(std::exchange(m_startmeldingen, {}));
+            Q_EMIT startGemeld();
+        });
     }
     QWidget::showEvent(gebeurtenis);
 }

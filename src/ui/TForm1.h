@@ -60,6 +60,10 @@ public:
     // Takes a file named on the command line as a file dropped on the window.
     void OpenBestanden(const QStringList &paden);
 
+Q_SIGNALS:
+    // What the start had to say (MeldBijStart) has been shown.
+    void startGemeld();
+
 protected:
     bool event(QEvent *gebeurtenis) override;
     bool eventFilter(QObject *object, QEvent *gebeurtenis) override;

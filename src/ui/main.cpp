@@ -5,6 +5,7 @@
 #include "TForm1.h"
 #include "Vertaling.h"
 #include "ratinglist/Instellingenbestand.h"
+#include "stappen/Herstelmeldingen.h"
 #include "stappen/Werkmapslot.h"
 
 #include <QApplication>
@@ -93,6 +94,8 @@ int main(int argc, char *argv[])
     TForm1 Form1(map, StandaardInstellingenbestand());
     Form1.BewaakWerkmapMet(slot.waarde->get());
     Form1.MeldBijStart(slot.meldingen);
+    // What the start put right is said again by the next start until shown.
+    QObject::connect(&Form1, &TForm1::startGemeld, [&map] { VergeetHerstelmeldingen(map); });
     Form1.show();
     // After what the start has to say, which the first show has put in line.
     if (!rest.bestanden.isEmpty())

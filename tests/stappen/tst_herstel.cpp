@@ -15,6 +15,7 @@
 #include "text/Vervangmap.h"
 #include "text/Vervangjournaal.h"
 #include "ui/stappen/Herstel.h"
+#include "ui/stappen/Herstelmeldingen.h"
 #include "ui/stappen/Websitestappen.h"
 
 #include <QDir>
@@ -63,6 +64,14 @@ QString Werkmap(const QString &map, const QString &voorvoegsel)
             return QDir(map).filePath(naam);
     }
     return {};
+}
+
+// A start as the window completes it: what it put right is shown, and so forgotten.
+Meldingen HerstelEnToon(const QString &programDir)
+{
+    const Meldingen meldingen = HerstelWerkmappen(programDir);
+    VergeetHerstelmeldingen(programDir);
+    return meldingen;
 }
 
 } // namespace
@@ -118,9 +127,24 @@ private Q_SLOTS:
         HULP(PakOnderbrokenUit(programma.path(), m_archieven.filePath(u"paginas.zip"_qs), stappen));
         QVERIFY(!Werkmap(programma.filePath(u"DATA"_qs), u".uitpakken-"_qs).isEmpty());
 
-        QCOMPARE(HerstelWerkmappen(programma.path()), (Meldingen{{zin, {}}}));
+        QCOMPARE(HerstelEnToon(programma.path()), (Meldingen{{zin, {}}}));
         QCOMPARE(InhoudVan(programma.path()), na);
-        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen()); // said once
+        QCOMPARE(HerstelEnToon(programma.path()), Meldingen()); // said once
+    }
+
+    // A start killed after it undid an unpacking, before its window showed
+    // that, leaves the next start to say it: until a window has shown it.
+    void gedodeStartZegtHetDeVolgendeKeer()
+    {
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), OudePaginas));
+        HULP(PakOnderbrokenUit(programma.path(), m_archieven.filePath(u"paginas.zip"_qs), 2));
+        const Meldingen teruggedraaid{{Teruggedraaid, {}}};
+        QCOMPARE(HerstelWerkmappen(programma.path()), teruggedraaid); // and then killed
+        QCOMPARE(HerstelWerkmappen(programma.path()), teruggedraaid); // killed again
+        QCOMPARE(HerstelEnToon(programma.path()), teruggedraaid);
+        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen());
+        QCOMPARE(InhoudVan(programma.path()), OudePaginas);
     }
 
     // An import unpacks the list in its work folder first (a move and its end,
@@ -172,7 +196,7 @@ private Q_SLOTS:
         if (werk != u"import-")
             QVERIFY(QDir().rename(werkmap, lijsten + u'/' + werk + werkmap.right(6)));
 
-        QCOMPARE(HerstelWerkmappen(programma.path()), (Meldingen{{zin, {}}}));
+        QCOMPARE(HerstelEnToon(programma.path()), (Meldingen{{zin, {}}}));
         Mapinhoud na = OudeLijsten;
         if (nieuw) {
             na.insert(u"LIJSTEN/KLASSIEK.csv"_qs, Lijst);
@@ -194,7 +218,7 @@ private Q_SLOTS:
         OnderbreekVervangingenNa(-1);
         QCOMPARE(over.reden(), u"onderbroken"_qs);
 
-        QCOMPARE(HerstelWerkmappen(programma.path()),
+        QCOMPARE(HerstelEnToon(programma.path()),
                  (Meldingen{{u"Onderbroken stappen van de vorige keer zijn rechtgezet"_qs,
                              Teruggedraaid
                                  + u"\nHet onderbroken inlezen van een ratinglijst is teruggedraaid; de "
@@ -213,7 +237,7 @@ private Q_SLOTS:
         HULP(Maak(programma.filePath(u"DATA"_qs), {{u"a.htm"_qs, "intussen"}}));
         const Mapinhoud vooraf = InhoudVan(programma.path());
 
-        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        const Meldingen meldingen = HerstelEnToon(programma.path());
         QCOMPARE(meldingen.size(), 1);
         QCOMPARE(meldingen.front().toelichting, QString()); // one sentence: the box's own line
         const QString zin = meldingen.front().tekst;
@@ -267,7 +291,7 @@ private Q_SLOTS:
         const QString opzij =
             programma.filePath(u"DATA/"_qs) + QFileInfo(werkmap).fileName().sliced(1) + u"-niet-hersteld"_qs;
 
-        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        const Meldingen meldingen = HerstelEnToon(programma.path());
         QCOMPARE(meldingen,
                  (Meldingen{{QStringLiteral("Een onderbroken uitpakactie kon niet worden afgerond: %1; er is niets aan "
                                             "gedaan. Wat er nog van over is, staat in \"%2\"; die map kunt u "
@@ -280,7 +304,7 @@ private Q_SLOTS:
         QCOMPARE(InhoudVanBestand(opzij + u"/oud/1"_qs), "oud a");
         QVERIFY(!Bestaat(programma.filePath(u"DATA/a.htm"_qs)));
         QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/c.htm"_qs)), "oud c");
-        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen()); // said once
+        QCOMPARE(HerstelEnToon(programma.path()), Meldingen()); // said once
     }
 
     // Every path a journal names is resolved before anything is done: one
@@ -319,7 +343,7 @@ private Q_SLOTS:
                    {u"oud/2"_qs, "bewaard"}}));
         QVERIFY(QFile::rename(programma.filePath(u"DATA/a-oud"_qs), werkmap + u"/oud/1"_qs));
 
-        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        const Meldingen meldingen = HerstelEnToon(programma.path());
         QCOMPARE(meldingen.size(), 1);
         QCOMPARE(meldingen.front().toelichting, QString()); // one sentence: the box's own line
         const QString zin = meldingen.front().tekst;
@@ -332,7 +356,7 @@ private Q_SLOTS:
         QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/a.htm"_qs)), "oud a");
         QCOMPARE(InhoudVanBestand(programma.filePath(u"buiten/x"_qs)), "buiten");
         QCOMPARE(InhoudVanBestand(programma.filePath(u"DATA/uitpakken-AbCdEf-niet-hersteld/oud/2"_qs)), "bewaard");
-        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen());
+        QCOMPARE(HerstelEnToon(programma.path()), Meldingen());
     }
 
     // A start clears away only the work folders that carry the program's mark,
@@ -370,21 +394,21 @@ private Q_SLOTS:
             HULP(Maak(programma.path(), {{pad + u".ratingrapportage-werkmap"_qs, "merk"}}));
         const Mapinhoud vooraf = InhoudVan(programma.path());
 
-        const Meldingen meldingen = HerstelWerkmappen(programma.path());
+        const Meldingen meldingen = HerstelEnToon(programma.path());
         if (onderwerp.isEmpty()) {
             QCOMPARE(meldingen, Meldingen());
             QCOMPARE(InhoudVan(programma.path()), vooraf);
             return;
         }
         QCOMPARE(meldingen,
-                 (Meldingen{{QStringLiteral("%1 is opgeruimd: er was nog niets vervangen, en de werkmap \"%2\" is "
-                                            "verwijderd.")
+                 (Meldingen{{QStringLiteral("%1 liet de werkmap \"%2\" achter; die is verwijderd. Er was niets "
+                                            "halverwege vervangen.")
                                  .arg(onderwerp, QDir::toNativeSeparators(programma.filePath(pad.chopped(1)))),
                              {}}}));
         Mapinhoud na = vooraf;
         na.removeIf([&pad](const auto &paar) { return paar.key().startsWith(pad); });
         QCOMPARE(InhoudVan(programma.path()), na);
-        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen()); // said once
+        QCOMPARE(HerstelEnToon(programma.path()), Meldingen()); // said once
     }
 
     // A link named like a work folder is not ours, even to a marked folder:
@@ -397,7 +421,7 @@ private Q_SLOTS:
         HULP(Maak(programma.path(), {{u"buiten/x"_qs, "x"}, {u"buiten/.ratingrapportage-werkmap"_qs, "merk"}}));
         QVERIFY(QFile::link(programma.filePath(u"buiten"_qs), programma.filePath(u"LIJSTEN/download-LnKlnK"_qs)));
         const Mapinhoud vooraf = InhoudVan(programma.path());
-        QCOMPARE(HerstelWerkmappen(programma.path()), Meldingen());
+        QCOMPARE(HerstelEnToon(programma.path()), Meldingen());
         QCOMPARE(InhoudVan(programma.path()), vooraf);
     }
 

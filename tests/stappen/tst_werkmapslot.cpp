@@ -89,7 +89,7 @@ private Q_SLOTS:
         const Stapuitkomst<std::unique_ptr<Werkmapslot>> vrij = OpenWerkmap(map.path());
         QVERIFY(vrij.waarde && *vrij.waarde && (*vrij.waarde)->houdtProgrammamap());
         QCOMPARE(vrij.meldingen.size(), 1);
-        QVERIFY2(vrij.meldingen.front().tekst.startsWith(u"Een onderbroken download van een ratinglijst is opgeruimd"_qs),
+        QVERIFY2(vrij.meldingen.front().tekst.startsWith(u"Een onderbroken download van een ratinglijst liet de werkmap"_qs),
                  qPrintable(vrij.meldingen.front().tekst));
         QVERIFY(!QFileInfo::exists(map.filePath(werkmap)));
     }

@@ -4,7 +4,9 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "Venstertest.h"
+#include "text/Bestandsslot.h"
 #include "ui/stappen/Werkmappen.h"
+#include "ui/stappen/Werkmapslot.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -364,6 +366,38 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().foutuitleg.last(),
                  u"De gekozen ronden hebben meer dan 200 spelers, en een rapport heeft er plaats voor 200."_qs);
         QCOMPARE(v.control<QPlainTextEdit>("mRapportage")->toPlainText(), u"vorig rapport"_qs);
+    }
+
+    // What the start put right comes once the window is up, and only then
+    // does the window say it was shown (the start's record of it may go).
+    void startmeldingenGetoond()
+    {
+        Venstertest v;
+        v.venster().MeldBijStart({{u"Een onderbroken uitpakactie is teruggedraaid"_qs, {}}});
+        QStringList gezienBijSignaal{u"geen signaal"_qs};
+        QObject::connect(&v.venster(), &TForm1::startGemeld, [&] { gezienBijSignaal = v.dialogen().meldingen; });
+        v.venster().show();
+        QTRY_COMPARE(gezienBijSignaal, QStringList{u"Een onderbroken uitpakactie is teruggedraaid"_qs});
+    }
+
+    // Before each step the window makes sure its folders are still its own:
+    // a lock file deleted and then taken by a second program stops the step.
+    void tweedeProgrammaStoptDeStap()
+    {
+        Venstertest v;
+        const auto slot = NeemWerkmapIn(v.programDir());
+        QVERIFY(slot && *slot);
+        v.venster().BewaakWerkmapMet(slot->get());
+        const QString slotbestand = Werkmapslotpad(QFileInfo(DataMap(v.programDir())).canonicalFilePath());
+        QVERIFY(QFile::remove(slotbestand));
+        Bestandsslot::Uitkomst uitkomst;
+        QString reden;
+        const auto ander = Bestandsslot::Neem(slotbestand, uitkomst, reden);
+        QVERIFY2(ander, qPrintable(reden));
+
+        v.klik("bZipbestand");
+        QCOMPARE(v.dialogen().fouten, QStringList{u"Deze stap is niet uitgevoerd"_qs});
+        QCOMPARE(v.dialogen().startmappen, QStringList()); // no file dialog: the step did not run
     }
 
     void startZonderWerkmap()

@@ -3,6 +3,7 @@
 
 #include "Herstel.h"
 
+#include "Herstelmeldingen.h"
 #include "Werkmappen.h"
 #include "ratinglist/Lijstimport.h"
 #include "ratinglist/Ratinglijstdownload.h"
@@ -15,6 +16,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+
+#include <functional>
 
 namespace {
 
@@ -84,7 +87,12 @@ QString Geweigerd(const QStringList &regels)
     return lijst;
 }
 
-void HerstelWerk(const QString &map, const Werk &werk, QStringList &zinnen)
+// meld says a sentence and, unless the work folder stays for the next start to
+// try again (which then says it anew), puts it on record: before a work folder
+// that a journal put right goes, so that the next start says it again when
+// this one is killed before the window shows it.
+using Melder = std::function<void(const QString &zin, bool bewaren)>;
+void HerstelWerk(const QString &map, const Werk &werk, const Melder &meld)
 {
     for (const QFileInfo &info : Inhoud(map, QDir::Dirs)) {
         // The name's shape only narrows the search: a folder is ours by its mark
@@ -97,27 +105,26 @@ void HerstelWerk(const QString &map, const Werk &werk, QStringList &zinnen)
         if (!gemerkt && !(journaalinfo.isFile() && !journaalinfo.isSymLink()))
             continue;
         if (!Bestaat(journaal)) {
-            // Stopped before anything moved: only the work folder itself is left.
-            if (QDir(info.filePath()).removeRecursively())
-                zinnen.append(QStringLiteral("%1 is opgeruimd: er was nog niets vervangen, en de werkmap %2 is "
-                                             "verwijderd.")
-                                  .arg(werk.onderwerp, Padtekst(info.filePath())));
-            else
-                zinnen.append(QStringLiteral("%1 liet de werkmap %2 achter; die kon niet worden verwijderd. Er was "
-                                             "nog niets vervangen.")
-                                  .arg(werk.onderwerp, Padtekst(info.filePath())));
+            // Stopped before anything moved, or after all stood: nothing in it is waited for.
+            const bool weg = QDir(info.filePath()).removeRecursively();
+            meld(QStringLiteral("%1 liet de werkmap %2 achter; %3. Er was niets halverwege vervangen.")
+                     .arg(werk.onderwerp, Padtekst(info.filePath()),
+                          weg ? QStringLiteral("die is verwijderd") : QStringLiteral("die kon niet worden verwijderd")),
+                 weg);
             continue;
         }
         const Resultaat<Herstelverslag> verslag = HerstelVervanging(journaal);
         if (!verslag) {
-            zinnen.append(QStringLiteral("%1 kon niet worden afgerond: %2. De bestanden ervan staan nog in %3; de "
+            meld(QStringLiteral("%1 kon niet worden afgerond: %2. De bestanden ervan staan nog in %3; de "
                                          "volgende start probeert het opnieuw.")
-                              .arg(werk.onderwerp, verslag.reden(), Padtekst(info.filePath())));
+                              .arg(werk.onderwerp, verslag.reden(), Padtekst(info.filePath())),
+                 false);
             continue;
         }
         if (verslag->afloop == Herstelafloop::Geweigerd) {
-            zinnen.append(QStringLiteral("%1 kon niet worden afgerond: %2; er is niets aan gedaan. %3")
-                              .arg(werk.onderwerp, verslag->reden, Opzijzin(info)));
+            meld(QStringLiteral("%1 kon niet worden afgerond: %2; er is niets aan gedaan. %3")
+                              .arg(werk.onderwerp, verslag->reden, Opzijzin(info)),
+                 true);
             continue;
         }
         const bool terug = verslag->afloop == Herstelafloop::Teruggedraaid;
@@ -125,14 +132,15 @@ void HerstelWerk(const QString &map, const Werk &werk, QStringList &zinnen)
         if (!verslag->geweigerd.isEmpty()) {
             // The rest was done; what the refused entries name, in the work folder or elsewhere, stays as it is.
             const qsizetype aantal = verslag->geweigerd.size();
-            zinnen.append(QStringLiteral("%1 is %2, maar niet helemaal: %3 niet uitgevoerd (%4). %5")
+            meld(QStringLiteral("%1 is %2, maar niet helemaal: %3 niet uitgevoerd (%4). %5")
                               .arg(werk.onderwerp, gedaan,
                                    aantal == 1 ? QStringLiteral("1 regel van het logboek is")
                                                : QStringLiteral("%1 regels van het logboek zijn").arg(aantal),
-                                   Geweigerd(verslag->geweigerd), Opzijzin(info)));
+                                   Geweigerd(verslag->geweigerd), Opzijzin(info)),
+                 true);
             continue;
         }
-        zinnen.append(QStringLiteral("%1 is %2; %3.").arg(werk.onderwerp, gedaan, terug ? werk.terug : werk.klaar));
+        meld(QStringLiteral("%1 is %2; %3.").arg(werk.onderwerp, gedaan, terug ? werk.terug : werk.klaar), true);
         QDir(info.filePath()).removeRecursively();
     }
 }
@@ -141,10 +149,18 @@ void HerstelWerk(const QString &map, const Werk &werk, QStringList &zinnen)
 
 Meldingen HerstelWerkmappen(const QString &programDir)
 {
-    QStringList zinnen;
-    HerstelWerk(DataMap(programDir), Uitpakken, zinnen);
-    HerstelWerk(LijstenMap(programDir), Download, zinnen);
-    HerstelWerk(LijstenMap(programDir), Import, zinnen);
+    QStringList zinnen = LeesHerstelmeldingen(programDir);
+    QStringList bewaard = zinnen;
+    const auto meld = [&](const QString &zin, bool bewaren) {
+        zinnen.append(zin);
+        if (!bewaren)
+            return;
+        bewaard.append(zin);
+        BewaarHerstelmeldingen(programDir, bewaard);
+    };
+    HerstelWerk(DataMap(programDir), Uitpakken, meld);
+    HerstelWerk(LijstenMap(programDir), Download, meld);
+    HerstelWerk(LijstenMap(programDir), Import, meld);
     if (zinnen.isEmpty())
         return {};
     if (zinnen.size() == 1)
