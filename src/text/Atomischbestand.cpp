@@ -4,6 +4,7 @@
 #include "Atomischbestand.h"
 
 #include "Bestandsfout.h"
+#include "Tijdelijkregister.h"
 
 bool SchrijfAlles(QIODevice &doel, QByteArrayView data)
 {
@@ -38,7 +39,11 @@ Resultaat<void> AtomischBestand::open()
 {
     // Unbuffered: a buffered QSaveFile loses a write error that only shows when
     // its buffer is flushed at commit, and then puts a cut-off file in place.
-    return gelukt(m_bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    const Resultaat<void> geopend = gelukt(m_bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+    // A named temporary file would stay after a kill: the next start removes it by this record.
+    if (geopend)
+        RegistreerTijdelijkBestand(PadVanBestand(m_bestand.handle()));
+    return geopend;
 }
 
 Resultaat<void> AtomischBestand::schrijf(QByteArrayView data)

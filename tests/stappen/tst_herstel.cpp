@@ -425,6 +425,36 @@ private Q_SLOTS:
         QCOMPARE(InhoudVan(programma.path()), vooraf);
     }
 
+    // The half-written files a kill left go when the record of this program's
+    // writes names them, and only then; a recorded name that is no temporary
+    // file's, or a link, stays.
+    void halfGeschrevenBestanden()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(), OudePaginas));
+        HULP(Maak(programma.path(), {{u"DATA/Rapport.txt.AbCdEf"_qs, "half"},
+                                     {u"DATA/Rapport.txt.QwErTy"_qs, "niet opgetekend"},
+                                     {u"buiten/x"_qs, "buiten"}}));
+        QVERIFY(QFile::link(programma.filePath(u"buiten/x"_qs), programma.filePath(u"DATA/link.txt.LnKlnK"_qs)));
+        const QString half = programma.filePath(u"DATA/Rapport.txt.AbCdEf"_qs);
+        HULP(Maak(programma.path(),
+                  {{u".ratingrapportage-tijdelijk.txt"_qs,
+                    (half + u'\n' + programma.filePath(u"DATA/Rapport.txt"_qs) + u'\n'
+                     + programma.filePath(u"DATA/link.txt.LnKlnK"_qs) + u'\n')
+                        .toUtf8()}}));
+        Mapinhoud na = InhoudVan(programma.path());
+        na.remove(u"DATA/Rapport.txt.AbCdEf"_qs);
+        na.remove(u".ratingrapportage-tijdelijk.txt"_qs);
+
+        QCOMPARE(HerstelEnToon(programma.path()),
+                 (Meldingen{{QStringLiteral("Een half geschreven bestand van een onderbroken opslag is verwijderd: "
+                                            "\"%1\".")
+                                 .arg(QDir::toNativeSeparators(half)),
+                             {}}}));
+        QCOMPARE(InhoudVan(programma.path()), na);
+    }
+
     // Every work folder the program makes carries the mark from its first moment.
     void werkmapIsGemerkt()
     {

@@ -9,11 +9,18 @@
 #include "Schijfgrenzen.h"
 #include "Testbestanden.h"
 #include "text/Atomischbestand.h"
+#include "text/Tijdelijkregister.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+
+#if !defined(_WIN32)
+#include <fcntl.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -141,6 +148,44 @@ private Q_SLOTS:
         Faalapparaat apparaat(ruimte);
         QCOMPARE(SchrijfAlles(apparaat, "0123456789"), gelukt);
         QCOMPARE(apparaat.geschreven(), QByteArray("0123456789").left(ruimte));
+    }
+
+    // A temporary file that has a name while it is written is put on record,
+    // so that the start after a kill can remove it by that name; one without a
+    // name (Linux's O_TMPFILE) needs none.
+    void tijdelijkBestandOpgetekend()
+    {
+        QTemporaryDir map;
+        const QString optekening = map.filePath(u"optekening.txt"_qs);
+        HULP(Maak(map.path(), {{u"x.txt"_qs, "oud"}}));
+        ZetTijdelijkregister(optekening);
+        AtomischBestand bestand(map.filePath(u"x.txt"_qs));
+        QVERIFY(bestand.open());
+        QStringList tijdelijk = QDir(map.path()).entryList(QDir::Files | QDir::Hidden);
+        tijdelijk.removeAll(u"x.txt"_qs);
+        tijdelijk.removeAll(u"optekening.txt"_qs);
+        QByteArray verwacht;
+        for (const QString &naam : tijdelijk)
+            verwacht += map.filePath(naam).toUtf8() + '\n';
+        ZetTijdelijkregister({});
+        QCOMPARE(InhoudVanBestand(optekening), verwacht);
+    }
+
+    // The path of an open file as it stands in its folder; none for a file without a name.
+    void padVanBestand()
+    {
+        QTemporaryDir map;
+        QFile genoemd(map.filePath(u"Rapport.txt.AbCdEf"_qs));
+        QVERIFY(genoemd.open(QIODevice::WriteOnly));
+        QCOMPARE(PadVanBestand(genoemd.handle()), QFileInfo(genoemd.fileName()).canonicalFilePath());
+#if defined(O_TMPFILE)
+        const int naamloos = ::open(QFile::encodeName(map.path()).constData(), O_TMPFILE | O_WRONLY, 0600);
+        if (naamloos < 0)
+            QSKIP("this file system has no unnamed files");
+        const QString pad = PadVanBestand(naamloos);
+        ::close(naamloos);
+        QCOMPARE(pad, QString());
+#endif
     }
 };
 

@@ -11,6 +11,7 @@
 #include "text/Bestandsfout.h"
 #include "text/Bestandsvervanging.h"
 #include "text/Tijdelijkenamen.h"
+#include "text/Tijdelijkregister.h"
 #include "text/Verplaatsing.h"
 #include "text/Vervangmap.h"
 
@@ -147,6 +148,11 @@ void HerstelWerk(const QString &map, const Werk &werk, const Melder &meld)
 
 } // namespace
 
+QString Tijdelijkregisterpad(const QString &programDir)
+{
+    return programDir + QStringLiteral("/.ratingrapportage-tijdelijk.txt");
+}
+
 Meldingen HerstelWerkmappen(const QString &programDir)
 {
     QStringList zinnen = LeesHerstelmeldingen(programDir);
@@ -161,6 +167,9 @@ Meldingen HerstelWerkmappen(const QString &programDir)
     HerstelWerk(DataMap(programDir), Uitpakken, meld);
     HerstelWerk(LijstenMap(programDir), Download, meld);
     HerstelWerk(LijstenMap(programDir), Import, meld);
+    for (const QString &half : RuimGeregistreerdeBestandenOp(Tijdelijkregisterpad(programDir)))
+        meld(QStringLiteral("Een half geschreven bestand van een onderbroken opslag is verwijderd: %1.").arg(Padtekst(half)),
+             true);
     if (zinnen.isEmpty())
         return {};
     if (zinnen.size() == 1)

@@ -22,6 +22,11 @@
 // entries outside the working folder or through a link, is moved aside once
 // to a visible name ("uitpakken-AbCdEf-niet-hersteld"), so that the next start
 // is clean and nothing in it is lost.
+// The temporary files that whole-or-nothing writes left when the program was
+// killed, which the record at Tijdelijkregisterpad names, go too.
 // Returns the one box that says, a sentence for each, what it put right,
 // could not put right, or removed; nothing when there was none.
 Meldingen HerstelWerkmappen(const QString &programDir);
+
+// The record of the temporary files of this run's writes, in the program's folder (Tijdelijkregister.h).
+QString Tijdelijkregisterpad(const QString &programDir);

@@ -6,6 +6,7 @@
 #include "Herstel.h"
 #include "Werkmappen.h"
 #include "text/Bestandsfout.h"
+#include "text/Tijdelijkregister.h"
 
 #include <QFileInfo>
 
@@ -118,7 +119,9 @@ Stapuitkomst<std::unique_ptr<Werkmapslot>> OpenWerkmap(const QString &programDir
         return {{}, {{Zin(slot.reden()), {}}}};
     Meldingen meldingen = Onbewaaktmeldingen(**slot);
     // Only with the folder held: another program's work would look interrupted.
-    if ((*slot)->houdtProgrammamap())
+    if ((*slot)->houdtProgrammamap()) {
         meldingen += HerstelWerkmappen(programDir);
+        ZetTijdelijkregister(Tijdelijkregisterpad(programDir));
+    }
     return {std::move(*slot), meldingen};
 }

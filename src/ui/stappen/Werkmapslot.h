@@ -79,5 +79,6 @@ Meldingen BewaakWerkmap(Werkmapslot &slot);
 // (NeemWerkmapIn) and, with programDir held, puts right what an earlier
 // program left (HerstelWerkmappen). No lock, and the box that says why, when
 // another program holds a folder; else the lock, with the boxes that say
-// which folders are not guarded and what was put right, in that order.
+// which folders are not guarded and what was put right, in that order. From
+// then on the run's temporary files are recorded (ZetTijdelijkregister).
 Stapuitkomst<std::unique_ptr<Werkmapslot>> OpenWerkmap(const QString &programDir);
