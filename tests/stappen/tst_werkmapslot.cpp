@@ -32,6 +32,25 @@ void StartHouder(QProcess &houder, const QString &map)
         Faal(u"werkmapslothouder did not answer: "_qs + houder.errorString());
 }
 
+// Two program folders, a and b, side by side.
+struct Tweemappen
+{
+    QTemporaryDir werk;
+    QString a = werk.filePath(u"a"_qs);
+    QString b = werk.filePath(u"b"_qs);
+    Tweemappen()
+    {
+        QDir().mkdir(a);
+        QDir().mkdir(b);
+    }
+};
+
+// Whether a start in map is refused for a folder it shares with a running program.
+bool GedeeldeMapBezet(const QString &map)
+{
+    return NeemWerkmapIn(map).reden().startsWith(u"DORVAK-RATINGRAPPORTAGE is al geopend in een andere map"_qs);
+}
+
 } // namespace
 
 class TstWerkmapslot : public QObject
@@ -107,18 +126,15 @@ private Q_SLOTS:
     {
         ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, werkmap);
-        QTemporaryDir werk;
-        const QString a = werk.filePath(u"a"_qs);
-        const QString b = werk.filePath(u"b"_qs);
-        QVERIFY(QDir().mkdir(a));
-        QVERIFY(QDir().mkdir(b));
+        const Tweemappen mappen;
+        const QString &a = mappen.a;
+        const QString &b = mappen.b;
         const Stapuitkomst<std::unique_ptr<Werkmapslot>> eerste = OpenWerkmap(a);
         QVERIFY(eerste.waarde && *eerste.waarde);
         QVERIFY(QFileInfo(a + u'/' + werkmap).isDir());
         QVERIFY(QFile::link(a + u'/' + werkmap, b + u'/' + werkmap));
 
-        QVERIFY2(NeemWerkmapIn(b).reden().startsWith(u"DORVAK-RATINGRAPPORTAGE is al geopend in een andere map"_qs),
-                 qPrintable(NeemWerkmapIn(b).reden()));
+        QVERIFY(GedeeldeMapBezet(b));
     }
 
     // A lock file deleted or replaced while the program runs keeps nobody
@@ -135,11 +151,9 @@ private Q_SLOTS:
     {
         ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, hoe);
-        QTemporaryDir werk;
-        const QString a = werk.filePath(u"a"_qs);
-        const QString b = werk.filePath(u"b"_qs);
-        QVERIFY(QDir().mkdir(a));
-        QVERIFY(QDir().mkdir(b));
+        const Tweemappen mappen;
+        const QString &a = mappen.a;
+        const QString &b = mappen.b;
         const auto slot = NeemWerkmapIn(a);
         QVERIFY(slot && *slot);
         QVERIFY(QFile::link(a + u"/DATA"_qs, b + u"/DATA"_qs));
@@ -165,8 +179,7 @@ private Q_SLOTS:
             return;
         }
         QCOMPARE(meldingen, Meldingen());
-        QVERIFY2(NeemWerkmapIn(b).reden().startsWith(u"DORVAK-RATINGRAPPORTAGE is al geopend in een andere map"_qs),
-                 qPrintable(NeemWerkmapIn(b).reden()));
+        QVERIFY(GedeeldeMapBezet(b));
     }
 
     // Step 3 leaves a member named like the lock file out, so the lock file
@@ -174,11 +187,9 @@ private Q_SLOTS:
     void uitpakkenLaatSlotStaan()
     {
         ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
-        QTemporaryDir werk;
-        const QString a = werk.filePath(u"a"_qs);
-        const QString b = werk.filePath(u"b"_qs);
-        QVERIFY(QDir().mkdir(a));
-        QVERIFY(QDir().mkdir(b));
+        const Tweemappen mappen;
+        const QString &a = mappen.a;
+        const QString &b = mappen.b;
         const auto slot = NeemWerkmapIn(a);
         QVERIFY(slot && *slot);
         QVERIFY(QFile::link(a + u"/DATA"_qs, b + u"/DATA"_qs));
@@ -189,8 +200,7 @@ private Q_SLOTS:
 
         const Meldingen meldingen = PakWebsitebestandenUit(t, a + u"/paginas.zip"_qs);
         QCOMPARE(meldingen.value(0).tekst, u"De websitebestanden zijn uitgepakt, behalve .ratingrapportage.lock"_qs);
-        QVERIFY2(NeemWerkmapIn(b).reden().startsWith(u"DORVAK-RATINGRAPPORTAGE is al geopend in een andere map"_qs),
-                 qPrintable(NeemWerkmapIn(b).reden()));
+        QVERIFY(GedeeldeMapBezet(b));
     }
 
     // A program killed while it held the folder leaves its lock file behind;
