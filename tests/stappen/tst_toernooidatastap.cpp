@@ -5,9 +5,14 @@
 // save will refuse is named at once, a date far from the rounds is asked
 // about first, and a report on show made from other details says so.
 
+#include "Hulp.h"
+#include "Paginabouwer.h"
+#include "Testbestanden.h"
 #include "state/Programmatoestand.h"
 #include "ui/stappen/Toernooidatastap.h"
+#include "webpages/Uitslagenlezer.h"
 
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -105,6 +110,29 @@ private Q_SLOTS:
         Melding verwacht{u"Klopt deze datum?"_qs, vraag};
         verwacht.knoppen = QStringList{u"Toch overnemen"_qs, u"Annuleren"_qs};
         QCOMPARE(vragen, Meldingen{verwacht});
+    }
+
+    // Before any report the dates come from the chosen rounds' pages.
+    void datumsVanDePaginas()
+    {
+        QTemporaryDir paginas;
+        HULP(Maak(
+            paginas.path(),
+            {{Uitslagenbestandsnaam(u'2', 1), Pagina::Uitslagen(Pagina::Spelregel("A B", "C D", "1-0"), "5-1-2025")},
+             {Uitslagenbestandsnaam(u'2', 2),
+              Pagina::Uitslagen(Pagina::Spelregel("A B", "C D", "1-0"), "12-1-2025")}}));
+        Programmatoestand t;
+        t.Paginamap = paginas.path();
+        t.Toernooinr = 1;
+        t.Toernooienlijst[1].Nr = u'2';
+        t.Toernooi.Rmin = 1;
+        t.Toernooi.Rmax = 2;
+        QCOMPARE(Toernooidatavraag(t, Waarden(u"2025/01/05"_qs, u"2025/01/12"_qs)), Meldingen());
+        const Meldingen vraag = Toernooidatavraag(t, Waarden(u"2052/01/05"_qs, u"2025/01/12"_qs));
+        QCOMPARE(vraag.size(), 1);
+        QCOMPARE(vraag[0].toelichting,
+                 u"De begindatum 2052/01/05 ligt meer dan een jaar van de ronden (2025/01/05 "
+                 "tot en met 2025/01/12)."_qs);
     }
 
     void geenRondenGelezen()

@@ -5,6 +5,7 @@
 
 #include "report/Kopregelcontrole.h"
 #include "state/Programmatoestand.h"
+#include "webpages/Uitslagenlezer.h"
 
 #include <QDate>
 #include <QRegularExpression>
@@ -72,17 +73,35 @@ std::optional<Melding> Datumvormmelding(const QStringList &waarden)
     return Melding{QStringLiteral("Een datum staat niet als JJJJ/MM/DD (zoals 2024/03/12)"), regels.join(u'\n')};
 }
 
-// The dates of the rounds last read, as the report's round-dates line holds them ("24/03/12").
-QList<QDate> Rondedatums(const Programmatoestand &toestand)
+// The dates in tekst written as the rounds' dates are ("24/03/12").
+QList<QDate> Datums(const QString &tekst)
 {
     static const QRegularExpression datum(QStringLiteral("\\b(\\d\\d)/(\\d\\d)/(\\d\\d)\\b"));
     QList<QDate> datums;
-    for (const QRegularExpressionMatch &m : datum.globalMatch(toestand.Rapport.Regel132)) {
+    for (const QRegularExpressionMatch &m : datum.globalMatch(tekst)) {
         const QDate d(2000 + m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
         if (d.isValid())
             datums.append(d);
     }
     return datums;
+}
+
+// The dates of the chosen rounds, from their pages: the details are mostly
+// typed before the first report. Without pages to read, those of the last report.
+QList<QDate> Rondedatums(const Programmatoestand &toestand)
+{
+    QStringList gelezen;
+    const TToernooi &t = toestand.Toernooi;
+    if (toestand.Toernooinr >= 1 && toestand.Toernooinr <= MaxNtoernooien && !toestand.Paginamap.isEmpty()) {
+        const QChar teken = toestand.Toernooienlijst[toestand.Toernooinr].Nr;
+        for (int r = std::max(t.Rmin, 1); r <= std::min(t.Rmax, MaxNronden); ++r) {
+            const Rondelezing lezing = LeesUitslagenbestand(toestand.Paginamap, teken, r);
+            if (!lezing.partijen.isEmpty())
+                gelezen.append(lezing.partijen.front().datum);
+        }
+    }
+    const QList<QDate> datums = Datums(gelezen.join(u' '));
+    return datums.isEmpty() ? Datums(toestand.Rapport.Regel132) : datums;
 }
 
 bool AndereGegevens(const TToernooi &a, const TToernooi &b)

@@ -17,8 +17,9 @@ QStringList ToernooidataLabels();
 QStringList ToernooidataBeginwaarden(const Programmatoestand &toestand);
 
 // Before the values of rows 1..9 are taken over: a start or end date more
-// than a year from the dates of the rounds last read asks whether it is meant.
-// Its first answer takes the values over; nothing to ask when no rounds were read.
+// than a year from the dates of the chosen rounds (read from their pages, or
+// else those of the last report) asks whether it is meant. Its first answer
+// takes the values over; nothing to ask when no round's date is known.
 Meldingen Toernooidatavraag(const Programmatoestand &toestand, const QStringList &waarden);
 
 // Takes the values of rows 1..9 over into Toernooi, checking rows 2..9 in
