@@ -4,7 +4,9 @@
 # Takes docs/venster.png: the window under Xvfb, with the fixture tournament's
 # report on the report panel (the whole road of tst_venster, on a real X server),
 # and docs/venster-1366x768.png: the whole of a laptop's screen at the end of
-# the same road taken with the mouse (tst_kleinscherm, with a window manager).
+# the same road taken with the mouse (tst_kleinscherm, with a window manager),
+# with beside it docs/venster-1366x768-toernooidata.png (the details panel open
+# over the report) and docs/spelerszoeken-1366x768.png (the search dialog).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build=${1:-build-dev}

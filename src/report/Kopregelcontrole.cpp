@@ -102,6 +102,13 @@ QList<Rapportfout> ControleerRondedatums(const QList<Kopregel> &regels, int rmin
     return fouten;
 }
 
+bool IsKopdatum(QStringView waarde)
+{
+    return waarde.size() == 10
+        && std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return IsCijfer(c) || c == u'/'; })
+        && QDate::fromString(waarde.toString(), QStringLiteral("yyyy/MM/dd")).isValid();
+}
+
 QList<Rapportfout> ControleerKopdatums(const QList<Kopregel> &regels)
 {
     QList<Rapportfout> fouten;
@@ -109,10 +116,7 @@ QList<Rapportfout> ControleerKopdatums(const QList<Kopregel> &regels)
         const QStringView waarde = ZonderSlotspaties(QStringView(kop.tekst).mid(Waardekolom - 1));
         if (waarde.isEmpty())
             continue;
-        const bool opZijnPlaats = kop.tekst[Waardekolom - 2] == u' ' && waarde.size() == 10
-            && std::all_of(waarde.begin(), waarde.end(), [](QChar c) { return IsCijfer(c) || c == u'/'; })
-            && QDate::fromString(waarde.toString(), QStringLiteral("yyyy/MM/dd")).isValid();
-        if (opZijnPlaats)
+        if (kop.tekst[Waardekolom - 2] == u' ' && IsKopdatum(waarde))
             continue;
         const QString welke = kop.tekst.startsWith(u"042") ? QStringLiteral("begindatum") : QStringLiteral("einddatum");
         fouten.append({kop.regel, Waardekolom, int(waarde.size()),

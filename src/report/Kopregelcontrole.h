@@ -30,3 +30,5 @@ QList<Rapportfout> ControleerRondedatums(const QList<Kopregel> &regels, int rmin
 // JJJJ/MM/DD (2024/03/12), the form the rating officer reads. The details are
 // typed as free text, and "12-03-2024" is how a director writes a date.
 QList<Rapportfout> ControleerKopdatums(const QList<Kopregel> &regels);
+// Whether waarde is a date as those lines want it: JJJJ/MM/DD, a day that exists.
+bool IsKopdatum(QStringView waarde);

@@ -3,6 +3,7 @@
 
 #include "Bouwstenen.h"
 
+#include "Enterknop.h"
 #include "Focuslijst.h"
 
 #include <QGuiApplication>
@@ -12,7 +13,7 @@
 
 QPushButton *Knop(QWidget *ouder, const char *naam, const QString &tekst, int links, int boven, int breedte)
 {
-    auto *knop = Maak<QPushButton>(ouder, naam, links, boven, breedte, 25);
+    auto *knop = Maak<Enterknop>(ouder, naam, links, boven, breedte, 25);
     knop->setText(tekst);
     knop->setAccessibleName(tekst);
     return knop;

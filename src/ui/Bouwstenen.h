@@ -23,6 +23,7 @@ template<typename T> T *Maak(QWidget *ouder, const char *naam, int links, int bo
     return widget;
 }
 
+// A button that Enter presses as well as Space.
 QPushButton *Knop(QWidget *ouder, const char *naam, const QString &tekst, int links, int boven, int breedte);
 
 // An editable drop-down list of the step column; typed text is never added as

@@ -6,6 +6,7 @@
 #include "Bouwstenen.h"
 #include "Lettertypen.h"
 
+#include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 
@@ -42,6 +43,16 @@ void Helppaneel::toon()
         m_gevuld = true;
     }
     show();
+    bHelpOK->setFocus(Qt::OtherFocusReason);
+}
+
+void Helppaneel::keyPressEvent(QKeyEvent *gebeurtenis)
+{
+    if (gebeurtenis->key() == Qt::Key_Escape && gebeurtenis->modifiers() == Qt::NoModifier) {
+        bHelpOK->click();
+        return;
+    }
+    QWidget::keyPressEvent(gebeurtenis);
 }
 
 void Helppaneel::pasMaatAan(QSize extra)

@@ -21,12 +21,16 @@ public:
     // The guide's lines, which replace the placeholder text. Laid out only when
     // the guide is first shown: wrapping them would cost the window's start.
     void vul(const QStringList &regels);
+    // Shows the guide with the keyboard on its "OK", which Enter and Esc press.
     void toon();
     // The panel and its text grown right and down by extra; the button keeps its place.
     void pasMaatAan(QSize extra);
 
 Q_SIGNALS:
     void okGeklikt();
+
+protected:
+    void keyPressEvent(QKeyEvent *gebeurtenis) override;
 
 private:
     QPushButton *bHelpOK;

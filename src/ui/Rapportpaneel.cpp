@@ -24,10 +24,12 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     // "ops;laan" is the caption directors know this button by.
     bRapportageOpslaan = Knop(this, "bRapportageOpslaan", QStringLiteral("Rapport ops;laan"), 402, 9, 120);
     bRapportageOK = Knop(this, "bRapportageOK", QStringLiteral("OK"), 751, 9, 75);
-    // Beside the design's save, in the gap before it: a copy under a name of the director's choosing.
-    bRapportageOpslaanAls = Knop(this, "bRapportageOpslaanAls", QStringLiteral("Opslaan als\u2026"), 284, 9, 110);
+    // What was added to the design stands right of the panel's first 300
+    // pixels, which the guide or the details cover when open. Before the
+    // design's save: a copy under a name of the director's choosing.
+    bRapportageOpslaanAls = Knop(this, "bRapportageOpslaanAls", QStringLiteral("Opslaan als\u2026"), 306, 9, 90);
     // In the gap between the design's two buttons: the search dialog at any time.
-    bSpelerszoeken = Knop(this, "bSpelerszoeken", QStringLiteral("Spelers zoeken\u2026"), 545, 9, 120);
+    bSpelerszoeken = Knop(this, "bSpelerszoeken", QStringLiteral("Spelers zoeken\u2026"), 530, 9, 110);
     mRapportage = Maak<QPlainTextEdit>(this, "mRapportage", 7, 40, 822, 753);
     mRapportage->setFont(Rapporttype(12));
     mRapportage->setAccessibleName(QStringLiteral("Tekst van de ratingrapportage"));
@@ -35,9 +37,16 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     mRapportage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mRapportage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // Where the cursor stands, so a place a message names can be found.
-    lCursorpositie = Label(this, "lCursorpositie", 15, 14, 200, 15);
+    // Two lines where one does not fit.
+    lCursorpositie = Label(this, "lCursorpositie", 648, 5, 97, 30);
+    lCursorpositie->setWordWrap(true);
+    lCursorpositie->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     lCursorpositie->setAccessibleName(QStringLiteral("Plaats van de cursor in het rapport"));
     connect(mRapportage, &QPlainTextEdit::cursorPositionChanged, this, &Rapportpaneel::toonCursorpositie);
+    connect(mRapportage, &QPlainTextEdit::modificationChanged, this, &Rapportpaneel::gewijzigdVeranderd);
+    // Tab goes on to the next control, as everywhere in the window; a tab
+    // character has no place in the report's columns.
+    mRapportage->setTabChangesFocus(true);
     toonCursorpositie();
     // A click leaves the focus in the report, so what is typed after a box lands there.
     for (QPushButton *knop : {bRapportageOpslaan, bRapportageOpslaanAls, bSpelerszoeken, bRapportageOK})

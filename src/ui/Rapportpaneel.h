@@ -13,7 +13,8 @@ class QPushButton;
 
 // The report panel pRapportage: the report in an editable box with a fixed-pitch
 // font, "Rapport ops;laan", "Opslaan als…" and "OK". Its buttons take no focus
-// from a click, so the keyboard stays in the report.
+// from a click, so the keyboard stays in the report. What it adds to the
+// design stays in sight while the guide or the details lie over its left part.
 class Rapportpaneel : public QWidget
 {
     Q_OBJECT
@@ -42,6 +43,8 @@ Q_SIGNALS:
     void opslaanAlsGeklikt();
     void zoekenGeklikt();
     void okGeklikt();
+    // The text got its first unsaved edit, or was saved or replaced.
+    void gewijzigdVeranderd(bool gewijzigd);
 
 private:
     void toonCursorpositie();

@@ -10,10 +10,12 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -22,18 +24,21 @@ namespace {
 
 const QString Zoekhint = QStringLiteral("naam of relatienummer");
 
-// Wide enough for its hint, as QLineEdit measures its own text.
+// Wide enough for its hint, as QLineEdit lays out its text: the style's
+// contents rectangle, less the text margins and QLineEdit's own two pixels a
+// side. Measured once the field stands in the dialog, with the font it shows.
 void PasOpHint(QLineEdit *zoek)
 {
-    constexpr int Tekstmarge = 2; // QLineEdit's own, each side
+    constexpr int Tekstmarge = 2;
+    constexpr int Proefbreedte = 1000;
     QStyleOptionFrame optie;
     optie.initFrom(zoek);
+    optie.rect = QRect(0, 0, Proefbreedte, zoek->sizeHint().height());
     optie.lineWidth = zoek->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &optie, zoek);
+    const int rand = Proefbreedte - zoek->style()->subElementRect(QStyle::SE_LineEditContents, &optie, zoek).width();
     const QMargins marges = zoek->textMargins();
-    const QSize tekst(zoek->fontMetrics().horizontalAdvance(zoek->placeholderText()) + 2 * Tekstmarge + marges.left()
-                          + marges.right(),
-                      zoek->fontMetrics().height());
-    zoek->setMinimumWidth(zoek->style()->sizeFromContents(QStyle::CT_LineEdit, &optie, tekst, zoek).width());
+    zoek->setMinimumWidth(zoek->fontMetrics().horizontalAdvance(zoek->placeholderText()) + 2 * Tekstmarge
+                          + marges.left() + marges.right() + rand);
 }
 
 QLabel *Kop(const QString &tekst)
@@ -91,7 +96,6 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
         zoek->setPlaceholderText(Zoekhint);
         zoek->setAccessibleName(QStringLiteral("Zoeken in de ratinglijst naar ") + zoekrij.naam);
         zoek->setEnabled(m_lijst != nullptr);
-        PasOpHint(zoek);
         QLabel *aantal = Tekstlabel({});
         aantal->setObjectName(QStringLiteral("lGevonden") + nr);
         // As wide as its longest text, so that the row does not shift while typing.
@@ -128,6 +132,7 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
         VulKandidatenlijst(keuze, rij.regels, Alle(rij.regels), zoekrij.gekozen);
         rij.eerst = keuze->currentData().toInt();
         connect(zoek, &QLineEdit::textEdited, this, [this, i](const QString &tekst) { zoekIn(m_rijen[i], tekst); });
+        zoek->installEventFilter(this);
         connect(keuze, &QComboBox::currentIndexChanged, this, &Spelerszoeker::toonDubbeleNummers);
     }
     m_geenRijen = Tekstlabel(Geenzoekrijentekst());
@@ -173,13 +178,40 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
     opbouw->addWidget(rol);
     opbouw->addWidget(m_dubbel);
     opbouw->addLayout(knoppen);
+    for (const Rij &rij : std::as_const(m_rijen))
+        PasOpHint(rij.zoek);
+    // The room the screen gives beyond the columns goes to the search fields and the lines alike.
+    raster->setColumnStretch(1, 1);
     // The rows scroll, never squeeze: a cut "Onthouden" hides what it asks.
     // Measured with every row shown, so that showing them moves nothing.
     toonRijen(true);
     inhoud->setMinimumWidth(inhoud->sizeHint().width());
     toonRijen(alle->isChecked());
     toonDubbeleNummers();
-    PasInScherm(this, {900, 480});
+    // Wide enough for every column without a horizontal scroll bar, where the screen allows.
+    const QMargins marges = opbouw->contentsMargins();
+    const int nodig = inhoud->minimumWidth() + rol->verticalScrollBar()->sizeHint().width() + 2 * rol->frameWidth()
+        + marges.left() + marges.right();
+    PasInScherm(this, {std::max(900, nodig), 480});
+}
+
+bool Spelerszoeker::eventFilter(QObject *object, QEvent *gebeurtenis)
+{
+    // Enter in a search field searches, and goes on to the next row's field;
+    // it never closes the dialog as its "OK" would.
+    if (gebeurtenis->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(object, gebeurtenis);
+    const auto *toets = static_cast<QKeyEvent *>(gebeurtenis);
+    if (toets->key() != Qt::Key_Return && toets->key() != Qt::Key_Enter)
+        return QDialog::eventFilter(object, gebeurtenis);
+    const auto rij = std::find_if(m_rijen.begin(), m_rijen.end(), [object](const Rij &r) { return r.zoek == object; });
+    if (rij == m_rijen.end())
+        return QDialog::eventFilter(object, gebeurtenis);
+    zoekIn(*rij, rij->zoek->text());
+    const auto volgende = std::find_if(std::next(rij), m_rijen.end(), [](const Rij &r) { return r.zoek->isVisible(); });
+    if (volgende != m_rijen.end())
+        volgende->zoek->setFocus(Qt::TabFocusReason);
+    return true;
 }
 
 void Spelerszoeker::zoekIn(Rij &rij, const QString &tekst)
@@ -195,6 +227,8 @@ void Spelerszoeker::zoekIn(Rij &rij, const QString &tekst)
     rij.aantal->setText(zoeken ? Aantaltekst(gevonden.size()) : QString());
     if (zoeken)
         gevonden = gevonden.first(std::min(gevonden.size(), MaxZoekregels));
+    // A search that finds one line chooses it.
+    int kiesNu = kies;
     for (const Kandidaat &regel : gevonden) {
         const auto bekend = std::find_if(rij.regels.cbegin(), rij.regels.cend(), [&regel](const Kandidaat &k) {
             return k.relatienummer == regel.relatienummer && k.regel == regel.regel;
@@ -206,8 +240,11 @@ void Spelerszoeker::zoekIn(Rij &rij, const QString &tekst)
         }
         if (plaats != kies)
             aangeboden.append(plaats);
+        if (zoeken && gevonden.size() == 1)
+            kiesNu = plaats;
     }
-    VulKandidatenlijst(rij.keuze, rij.regels, aangeboden, kies);
+    VulKandidatenlijst(rij.keuze, rij.regels, aangeboden, kiesNu);
+    toonDubbeleNummers();
 }
 
 std::optional<Kandidaat> Spelerszoeker::gekozen(const Rij &rij) const

@@ -16,7 +16,8 @@ class QLineEdit;
 // "Spelers zoeken in de ratinglijst": a row per player to place, with the list
 // lines that may be that player to choose from, a field to search the whole
 // list by name or number that says how many lines it found, and whether to
-// remember the choice for the next report. The players found by name show
+// remember the choice for the next report. Enter in a search field goes on to
+// the next row, and a search that finds one line chooses it. The players found by name show
 // only with "Alle spelers tonen", which the settings file remembers. Players
 // of the report given the same number are named below the rows.
 class Spelerszoeker : public QDialog
@@ -29,6 +30,9 @@ public:
 
     // The rows whose line differs from the one the report now has.
     QList<Spelerskeuze> keuzes() const;
+
+protected:
+    bool eventFilter(QObject *object, QEvent *gebeurtenis) override;
 
 private:
     struct Rij

@@ -59,6 +59,10 @@ Stappenkolom::Stappenkolom(QWidget *ouder)
     lOptioneel->setText(QStringLiteral("(optioneel)"));
     lOptioneel->setAccessibleName(QStringLiteral("Stap 3 is optioneel"));
     bWebsitebestanden = Knop(this, "bWebsitebestanden", QStringLiteral("4. Kies Websitebestanden-map"), 32, 375, 169);
+    // Below the button as the list's date stands below step 1.
+    lWebsitemap = Label(this, "lWebsitemap", 32, 406, 169, 15);
+    lWebsitemap->setAlignment(Qt::AlignCenter);
+    lWebsitemap->setAccessibleName(QStringLiteral("Gekozen Websitebestanden-map"));
     cbToernooinaam = Keuzelijst(this, "cbToernooinaam", 450, QStringLiteral("5. Kies Toernooinaam"));
     ZetKeuzelijst(cbToernooinaam, QStringLiteral("5. Kies Toernooinaam"), {}, {});
     cbBeginronde = Keuzelijst(this, "cbBeginronde", 525, QStringLiteral("6. Kies Beginronde"));
@@ -158,7 +162,30 @@ void Stappenkolom::zetLijstleeftijd(const Lijstleeftijd &leeftijd)
     lLijstdatum->setPalette(palet);
 }
 
+void Stappenkolom::zetWebsitemap(const QString &map)
+{
+    lWebsitemap->setText(lWebsitemap->fontMetrics().elidedText(map, Qt::ElideLeft, lWebsitemap->width()));
+    // A tooltip takes text that looks like markup as markup: the path, as any text from outside, shows as it is.
+    lWebsitemap->setToolTip(map.isEmpty() ? QString() : QStringLiteral("<p>%1</p>").arg(map.toHtmlEscaped()));
+}
+
 void Stappenkolom::focusOpDownload()
 {
     bDownload->setFocus();
+}
+
+void Stappenkolom::focusOpStap(int nummer)
+{
+    const QList<QWidget *> stappen{bHelp,          cbRatingsoort, bDownload,   bZipbestand,   bWebsitebestanden,
+                                   cbToernooinaam, cbBeginronde,  cbEindronde, bToernooidata, bRapportage};
+    if (QWidget *stap = stappen.value(nummer))
+        stap->setFocus(Qt::OtherFocusReason);
+}
+
+void Stappenkolom::toonEindronde(int ronde)
+{
+    const int positie = cbEindronde->findData(ronde);
+    cbEindronde->setCurrentIndex(positie);
+    if (positie < 0)
+        cbEindronde->setEditText(QStringLiteral("Kies Eindronde"));
 }

@@ -42,8 +42,16 @@ public:
 
     // The date of the chosen kind's list, below the kind's list.
     void zetLijstleeftijd(const Lijstleeftijd &leeftijd);
+    // The folder the pages are read from, below step 4: its end where it is
+    // too long, and all of it in the tooltip.
+    void zetWebsitemap(const QString &map);
 
     void focusOpDownload();
+    // The keyboard on the control of step nummer (0..9).
+    void focusOpStap(int nummer);
+    // Step 7 shows the last round in force, ronde, again after a refused choice:
+    // its entry, or the prompt when the list has none for it.
+    void toonEindronde(int ronde);
     // The keyboard order of the steps, from the rating kind to the guide. Set
     // once the whole window stands, since later widgets join the focus chain.
     void zetTabvolgorde();
@@ -69,6 +77,7 @@ private:
     QPushButton *bZipbestand;
     QLabel *lLijstdatum;
     QLabel *lOptioneel;
+    QLabel *lWebsitemap;
     QPushButton *bWebsitebestanden;
     QComboBox *cbToernooinaam;
     QComboBox *cbBeginronde;

@@ -15,6 +15,7 @@
 #include "stappen/Startstap.h"
 #include "stappen/Werkmapslot.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QPushButton>
@@ -39,7 +40,7 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
     , m_dialogen(dialogen ? std::move(dialogen) : std::make_unique<Schermdialogen>(this))
 {
     setObjectName(QStringLiteral("Form1"));
-    setWindowTitle(QStringLiteral("DORVAK-RATINGRAPPORTAGE"));
+    ToonTitel(false);
     setFont(Venstertype(12));
 
     // The design's controls keep their pixel places on a surface at least of
@@ -71,6 +72,7 @@ TForm1::TForm1(const QString &programDir, const QString &instellingen, std::uniq
         balk->setPalette(palet);
     }
     m_vlak->installEventFilter(this);
+    pHelp->installEventFilter(this);
     m_rol->viewport()->installEventFilter(this); // its height alone may change, below the design's
     auto *opbouw = new QVBoxLayout(this);
     opbouw->setContentsMargins(0, 0, 0, 0);
@@ -115,6 +117,7 @@ void TForm1::Verbind()
     bij(pRapportage, &Rapportpaneel::opslaanGeklikt, &TForm1::bRapportageOpslaanClick);
     bij(pRapportage, &Rapportpaneel::opslaanAlsGeklikt, &TForm1::bRapportageOpslaanAlsClick);
     bij(pRapportage, &Rapportpaneel::zoekenGeklikt, &TForm1::bSpelerszoekenClick);
+    connect(pRapportage, &Rapportpaneel::gewijzigdVeranderd, this, &TForm1::ToonTitel);
 }
 
 void TForm1::VoerUit(const std::function<void()> &handler)
@@ -203,6 +206,10 @@ bool TForm1::eventFilter(QObject *object, QEvent *gebeurtenis)
 {
     if ((object == m_vlak || object == m_rol->viewport()) && gebeurtenis->type() == QEvent::Resize)
         PasPanelenAan();
+    // The guide hides the details panel below it whole: its grid and buttons
+    // leave the keyboard's round while it lies there.
+    if (object == pHelp && (gebeurtenis->type() == QEvent::Show || gebeurtenis->type() == QEvent::Hide))
+        pToernooidata->setEnabled(pHelp->isHidden());
     return QWidget::eventFilter(object, gebeurtenis);
 }
 
@@ -301,6 +308,9 @@ void TForm1::VulpHelp()
 
 void TForm1::bHelpClick()
 {
+    // The guide is read between steps, from anywhere (F1): its "OK" goes back there.
+    if (QWidget *focus = QApplication::focusWidget(); focus && !pHelp->isAncestorOf(focus))
+        m_voorHelp = focus;
     pHelp->toon();
     ToonPaneel(pHelp);
 }
@@ -308,9 +318,22 @@ void TForm1::bHelpClick()
 void TForm1::bHelpOKClick()
 {
     pHelp->hide();
+    if (m_voorHelp && m_voorHelp->isVisibleTo(this))
+        m_voorHelp->setFocus(Qt::OtherFocusReason);
+    else
+        pKnoppen->focusOpStap(0);
 }
 
 void TForm1::bRapportageOKClick()
 {
+    if (!RapportMagWeg())
+        return;
+    pKnoppen->focusOpStap(9);
     pRapportage->hide();
+}
+
+void TForm1::ToonTitel(bool gewijzigd)
+{
+    // As desktop editors mark a document with unsaved edits.
+    setWindowTitle((gewijzigd ? QStringLiteral("*") : QString()) + QStringLiteral("DORVAK-RATINGRAPPORTAGE"));
 }

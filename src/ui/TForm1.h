@@ -9,6 +9,7 @@
 #include "stappen/Spelerszoekstap.h"
 #include "state/Programmatoestand.h"
 
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -115,6 +116,8 @@ private:
     void ZoekSpelers();
     void bSpelerszoekenClick();
     void bRapportageOKClick();
+    // The caption, with "*" before it while the report has unsaved edits.
+    void ToonTitel(bool gewijzigd);
     void bRapportageOpslaanClick();
     void bRapportageOpslaanAlsClick();
     // Before the report's text is closed or replaced: with unsaved edits, asks
@@ -138,6 +141,7 @@ private:
     bool m_geplaatst = false; // placed on its screen at the first show
     bool m_kaderGemeten = false; // placed again once the window manager's frame is known
     bool m_geactiveerd = false; // the first activation puts the keyboard on step 2
+    QPointer<QWidget> m_voorHelp; // where the keyboard was when the guide opened
     QWidget *m_vlak = nullptr; // the design's surface, at least its size
 
     Stappenkolom *pKnoppen = nullptr;

@@ -104,6 +104,7 @@ void TForm1::bWebsitebestandenClick()
     const Stapuitkomst<QList<Toernooikeuze>> keuze = KiesWebsitemap(*m_toestand, map);
     if (keuze.waarde)
         pKnoppen->zetToernooien(*keuze.waarde);
+    pKnoppen->zetWebsitemap(Websitemaptekst(*m_toestand));
     Toon(keuze.meldingen);
 }
 
@@ -119,7 +120,13 @@ void TForm1::cbBeginrondeChange(int positie)
 
 void TForm1::cbEindrondeChange(int positie)
 {
-    Toon(KiesEindronde(*m_toestand, pKnoppen->eindronde(positie)));
+    const Meldingen geweigerd = KiesEindronde(*m_toestand, pKnoppen->eindronde(positie));
+    if (!geweigerd.isEmpty()) {
+        // Refused: the list shows the round still in force, and keeps the keyboard.
+        pKnoppen->toonEindronde(m_toestand->Toernooi.Rmax);
+        pKnoppen->focusOpStap(7);
+    }
+    Toon(geweigerd);
 }
 
 void TForm1::bToernooidataClick()
@@ -127,19 +134,28 @@ void TForm1::bToernooidataClick()
     pHelp->hide();
     ToonPaneel(pToernooidata);
     pToernooidata->vul(ToernooidataLabels(), ToernooidataBeginwaarden(*m_toestand));
+    pToernooidata->focusOpRooster();
 }
 
 void TForm1::bToernooidataOKClick()
 {
-    if (const Meldingen meldingen = NeemToernooidataOver(*m_toestand, pToernooidata->waarden()); !meldingen.isEmpty()) {
-        Toon(meldingen);
+    const QStringList waarden = pToernooidata->waarden();
+    if (!Toon(Toernooidatavraag(*m_toestand, waarden))) {
+        pToernooidata->focusOpRooster();
         return;
     }
-    pToernooidata->hide();
+    const Meldingen meldingen = NeemToernooidataOver(*m_toestand, waarden, !pRapportage->isHidden());
+    if (m_toestand->VoorbereidingenOK) {
+        // On to the next step before the grid goes, which would hand the keyboard to a list.
+        pKnoppen->focusOpStap(9);
+        pToernooidata->hide();
+    }
+    Toon(meldingen);
 }
 
 void TForm1::bToernooidataAnnulerenClick()
 {
+    pKnoppen->focusOpStap(8);
     pToernooidata->hide();
 }
 

@@ -4,8 +4,10 @@
 #include "Toernooidatapaneel.h"
 
 #include "Bouwstenen.h"
+#include "Toernooidatarooster.h"
 
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTableWidget>
 
@@ -31,7 +33,7 @@ Toernooidatapaneel::Toernooidatapaneel(QWidget *ouder)
     Kleur(this, Paneelkleur());
     bToernooidataAnnuleren = Knop(this, "bToernooidataAnnuleren", QStringLiteral("Annuleren"), 15, 9, 75);
     bToernooidataOK = Knop(this, "bToernooidataOK", QStringLiteral("OK"), 215, 9, 75);
-    sgToernooidata = Maak<QTableWidget>(this, "sgToernooidata", 15, 40, 275, 257);
+    sgToernooidata = Maak<Toernooidatarooster>(this, "sgToernooidata", 15, 40, 275, 257);
     sgToernooidata->setAccessibleName(QStringLiteral("Toernooigegevens die de webpagina's niet geven"));
     sgToernooidata->setRowCount(10);
     sgToernooidata->setColumnCount(2);
@@ -43,7 +45,11 @@ Toernooidatapaneel::Toernooidatapaneel(QWidget *ouder)
     // A click leaves the focus in the grid, where it goes back after a box.
     bToernooidataAnnuleren->setFocusPolicy(Qt::TabFocus);
     bToernooidataOK->setFocusPolicy(Qt::TabFocus);
+    // The grid, then the buttons, as they are read.
+    setTabOrder(sgToernooidata, bToernooidataOK);
+    setTabOrder(bToernooidataOK, bToernooidataAnnuleren);
     connect(bToernooidataOK, &QPushButton::clicked, this, &Toernooidatapaneel::okGeklikt);
+    connect(sgToernooidata, &Toernooidatarooster::bevestigen, bToernooidataOK, &QPushButton::click);
     connect(bToernooidataAnnuleren, &QPushButton::clicked, this, &Toernooidatapaneel::annulerenGeklikt);
     hide();
 }
@@ -57,6 +63,23 @@ void Toernooidatapaneel::vul(const QStringList &labels, const QStringList &waard
         sgToernooidata->setItem(rij, 0, Kopcel(labels[rij - 1], palette()));
         sgToernooidata->setItem(rij, 1, new QTableWidgetItem(waarden.value(rij - 1)));
     }
+}
+
+void Toernooidatapaneel::keyPressEvent(QKeyEvent *gebeurtenis)
+{
+    // Esc as "Annuleren"; in a cell being edited it first undoes that cell's typing.
+    if (gebeurtenis->key() == Qt::Key_Escape && gebeurtenis->modifiers() == Qt::NoModifier) {
+        bToernooidataAnnuleren->click();
+        return;
+    }
+    QWidget::keyPressEvent(gebeurtenis);
+}
+
+void Toernooidatapaneel::focusOpRooster()
+{
+    sgToernooidata->setFocus();
+    if (!sgToernooidata->currentIndex().isValid())
+        sgToernooidata->setCurrentCell(1, 1);
 }
 
 QStringList Toernooidatapaneel::waarden()

@@ -7,10 +7,10 @@
 #include <QWidget>
 
 class QPushButton;
-class QTableWidget;
+class Toernooidatarooster;
 
 // The details panel pToernooidata: a two-column grid of items and values,
-// with "Annuleren" and "OK".
+// with "Annuleren" and "OK"; Esc is "Annuleren".
 class Toernooidatapaneel : public QWidget
 {
     Q_OBJECT
@@ -22,13 +22,18 @@ public:
     void vul(const QStringList &labels, const QStringList &waarden);
     // The values of rows 1..9, a value still being typed included.
     QStringList waarden();
+    // The keyboard in the grid, on its current cell or else the first value.
+    void focusOpRooster();
 
 Q_SIGNALS:
     void okGeklikt();
     void annulerenGeklikt();
 
+protected:
+    void keyPressEvent(QKeyEvent *gebeurtenis) override;
+
 private:
     QPushButton *bToernooidataAnnuleren;
     QPushButton *bToernooidataOK;
-    QTableWidget *sgToernooidata;
+    Toernooidatarooster *sgToernooidata;
 };

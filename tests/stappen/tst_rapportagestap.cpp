@@ -22,6 +22,10 @@
 
 namespace {
 
+// The not-found box's last line: what becomes of those players, and what the director can do.
+const QString WatNu = u"Zij staan in het rapport zonder relatienummer, rating en geboortejaar. Zoek ze met "
+                      "\"Spelers zoeken\u2026\", of vul ze in het rapport in."_qs;
+
 const QString Fixture = QStringLiteral(RR_VOORBEELD);
 
 // The state as the steps before the report leave it: the sample folder with
@@ -206,6 +210,7 @@ private Q_SLOTS:
         QCOMPARE(r.waarde->nietGevonden.size(), 8);
         const Melding nietGevonden = Box(r.meldingen, u"8 spelers"_qs);
         QCOMPARE(nietGevonden.tekst, u"8 spelers NIET gevonden in Ratingslijst"_qs);
+        QCOMPARE(nietGevonden.toelichting.section(u'\n', -1), WatNu);
         const QString pad = QDir::toNativeSeparators(LijstenMap(programDir.path()) + u"/KLASSIEK.csv"_qs);
         QCOMPARE(nietGevonden.toelichting.section(u'\n', 0, 0),
                  u"De ratinglijst is niet (helemaal) gelezen: "_qs + reden.arg(pad) + u'.');
@@ -225,10 +230,11 @@ private Q_SLOTS:
         t.Toernooi.Rmax = 1;
         const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
         const QStringList regels = Box(r.meldingen, u"22 spelers"_qs).toelichting.split(u'\n');
-        QCOMPARE(regels.size(), 21);
+        QCOMPARE(regels.size(), 22);
         QCOMPARE(regels.first().size(), 60);
         QVERIFY(regels.first().endsWith(u'\u2026'));
-        QCOMPARE(regels.last(), u"en nog 2 andere spelers"_qs);
+        QCOMPARE(regels[20], u"en nog 2 andere spelers"_qs);
+        QCOMPARE(regels.last(), WatNu);
         // The report keeps its columns: the name is cut, and the box after the step says so.
         QCOMPARE(VulRapportage(t.Rapport)[13].size(), 101);
         const Melding kolommen = Box(r.meldingen, u"Bij 1 speler past een gegeven niet in zijn kolom:"_qs);
@@ -295,7 +301,7 @@ private Q_SLOTS:
         const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
         QCOMPARE(r.waarde->nietGevonden, QStringList{u"Kok, Ko"_qs});
         QCOMPARE(Box(r.meldingen, u"1 spelers"_qs).toelichting,
-                 u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling"_qs);
+                 u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling\n"_qs + WatNu);
         const Melding koppelingen = Box(r.meldingen, u"Niet alle regels"_qs);
         QCOMPARE(koppelingen.tekst, u"Niet alle regels van KOPPELINGEN.csv zijn gebruikt"_qs);
         QVERIFY(koppelingen.eenmaal);

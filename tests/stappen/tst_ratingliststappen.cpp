@@ -156,6 +156,38 @@ private Q_SLOTS:
     }
 
     // A list taken in says so and stands in LIJSTEN; a file that is no list leaves the old one.
+    // A list that could not be taken in says what the director still has: the
+    // previous list, or none yet.
+    void vorigeLijst_data()
+    {
+        QTest::addColumn<bool>("download");
+        QTest::addColumn<bool>("hadLijst");
+        QTest::addColumn<QString>("zin");
+        const QString blijft = u"De vorige lijst is onveranderd gebleven."_qs;
+        const QString geen = u"Er is nog geen lijst voor KNSB Klassiek."_qs;
+        QTest::newRow("download, a list before") << true << true << blijft;
+        QTest::newRow("download, no list yet") << true << false << geen;
+        QTest::newRow("own file, a list before") << false << true << blijft;
+        QTest::newRow("own file, no list yet") << false << false << geen;
+    }
+    void vorigeLijst()
+    {
+        QFETCH(bool, download);
+        QFETCH(bool, hadLijst);
+        QFETCH(QString, zin);
+        HULP(Maak(m_map.path(), {{u"foto.jpg"_qs, ""}, {u"LIJSTEN/"_qs, {}}}));
+        if (hadLijst)
+            HULP(Maak(m_map.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, Lijst}}));
+        Downloadinstellingen nergens;
+        nergens.Basisadres = u"https://127.0.0.1:1"_qs;
+        const Meldingen meldingen = download ? DownloadRatinglijst(Toestand(u'K'), nergens, {})
+                                             : LeesRatinglijstIn(Toestand(u'K'), m_map.filePath(u"foto.jpg"_qs));
+        QCOMPARE(meldingen.size(), 1);
+        const QStringList regels = meldingen[0].toelichting.split(u'\n');
+        QCOMPARE(regels.value(1), zin);
+        QCOMPARE(regels.contains(u"De vorige lijst is onveranderd gebleven."_qs), hadLijst);
+    }
+
     void leesRatinglijstIn()
     {
         HULP(Maak(m_map.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, "oud"}, {u"eigen.csv"_qs, Lijst}, {u"foto.jpg"_qs, ""}}));

@@ -68,7 +68,7 @@ void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
     const QStringList labels = ToernooidataLabels();
     for (qsizetype rij = 2; rij < labels.size(); ++rij)
         waarden[rij] = keuze.value(u"details/"_qs + labels[rij]).toString();
-    if (const Meldingen meldingen = NeemToernooidataOver(t, waarden); !meldingen.isEmpty())
+    if (const Meldingen meldingen = NeemToernooidataOver(t, waarden); !t.VoorbereidingenOK)
         return Faal(u"the details are refused: "_qs + meldingen.front().tekst);
 }
 

@@ -9,7 +9,11 @@
 #include "Testbestanden.h"
 #include "Testtoernooien.h"
 #include "state/Programmatoestand.h"
+#include "text/Bestandsfout.h"
+#include "ui/stappen/Keuzestappen.h"
 #include "ui/stappen/Websitestappen.h"
+
+#include <QDir>
 
 #include <QTemporaryDir>
 #include <QTest>
@@ -158,9 +162,53 @@ private Q_SLOTS:
         Programmatoestand t;
         t.ProgramDir = programma.path();
 
-        QCOMPARE(PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs)), Meldingen{});
+        const Meldingen meldingen = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
+        QCOMPARE(meldingen.value(0).tekst, u"2 bestanden uitgepakt in "_qs + Padtekst(programma.filePath(u"DATA"_qs)));
         QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)),
                  (Mapinhoud{{u"C1Index.htm"_qs, "index"}, {u"C1R1Uitslagen.htm"_qs, "r1"}}));
+    }
+
+    // Step 3 says how many files came out and where; files in one folder of
+    // their own make that folder the one step 4 starts in, and the box names it.
+    void uitgepaktGezegd_data()
+    {
+        QTest::addColumn<QStringList>("leden");
+        QTest::addColumn<QString>("map"); // below DATA; empty: DATA itself
+        QTest::newRow("flat") << QStringList{u"C1Index.htm"_qs, u"C1R1Uitslagen.htm"_qs} << QString();
+        QTest::newRow("one top folder") << QStringList{u"web/C1Index.htm"_qs, u"web/C1R1Uitslagen.htm"_qs} << u"web"_qs;
+        QTest::newRow("DATA/webpaginas inside")
+            << QStringList{u"DATA/webpaginas/C1Index.htm"_qs, u"DATA/webpaginas/plaatjes/logo.png"_qs}
+            << u"DATA/webpaginas"_qs;
+        QTest::newRow("two folders") << QStringList{u"a/C1Index.htm"_qs, u"b/C2Index.htm"_qs} << QString();
+    }
+    void uitgepaktGezegd()
+    {
+        QFETCH(QStringList, leden);
+        QFETCH(QString, map);
+        QTemporaryDir programma;
+        QList<Testlid> zip;
+        for (const QString &lid : leden)
+            zip.append({lid, "x"});
+        HULP(Maak(programma.path(), {{u"paginas.zip"_qs, Zipbytes(zip)}, {u"DATA/"_qs, {}}}));
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+        BeginZipkeuze(t);
+        const Meldingen meldingen = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
+        const QString data = programma.filePath(u"DATA"_qs);
+        QCOMPARE(meldingen.size(), 1);
+        QCOMPARE(meldingen[0].tekst, u"%1 bestanden uitgepakt in %2"_qs.arg(leden.size()).arg(Padtekst(data)));
+        if (map.isEmpty()) {
+            QCOMPARE(meldingen[0].toelichting,
+                     u"Kies bij stap 4, \"Kies Websitebestanden-map\", de map %1."_qs.arg(Padtekst(data)));
+            QCOMPARE(Websitemapstart(t), data);
+            return;
+        }
+        const QString volledig = data + u'/' + map;
+        QCOMPARE(
+            meldingen[0].toelichting,
+            u"Ze staan in de map %1. Kies die map bij stap 4, \"Kies Websitebestanden-map\"; de keuze begint daar."_qs
+                .arg(Padtekst(volledig)));
+        QCOMPARE(Websitemapstart(t), volledig);
     }
 
     void voortgangstekst()
@@ -279,6 +327,48 @@ private Q_SLOTS:
         QCOMPARE(t.Bestandenlijst[1], bestand1);
         QCOMPARE(t.Toernooienlijst[1].Naam, toernooi1);
         QCOMPARE(t.Toernooienlijst[2].Naam, toernooi2);
+    }
+
+    // With a tournament chosen, a folder that offers no round (DATA above the
+    // pages, chosen by mistake) changes nothing, and the box says what stays.
+    void verkeerdeMapNaEenKeuze_data()
+    {
+        QTest::addColumn<Mapinhoud>("bestanden");
+        QTest::addColumn<QString>("melding");
+        QTest::newRow("DATA above the pages") << Mapinhoud{{u"webpaginas/C1Index.htm"_qs, {}}, {u"Rapport.txt"_qs, {}}}
+                                              << u"In de map %1 staan geen uitslagenpagina's."_qs;
+        QTest::newRow("an index page only") << Mapinhoud{{u"C1Index.htm"_qs, {}}, {u"C1Menu.htm"_qs, {}}}
+                                            << u"In de map %1 staan geen uitslagenpagina's."_qs;
+        QTest::newRow("an empty folder") << Mapinhoud{} << u"FOUT: geen bruikbare Websitebestanden-map"_qs;
+    }
+    void verkeerdeMapNaEenKeuze()
+    {
+        QFETCH(Mapinhoud, bestanden);
+        QFETCH(QString, melding);
+        Programmatoestand t;
+        HULP(Kies(t, TweeOudeToernooien));
+        KiesToernooi(t, 0, u"Oud"_qs);
+        const QString eerder = t.Paginamap;
+        const int ntoernooien = t.Ntoernooien;
+        const TToernooi eerste = t.Toernooienlijst[1];
+        const QString bestand1 = t.Bestandenlijst[1];
+
+        Stapuitkomst<QList<Toernooikeuze>> keuze;
+        HULP(keuze = Kies(t, bestanden));
+        QVERIFY(!keuze.waarde);
+        QCOMPARE(keuze.meldingen.size(), 1);
+        QCOMPARE(keuze.meldingen[0].tekst,
+                 melding.contains(u"%1"_qs) ? melding.arg(QDir::toNativeSeparators(t.WebsiteDir)) : melding);
+        QVERIFY2(keuze.meldingen[0].toelichting.endsWith(
+                     u"\nHet gekozen toernooi en de ronden blijven; de pagina's worden nog gelezen uit %1."_qs.arg(
+                         Padtekst(eerder))),
+                 qPrintable(keuze.meldingen[0].toelichting));
+        QCOMPARE(t.Paginamap, eerder);
+        QCOMPARE(Websitemaptekst(t), QDir::toNativeSeparators(eerder));
+        QCOMPARE(t.Ntoernooien, ntoernooien);
+        QCOMPARE(t.Toernooienlijst[1], eerste);
+        QCOMPARE(t.Bestandenlijst[1], bestand1);
+        QCOMPARE(t.Toernooinr, 1);
     }
 
     // A cancelled choice only empties WebsiteDir: the pages are still read from the folder chosen before.

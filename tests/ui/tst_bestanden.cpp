@@ -54,7 +54,11 @@ private Q_SLOTS:
         for (auto [pad, inhoud] : Paginas().asKeyValueRange())
             paginas.append({pad, inhoud});
         const QStringList fout{u"FOUT: geen geldig ZIP-bestand"_qs};
-        QTest::newRow("web pages") << Zipbytes(paginas) << QStringList() << QString() << true;
+        // %1: the DATA folder; %2 the folder the pages came out in.
+        QTest::newRow("web pages") << Zipbytes(paginas) << QStringList{u"3 bestanden uitgepakt in %1"_qs}
+                                   << u"Ze staan in de map %2. Kies die map bij stap 4, \"Kies "
+                                      "Websitebestanden-map\"; de keuze begint daar."_qs
+                                   << true;
         QTest::newRow("not a ZIP") << QByteArray("<html>geen archief</html>") << fout
                                    << u"Het bestand is geen ZIP-archief."_qs << false;
         QTest::newRow("member climbing out")
@@ -84,6 +88,10 @@ private Q_SLOTS:
 
         v.dialogen().bestandsantwoorden = {zip};
         v.klik("bZipbestand");
+        const QString data = u'"' + QDir::toNativeSeparators(DataMap(v.programDir())) + u'"';
+        for (QString &melding : meldingen)
+            melding = melding.arg(data);
+        reden.replace(u"%2"_qs, u'"' + QDir::toNativeSeparators(DataMap(v.programDir()) + u"/toernooi"_qs) + u'"');
         QCOMPARE(v.dialogen().meldingen, meldingen);
         QCOMPARE(v.dialogen().toelichtingen, reden.isEmpty() ? QStringList() : QStringList{reden});
         QCOMPARE(v.toestand().ZIPnaam, zip);
@@ -95,10 +103,10 @@ private Q_SLOTS:
         }
         QCOMPARE(InhoudVan(v.programDir()), verwacht);
 
-        if (uitgepakt) { // the unpacked folder is where step 4 starts
+        if (uitgepakt) { // the folder the pages came out in is where step 4 starts
             v.dialogen().mapantwoorden = {DataMap(v.programDir()) + u"/toernooi"_qs};
             v.klik("bWebsitebestanden");
-            QCOMPARE(v.dialogen().startmappen.last(), DataMap(v.programDir()));
+            QCOMPARE(v.dialogen().startmappen.last(), DataMap(v.programDir()) + u"/toernooi"_qs);
             QCOMPARE(v.lijst("cbToernooinaam")->itemText(0), u"1. Zomeropen"_qs);
         }
     }

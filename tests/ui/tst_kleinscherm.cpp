@@ -14,11 +14,16 @@
 #include "ui/stappen/Werkmappen.h"
 
 #include <QAbstractItemView>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -185,10 +190,43 @@ private:
         Klik(QRect(grid->viewport()->mapToGlobal(cel.topLeft()), cel.size()), "cel", 2);
         Xdotool({u"key"_qs, u"ctrl+a"_qs});
         Xdotool({u"type"_qs, u"--delay"_qs, u"5"_qs, waarde});
-        Xdotool({u"key"_qs, u"Return"_qs});
+        Xdotool({u"key"_qs, u"Tab"_qs}); // on to the next value; after the last, out of the grid to its "OK"
         QTest::qWait(100);
         QCOMPARE(grid->item(rij, 1)->text(), waarde);
     }
+
+    // With RR_SCHERMAFDRUK set, the whole screen beside that picture, under naam.
+    static void Afdruk(const QString &naam)
+    {
+        if (const QString pad = qEnvironmentVariable("RR_SCHERMAFDRUK"); !pad.isEmpty())
+            QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(QFileInfo(pad).dir().filePath(naam)));
+    }
+
+    // The search dialog once it is up: checked, pictured, and cancelled.
+    bool BekijkZoeker()
+    {
+        auto *zoeker = qobject_cast<QDialog *>(QApplication::activeModalWidget());
+        if (!zoeker || zoeker->objectName() != u"dlgSpelerszoeken" || !zoeker->isVisible()) {
+            QTimer::singleShot(200, this, [this] { BekijkZoeker(); });
+            return false;
+        }
+        QTest::qWait(300);
+        const auto klaar = qScopeGuard([zoeker] { zoeker->reject(); });
+        [&] {
+            QVERIFY(Scherm().contains(zoeker->frameGeometry()));
+            QVERIFY(zoeker->findChild<QScrollArea *>()->horizontalScrollBar()->maximum() == 0);
+            for (QCheckBox *onthouden : zoeker->findChildren<QCheckBox *>())
+                QVERIFY2(!onthouden->isVisible() || onthouden->width() >= onthouden->sizeHint().width(),
+                         qPrintable(onthouden->text()));
+            for (QLineEdit *zoek : zoeker->findChildren<QLineEdit *>())
+                QVERIFY(!zoek->isVisible() || zoek->width() >= zoek->minimumWidth());
+            Afdruk(u"spelerszoeken-1366x768.png"_qs);
+        }();
+        m_zoekerGezien = !QTest::currentTestFailed();
+        return m_zoekerGezien;
+    }
+
+    bool m_zoekerGezien = false;
 
 private Q_SLOTS:
     void heleRouteMetDeMuis()
@@ -261,6 +299,19 @@ private Q_SLOTS:
         // The whole screen, title bar included, for the README (tools/schermafdruk.sh).
         if (const QString pad = qEnvironmentVariable("RR_SCHERMAFDRUK"); !pad.isEmpty())
             QVERIFY(QGuiApplication::primaryScreen()->grabWindow(0).save(pad));
+
+        // The details over the report: what the report panel adds to the design stays in sight.
+        KlikOp("bToernooidata");
+        for (const char *naam : {"bRapportageOpslaanAls", "bRapportageOpslaan", "bSpelerszoeken", "lCursorpositie"})
+            QVERIFY2(InZicht(control(naam)) && !OpScherm(control(naam)).intersects(OpScherm(control("pToernooidata"))),
+                     naam);
+        Afdruk(u"venster-1366x768-toernooidata.png"_qs);
+        KlikOp("bToernooidataAnnuleren");
+
+        // The search dialog fits the screen whole, "Onthouden" and the search field's hint uncut.
+        QTimer::singleShot(300, this, [this] { BekijkZoeker(); });
+        KlikOp("bSpelerszoeken");
+        QVERIFY(m_zoekerGezien);
 
         // Maximised, the window uses the screen: the report's buttons and its
         // text box, down to its own horizontal scroll bar, on screen together

@@ -37,7 +37,7 @@ void Overtyp(Venstertest &v, int regel, int kolom, const QString &tekst)
 }
 
 // The roads that take the report's text out of the box, or close the window.
-enum class Weg { Sluiten, CtrlQ, Stap9, SpelersZoeken };
+enum class Weg { Sluiten, CtrlQ, Stap9, SpelersZoeken, RapportOK };
 
 const QString Wijzigvraag = u"Het rapport is gewijzigd en nog niet opgeslagen."_qs;
 
@@ -98,7 +98,7 @@ private Q_SLOTS:
         cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 118);
         Rapport(v)->setTextCursor(cursor);
         QCOMPARE(v.control<QLabel>("lCursorpositie")->text(), u"Regel 14, kolom 119"_qs);
-        QCOMPARE(v.control<QLabel>("lCursorpositie")->geometry(), QRect(15, 14, 200, 15));
+        QCOMPARE(v.control<QLabel>("lCursorpositie")->geometry(), QRect(648, 5, 97, 30));
     }
 
     // Every character of Windows-1252 beyond ASCII reaches the file as its own
@@ -131,7 +131,8 @@ private Q_SLOTS:
         const QList<std::pair<const char *, Weg>> wegen{{"close", Weg::Sluiten},
                                                         {"Ctrl+Q", Weg::CtrlQ},
                                                         {"step 9", Weg::Stap9},
-                                                        {"Spelers zoeken", Weg::SpelersZoeken}};
+                                                        {"Spelers zoeken", Weg::SpelersZoeken},
+                                                        {"the report's OK", Weg::RapportOK}};
         const QList<std::pair<const char *, int>> antwoorden{
             {"Opslaan", 0}, {"Niet opslaan", 1}, {"Annuleren", 2}, {"unedited", -1}};
         for (const auto &[wegnaam, weg] : wegen)
@@ -175,6 +176,11 @@ private Q_SLOTS:
             v.dialogen().dialoogantwoorden = {[](QDialog &) { return int(QDialog::Accepted); }};
             v.klik("bSpelerszoeken");
             QCOMPARE(Rapport(v)->toPlainText(), verder ? gemaakt : bewerkt);
+            break;
+        case Weg::RapportOK:
+            v.klik("bRapportageOK");
+            QCOMPARE(v.paneel("pRapportage")->isHidden(), verder);
+            QCOMPARE(Rapport(v)->toPlainText(), bewerkt);
             break;
         }
         if (antwoord < 0) {
@@ -259,7 +265,7 @@ private Q_SLOTS:
         v.klik("bRapportageOpslaanAls");
         QCOMPARE(v.dialogen().voorstellen.last(), elders + u"/Snelschaak Open.txt"_qs);
         QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
-        QCOMPARE(v.control<QPushButton>("bRapportageOpslaanAls")->geometry(), QRect(284, 9, 110, 25));
+        QCOMPARE(v.control<QPushButton>("bRapportageOpslaanAls")->geometry(), QRect(306, 9, 90, 25));
     }
 
     // A line broken with Shift+Enter is two lines in the file; a character the
@@ -290,6 +296,56 @@ private Q_SLOTS:
 
 private:
     std::unique_ptr<Venstertest> m_v;
+
+    // The title bar shows "*" before the title while the report has unsaved edits.
+    void sterInDeTitel()
+    {
+        Venstertest &v = *m_v;
+        const QString titel = u"DORVAK-RATINGRAPPORTAGE"_qs;
+        QCOMPARE(v.venster().windowTitle(), titel);
+        Overtyp(v, 2, 5, u"Leusden"_qs);
+        QCOMPARE(v.venster().windowTitle(), u"*"_qs + titel);
+        v.klik("bRapportageOpslaan");
+        QCOMPARE(v.venster().windowTitle(), titel);
+        Overtyp(v, 2, 5, u"Utrecht"_qs);
+        QCOMPARE(v.venster().windowTitle(), u"*"_qs + titel);
+        v.dialogen().vraagantwoorden = {1}; // "Niet opslaan"
+        v.klik("bRapportage");
+        QCOMPARE(v.venster().windowTitle(), titel);
+    }
+
+    // What the report panel adds to the design stays in sight, and whole,
+    // while the guide or the details lie over the report's left part.
+    void inZichtOnderEenPaneel_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("paneel");
+        for (const char *paneel : {"bHelp", "bToernooidata"})
+            for (const char *control :
+                 {"bRapportageOpslaan", "bRapportageOpslaanAls", "bSpelerszoeken", "lCursorpositie", "bRapportageOK"})
+                QTest::addRow("%s under %s", control, paneel)
+                    << QString::fromLatin1(control) << QString::fromLatin1(paneel);
+    }
+    void inZichtOnderEenPaneel()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, paneel);
+        Venstertest &v = *m_v;
+        v.venster().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&v.venster()));
+        v.klik(paneel.toLatin1().constData());
+        QWidget *over = v.paneel(paneel == u"bHelp" ? "pHelp" : "pToernooidata");
+        QVERIFY(over->isVisible());
+        auto *widget = v.venster().findChild<QWidget *>(control);
+        const QRect plek(widget->mapTo(over->parentWidget(), QPoint(0, 0)), widget->size());
+        QVERIFY2(!plek.intersects(over->geometry()), qPrintable(control));
+        if (auto *knop = qobject_cast<QPushButton *>(widget))
+            QVERIFY2(knop->sizeHint().width() <= knop->width(), qPrintable(knop->text()));
+        if (auto *label = qobject_cast<QLabel *>(widget)) {
+            label->setText(u"Regel 1234, kolom 123"_qs);
+            QVERIFY(label->heightForWidth(label->width()) <= label->height());
+        }
+    }
 };
 
 QTEST_MAIN(TstRapportpaneel)

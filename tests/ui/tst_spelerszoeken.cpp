@@ -60,6 +60,20 @@ int KiesKandidaat(QDialog &dialoog, const QString &naam, const QString &relatien
     return dialoog.result();
 }
 
+// The sample's list with the lines extra after it, for the search fields. A failure is the test's (see HULP).
+std::shared_ptr<const Lijstzoeker> Voorbeeldlijst(const QByteArray &extra = {})
+{
+    QByteArray bytes = InhoudVanBestand(QStringLiteral(RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv")) + extra;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::ReadOnly);
+    Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(buffer);
+    if (!lijst) {
+        Faal(u"the sample list cannot be read: "_qs + lijst.reden());
+        return nullptr;
+    }
+    return std::make_shared<const Lijstzoeker>(std::move(*lijst));
+}
+
 const QString Anna = u"Maria Smit, Anna"_qs;
 const QString Jan = u"De Wit, Jan"_qs;
 const QString Els = u"Bos, Els"_qs;
@@ -193,7 +207,7 @@ private Q_SLOTS:
         Venstertest v;
         HULP(v.klaarVoorVoorbeeldrapport());
         v.klik("bRapportage");
-        QCOMPARE(v.control<QWidget>("bSpelerszoeken")->geometry(), QRect(545, 9, 120, 25));
+        QCOMPARE(v.control<QWidget>("bSpelerszoeken")->geometry(), QRect(530, 9, 110, 25));
         QCOMPARE(v.control<QPushButton>("bSpelerszoeken")->text(), u"Spelers zoeken\u2026"_qs);
 
         QStringList namen, gevonden;
@@ -302,26 +316,24 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("aantal");
-        QTest::newRow("nothing typed: the candidates, no count") << QString() << QString();
-        QTest::newRow("one line") << u"appel"_qs << u"1 regel"_qs;
-        QTest::newRow("two lines") << u"de wit"_qs << u"2 regels"_qs;
-        QTest::newRow("a number's start") << u"70123"_qs << u"2 regels"_qs;
-        QTest::newRow("none") << u"zzyzx"_qs << u"geen regel gevonden"_qs;
-        QTest::newRow("more than shown") << u"a"_qs << u"meer dan 50 regels"_qs;
+        QTest::addColumn<bool>("gekozen"); // the one line found is chosen
+        QTest::newRow("nothing typed: the candidates, no count") << QString() << QString() << false;
+        QTest::newRow("one line") << u"appel"_qs << u"1 regel"_qs << true;
+        QTest::newRow("two lines") << u"de wit"_qs << u"2 regels"_qs << false;
+        QTest::newRow("a number's start") << u"70123"_qs << u"2 regels"_qs << false;
+        QTest::newRow("none") << u"zzyzx"_qs << u"geen regel gevonden"_qs << false;
+        QTest::newRow("more than shown") << u"a"_qs << u"meer dan 50 regels"_qs << false;
     }
     void aantalGevonden()
     {
         QFETCH(QString, tekst);
         QFETCH(QString, aantal);
-        QByteArray bytes = InhoudVanBestand(QStringLiteral(RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv"));
+        QFETCH(bool, gekozen);
+        QByteArray extra;
         for (int i = 0; i < 60; ++i)
-            bytes += QByteArray::number(9000000 + i) + ";Aap, Anna;;NED;1500;1;1990;V\r\n";
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::ReadOnly);
-        Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(buffer);
-        QVERIFY(lijst);
+            extra += QByteArray::number(9000000 + i) + ";Aap, Anna;;NED;1500;1;1990;V\r\n";
         Zoekopdracht opdracht;
-        opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
+        HULP(opdracht.lijst = Voorbeeldlijst(extra));
         opdracht.rijen.append({Anna, Zoekreden::NietGevonden, {}, -1, {}});
         Spelerszoeker zoeker(opdracht, nullptr);
         zoeker.show();
@@ -334,6 +346,9 @@ private Q_SLOTS:
             QTest::keyClick(zoek, Qt::Key_Backspace);
         auto *gevonden = zoeker.findChild<QLabel *>(u"lGevonden1"_qs);
         QCOMPARE(gevonden->text(), aantal);
+        QCOMPARE(zoeker.keuzes().size(), gekozen ? 1 : 0);
+        if (gekozen)
+            QVERIFY(zoeker.findChild<QComboBox *>(u"cbKandidaat1"_qs)->currentText().contains(u"Appel"_qs));
         QVERIFY(gevonden->isVisible());
         QCOMPARE(gevonden->geometry().top() < zoek->geometry().bottom(), true); // beside, not below
         QVERIFY(gevonden->geometry().left() >= zoek->geometry().right());
@@ -346,6 +361,28 @@ private Q_SLOTS:
         QVERIFY2(zoek->fontMetrics().horizontalAdvance(zoek->placeholderText()) <= inhoud.width() - 2 * 2,
                  qPrintable(u"%1 in %2"_qs.arg(zoek->fontMetrics().horizontalAdvance(zoek->placeholderText()))
                                 .arg(inhoud.width())));
+    }
+
+    // Enter in a search field searches and goes on to the next row's field; it never closes the dialog.
+    void enterInEenZoekveld()
+    {
+        Zoekopdracht opdracht;
+        HULP(opdracht.lijst = Voorbeeldlijst());
+        opdracht.rijen.append({Anna, Zoekreden::NietGevonden, {}, -1, {}});
+        opdracht.rijen.append({Jan, Zoekreden::NietGevonden, {}, -1, {}});
+        Spelerszoeker zoeker(opdracht, nullptr);
+        zoeker.show();
+        QVERIFY(QTest::qWaitForWindowActive(&zoeker));
+        auto *zoek = zoeker.findChild<QLineEdit *>(u"zoek1"_qs);
+        zoek->setFocus();
+        QTest::keyClicks(zoek, u"appel"_qs);
+        QTest::keyClick(zoek, Qt::Key_Return);
+        QVERIFY(zoeker.isVisible());
+        QCOMPARE(zoeker.result(), int(QDialog::Rejected));
+        QCOMPARE(QApplication::focusWidget(), zoeker.findChild<QWidget *>(u"zoek2"_qs));
+        QCOMPARE(zoeker.keuzes().size(), 1);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Enter); // the last row: the focus stays
+        QVERIFY(zoeker.isVisible());
     }
 
     // Forgetting a link leaves the report as a new report step makes it: a
@@ -397,8 +434,7 @@ private Q_SLOTS:
         v.klik("bSpelerszoeken");
         QVERIFY(!geopend);
         QCOMPARE(v.dialogen().meldingen, QStringList{u"Zoeken in de ratinglijst mislukt"_qs});
-        QCOMPARE(v.dialogen().toelichtingen,
-                 QStringList{u"KLASSIEK.csv: een regel is langer dan 65536 tekens."_qs});
+        QCOMPARE(v.dialogen().toelichtingen, QStringList{u"KLASSIEK.csv: een regel is langer dan 65536 tekens."_qs});
     }
 
     // A name that starts with "#" would read back as a comment: not offered for remembering, and told why.
@@ -425,17 +461,19 @@ private Q_SLOTS:
         v.dialogen().toelichtingen.clear();
         QString inDialoog;
         bool eerstVerborgen = false;
+        bool naZoekenGetoond = false;
         v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
-            auto *zoek = InRij<QLineEdit>(dialoog, "zoek", Anna);
-            QTest::keyClicks(zoek, u"7012345"_qs);
             auto *dubbel = dialoog.findChild<QLabel *>(u"lDubbeleNummers"_qs);
             eerstVerborgen = dubbel->isHidden();
-            InRij<QComboBox>(dialoog, "cbKandidaat", Anna)->setCurrentIndex(1);
+            // The search finds one line, which is chosen at once: the warning shows.
+            QTest::keyClicks(InRij<QLineEdit>(dialoog, "zoek", Anna), u"7012345"_qs);
+            naZoekenGetoond = !dubbel->isHidden();
             inDialoog = dubbel->text();
             return KiesKandidaat(dialoog, Anna, u"7012345"_qs, false);
         }};
         v.klik("bSpelerszoeken");
         QVERIFY(eerstVerborgen);
+        QVERIFY(naZoekenGetoond);
         QCOMPARE(inDialoog,
                  u"Hetzelfde relatienummer bij meer dan één speler:\n7012345: De Wit, Jan en Maria Smit, Anna"_qs);
         QCOMPARE(v.dialogen().meldingen, QStringList{u"Hetzelfde relatienummer staat bij meer dan één speler"_qs});

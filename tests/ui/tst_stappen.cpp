@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -120,7 +121,7 @@ private Q_SLOTS:
         v.kies("cbEindronde", u"Ronde 2"_qs);
         QCOMPARE(v.dialogen().meldingen, QStringList{u"Eindronde mag niet kleiner zijn dan Beginronde"_qs});
         QCOMPARE(v.toestand().Toernooi.Rmax, 3);
-        QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Ronde 2"_qs);
+        QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Ronde 3"_qs); // the round in force, not the one refused
 
         v.typ("cbBeginronde", u"x"_qs); // typed text counts as round 1
         QCOMPARE(v.toestand().Toernooi.Rmin, 1);
@@ -197,6 +198,34 @@ private Q_SLOTS:
         QCOMPARE(v.control<QTableWidget>("sgToernooidata")->item(1, 1)->text(), nummer);
     }
 
+    // Step 8 again while the report shows: a start date years from the rounds
+    // is asked about first ("Annuleren" takes nothing over and leaves the grid
+    // open), and details taken over say that the report must be made again.
+    void toernooidataBijEenRapport_data()
+    {
+        QTest::addColumn<int>("antwoord"); // at the question about the date
+        QTest::newRow("Toch overnemen") << 0;
+        QTest::newRow("Annuleren") << 1;
+    }
+    void toernooidataBijEenRapport()
+    {
+        QFETCH(int, antwoord);
+        Venstertest v;
+        HULP(v.klaarVoorVoorbeeldrapport());
+        v.klik("bRapportage");
+        v.dialogen().meldingen.clear();
+        QStringList details = Details;
+        details[4] = u"2042/03/12"_qs;
+        v.dialogen().vraagantwoorden = {antwoord};
+        v.vulToernooidata(details);
+        QCOMPARE(v.dialogen().meldingen.value(0), u"Klopt deze datum?"_qs);
+        QCOMPARE(v.paneel("pToernooidata")->isHidden(), antwoord == 0);
+        QCOMPARE(v.toestand().Toernooi.Begindatum, antwoord == 0 ? u"2042/03/12"_qs : u"2024/03/12"_qs);
+        QCOMPARE(v.dialogen().meldingen.mid(1),
+                 antwoord == 0 ? QStringList{u"Het getoonde rapport heeft nog de vorige toernooigegevens"_qs}
+                               : QStringList());
+    }
+
     void toernooidataVolgordeEnAnnuleren()
     {
         Venstertest v;
@@ -229,17 +258,18 @@ private Q_SLOTS:
         QTest::addColumn<QString>("reden");
         const QStringList vorige{u"2. Voorjaarscompetitie 2024"_qs, u"3. Snelschaak Open"_qs};
         // The folder is named with its whole path, %1 here.
+        // With a tournament chosen, a folder that offers no round changes nothing.
         QTest::newRow("no index page")
-            << QStringList{u"C1R1Uitslagen.htm"_qs, u"leesmij.txt"_qs} << QStringList()
+            << QStringList{u"C1R1Uitslagen.htm"_qs, u"leesmij.txt"_qs} << vorige
             << QStringList{u"In de map %1 staan geen uitslagenpagina's van een toernooi."_qs}
             << u"Een uitslagenpagina (zoals C1R1Uitslagen.htm) telt alleen met de indexpagina van haar toernooi "
                "(zoals C1Index.htm) in dezelfde map."_qs;
         QTest::newRow("no results page")
-            << QStringList{u"C1Index.htm"_qs, u"C1Menu.htm"_qs} << QStringList{u"1. Toernooi 1"_qs}
+            << QStringList{u"C1Index.htm"_qs, u"C1Menu.htm"_qs} << vorige
             << QStringList{u"In de map %1 staan geen uitslagenpagina's."_qs}
             << u"Kies de map met de webpagina's van het toernooi, met een pagina per ronde "
                "zoals C1R1Uitslagen.htm."_qs;
-        QTest::newRow("empty folder") << QStringList() << QStringList()
+        QTest::newRow("empty folder") << QStringList() << vorige
                                       << QStringList{u"FOUT: geen bruikbare Websitebestanden-map"_qs}
                                       << u"De map bevat geen bestanden."_qs;
         QStringList teVeel;
@@ -265,6 +295,7 @@ private Q_SLOTS:
         Venstertest v;
         KiesToernooi(v);
         v.dialogen().toelichtingen.clear();
+        const QString eerste = v.toestand().Paginamap;
         const QString map = v.programDir() + u"/tweede"_qs;
         Mapinhoud inhoud;
         for (const QString &naam : bestanden)
@@ -275,13 +306,19 @@ private Q_SLOTS:
         for (QString &melding : meldingen)
             melding = melding.arg(QDir::toNativeSeparators(map));
         QCOMPARE(v.dialogen().meldingen, meldingen);
+        const bool geweigerd = !meldingen.isEmpty();
+        if (geweigerd)
+            reden += u"\nHet gekozen toernooi en de ronden blijven; de pagina's worden nog gelezen uit \"%1\"."_qs.arg(
+                QDir::toNativeSeparators(eerste));
         QCOMPARE(v.dialogen().toelichtingen, reden.isEmpty() ? QStringList() : QStringList{reden});
         QComboBox *lijst = v.lijst("cbToernooinaam");
         QStringList aangeboden;
         for (int i = 0; i < lijst->count(); ++i)
             aangeboden.append(lijst->itemText(i));
         QCOMPARE(aangeboden, toernooien);
-        QCOMPARE(v.toestand().Paginamap, map);
+        QCOMPARE(v.toestand().Paginamap, geweigerd ? eerste : map);
+        QCOMPARE(v.control<QLabel>("lWebsitemap")->toolTip(),
+                 u"<p>%1</p>"_qs.arg(QDir::toNativeSeparators(geweigerd ? eerste : map).toHtmlEscaped()));
         if (bestanden.contains(u"C1R100Uitslagen.htm"_qs)) {
             v.kies("cbToernooinaam", u"1. Toernooi 1"_qs);
             QCOMPARE(v.lijst("cbBeginronde")->itemText(0), u"Ronde 10"_qs);
@@ -339,9 +376,10 @@ private Q_SLOTS:
         v.dialogen().meldingen.clear();
         v.klik("bRapportageOpslaan");
         // The system's own words close it, in brackets and in the system's language.
-        const QString zelf = QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet (")
-                                 .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
-                                      QDir::toNativeSeparators(DataMap(v.programDir())));
+        const QString zelf =
+            QStringLiteral("Het bestand \"%1\" kan niet worden opgeslagen: de map \"%2\" bestaat niet (")
+                .arg(QDir::toNativeSeparators(RapportPad(v.programDir())),
+                     QDir::toNativeSeparators(DataMap(v.programDir())));
         QCOMPARE(v.dialogen().fouten.size(), 1);
         const QString fout = v.dialogen().fouten.front();
         QVERIFY2(fout.startsWith(zelf) && fout.endsWith(u")."_qs) && fout.size() > zelf.size() + 2, qPrintable(fout));

@@ -259,7 +259,10 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().meldingen,
                  (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs,
                               u"1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:"_qs}));
-        QCOMPARE(v.dialogen().toelichtingen, (QStringList{u"Maria Smit, Anna"_qs, u"De Wit, Jan (2 regels)"_qs}));
+        QCOMPARE(v.dialogen().toelichtingen,
+                 (QStringList{u"Maria Smit, Anna\nZij staan in het rapport zonder relatienummer, rating en "
+                              "geboortejaar. Zoek ze met \"Spelers zoeken\u2026\", of vul ze in het rapport in."_qs,
+                              u"De Wit, Jan (2 regels)"_qs}));
         QVERIFY(!v.paneel("pRapportage")->isHidden());
 
         v.klik("bRapportageOpslaan");

@@ -106,6 +106,8 @@ Melding Nietgevondenmelding(const Opzoekverslag &verslag)
     else if (verslag.viaKoppeling.size() > 1)
         regels.append(
             QStringLiteral("%1 spelers gevonden via eerder gekozen koppelingen").arg(verslag.viaKoppeling.size()));
+    regels.append(QStringLiteral("Zij staan in het rapport zonder relatienummer, rating en geboortejaar. Zoek ze "
+                                 "met \"Spelers zoeken\u2026\", of vul ze in het rapport in."));
     // "Ratingslijst" is the wording directors know from this box.
     return {QString::number(namen.size()) + QStringLiteral(" spelers NIET gevonden in Ratingslijst"),
             regels.join(u'\n'), false, Melding::Vervolg::SpelersZoeken};

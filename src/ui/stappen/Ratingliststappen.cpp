@@ -23,7 +23,13 @@ QString Ratingsoortnaam(QChar code)
     return soort ? soort->naam : QString();
 }
 
-const QString VorigeLijstBlijft = QStringLiteral("De vorige lijst is onveranderd gebleven.");
+// After a list that could not be taken in: what the director still has.
+QString Vorigelijstzin(const Programmatoestand &toestand)
+{
+    if (QFileInfo(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort)).isFile())
+        return QStringLiteral("De vorige lijst is onveranderd gebleven.");
+    return QStringLiteral("Er is nog geen lijst voor %1.").arg(Ratingsoortnaam(toestand.Ratingsoort));
+}
 
 } // namespace
 
@@ -55,7 +61,7 @@ Meldingen DownloadRatinglijst(const Programmatoestand &toestand, const Downloadi
     if (download)
         return {{QStringLiteral("Downloaden van Ratinglijst geslaagd"), download->opmerking}};
     return {{QStringLiteral("Downloaden of unzippen van ratinglijst mislukt"),
-             Zin(download.reden()) + u'\n' + VorigeLijstBlijft
+             Zin(download.reden()) + u'\n' + Vorigelijstzin(toestand)
                  + QStringLiteral("\nHeeft u de lijst al, bijvoorbeeld uit de browser? Kies dan \"Zelf een lijst "
                                   "kiezen\u2026\" of sleep het bestand op dit venster."),
              false, Melding::Vervolg::ZelfEenLijstKiezen}};
@@ -97,7 +103,7 @@ Meldingen LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pa
     const Resultaat<Nieuwelijst> lijst = NeemLijstOver(toestand.Ratingsoort, pad, LijstenMap(toestand.ProgramDir));
     if (lijst)
         return {{QStringLiteral("Ratinglijst ingelezen: ") + lijst->bestandsnaam, lijst->opmerking}};
-    return {{QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + VorigeLijstBlijft}};
+    return {{QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + Vorigelijstzin(toestand)}};
 }
 
 Lijstleeftijd LijstleeftijdVan(const Programmatoestand &toestand, const QDateTime &nu)

@@ -7,6 +7,7 @@
 #include "Werkmapslot.h"
 #include "ratinglist/Zipuitpakker.h"
 #include "state/Programmatoestand.h"
+#include "text/Bestandsfout.h"
 #include "text/Tekst.h"
 #include "webpages/Websitescan.h"
 
@@ -44,6 +45,43 @@ QString Behoudenreden(const QStringList &overgeslagen, const QString &slot)
         .arg(naam);
 }
 
+// The folder below DATA that holds every file unpacked, as "webpaginas" or
+// "DATA/webpaginas"; empty when the files lie in DATA itself or apart.
+QString GezamenlijkeMap(const QStringList &bestanden)
+{
+    if (bestanden.isEmpty())
+        return {};
+    QStringList gedeeld = bestanden.front().split(u'/');
+    gedeeld.removeLast();
+    for (const QString &bestand : bestanden) {
+        const QStringList delen = bestand.split(u'/');
+        qsizetype n = 0;
+        while (n < gedeeld.size() && n < delen.size() - 1 && delen[n] == gedeeld[n])
+            ++n;
+        gedeeld.resize(n);
+    }
+    return gedeeld.join(u'/');
+}
+
+// How many pages came out and where; a folder of their own is the one to choose
+// at step 4, whose dialog then starts there.
+Melding Uitgepaktmelding(Programmatoestand &toestand, const QStringList &bestanden)
+{
+    const QString data = DataMap(toestand.ProgramDir);
+    const QString map = GezamenlijkeMap(bestanden);
+    Melding melding{QStringLiteral("%1 bestanden uitgepakt in %2").arg(bestanden.size()).arg(Padtekst(data)), {}};
+    if (!map.isEmpty()) {
+        toestand.WebsiteDir = QDir(data).filePath(map);
+        melding.toelichting = QStringLiteral("Ze staan in de map %1. Kies die map bij stap 4, \"Kies "
+                                             "Websitebestanden-map\"; de keuze begint daar.")
+                                  .arg(Padtekst(toestand.WebsiteDir));
+    } else {
+        melding.toelichting =
+            QStringLiteral("Kies bij stap 4, \"Kies Websitebestanden-map\", de map %1.").arg(Padtekst(data));
+    }
+    return melding;
+}
+
 } // namespace
 
 Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip, const Uitpakvoortgang &voortgang)
@@ -68,6 +106,7 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
             {QStringLiteral("Het uitpakken is afgebroken"), QStringLiteral("De map DATA is onveranderd gebleven.")}};
     if (!uitgepakt)
         return {{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())}};
+    const Melding gezegd = Uitgepaktmelding(toestand, uitgepakt->bestanden);
     const QStringList &overgeslagen = uitgepakt->overgeslagen;
     if (overgeslagen.size() == 1)
         return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1").arg(Ingekort(overgeslagen.front())),
@@ -83,7 +122,7 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
         return {{QStringLiteral("De websitebestanden zijn uitgepakt, behalve %1 bestanden").arg(overgeslagen.size()),
                  namen.join(u'\n') + u'\n' + Behoudenreden(overgeslagen, slot)}};
     }
-    return {};
+    return {gezegd};
 }
 
 namespace {
@@ -121,9 +160,24 @@ Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, c
     toestand.WebsiteDir = map;
     if (map.isEmpty())
         return {};
-    toestand.Paginamap = map;
 
     const Websitescan scan = DoorzoekWebsitebestanden(map);
+    Meldingen meldingen;
+    if (scan.fout)
+        meldingen.append({QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)});
+    else if (std::none_of(scan.toernooien.begin(), scan.toernooien.end(),
+                          [](const TToernooi &t) { return t.Rmin <= t.Rmax; }))
+        meldingen.append(Geenrondesmelding(map, scan.bestanden));
+    // A folder chosen by mistake (DATA above the pages) must not cost the
+    // choices already made: with a tournament chosen, it changes nothing.
+    if (!meldingen.isEmpty() && toestand.Toernooinr > 0 && !toestand.Paginamap.isEmpty()) {
+        meldingen.back().toelichting +=
+            QStringLiteral("\nHet gekozen toernooi en de ronden blijven; de pagina's worden nog gelezen uit %1.")
+                .arg(Padtekst(toestand.Paginamap));
+        return {{}, meldingen};
+    }
+    toestand.Paginamap = map;
+
     for (int k = 1; k <= scan.bestanden.size(); ++k)
         toestand.Bestandenlijst[k] = scan.bestanden[k - 1];
     // An empty listing leaves the table as it was.
@@ -140,7 +194,7 @@ Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, c
         entry.Rmax = gevonden.Rmax;
     }
 
-    Stapuitkomst<QList<Toernooikeuze>> keuze;
+    Stapuitkomst<QList<Toernooikeuze>> keuze{{}, meldingen};
     if (scan.toernooienGeldig) {
         toestand.Ntoernooien = int(scan.toernooien.size());
         QList<Toernooikeuze> toernooien;
@@ -148,10 +202,11 @@ Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, c
             toernooien.append({t.Nr, t.Naam});
         keuze.waarde = toernooien;
     }
-    if (scan.fout)
-        keuze.meldingen.append({QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)});
-    else if (std::none_of(scan.toernooien.begin(), scan.toernooien.end(),
-                          [](const TToernooi &t) { return t.Rmin <= t.Rmax; }))
-        keuze.meldingen.append(Geenrondesmelding(map, scan.bestanden));
     return keuze;
+}
+
+QString Websitemaptekst(const Programmatoestand &toestand)
+{
+    // A value beside a button, not a sentence: without the quotes a sentence puts round a path.
+    return QDir::toNativeSeparators(toestand.Paginamap);
 }

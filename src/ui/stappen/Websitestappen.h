@@ -19,7 +19,9 @@ QString BeginZipkeuze(Programmatoestand &toestand);
 // voortgang how far it got (see UnzipFile); a cancel there leaves DATA as it
 // was, and the message says so. A member named like the saved report, or in a
 // folder of that name (in any letter case), is left out, so that report stays;
-// the message says so. Nothing is shown after a plain success.
+// the message says so. Files that all lie in one folder below DATA make that
+// folder the start of step 4's choice; a plain success says how many files
+// came out, and where, naming that folder.
 Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip,
                                  const Uitpakvoortgang &voortgang = {});
 
@@ -40,5 +42,10 @@ struct Toernooikeuze
 
 // Step 4 with the chosen folder, empty when the choice was cancelled: scans it
 // into Bestandenlijst, Toernooienlijst and Ntoernooien as far as the scan gets.
-// The tournaments to offer, with the round lists emptied; none: leave the lists as they are.
+// The tournaments to offer, with the round lists emptied; none: leave the lists
+// as they are. A folder that offers no round, chosen while a tournament is
+// chosen, changes nothing but the dialog's next start, and its box says so.
 Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, const QString &map);
+
+// The folder the pages are read from, as shown beside step 4; empty before the first choice.
+QString Websitemaptekst(const Programmatoestand &toestand);
