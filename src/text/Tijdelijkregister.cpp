@@ -65,7 +65,7 @@ QString PadVanBestand(int descriptor)
         return {};
     QString gevonden = QString::fromWCharArray(pad, int(lengte));
     if (gevonden.startsWith(u"\\\\?\\UNC\\"))
-        gevonden = u"\\\\" + gevonden.sliced(8);
+        gevonden = QStringLiteral("\\\\") + gevonden.sliced(8);
     else if (gevonden.startsWith(u"\\\\?\\"))
         gevonden = gevonden.sliced(4);
     return QDir::fromNativeSeparators(gevonden);
