@@ -23,8 +23,7 @@ qint64 Getal(const QByteArray &bytes, qsizetype van, int n)
     for (int i = n - 1; i >= 0; --i)
         waarde = (waarde << 8) | static_cast<unsigned char>(bytes[van + i]);
     // A count beyond qint64 is no archive of ours; as the largest it is refused like one.
-    return waarde > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max()
-                                                                 : qint64(waarde);
+    return waarde > quint64(std::numeric_limits<qint64>::max()) ? std::numeric_limits<qint64>::max() : qint64(waarde);
 }
 
 QByteArray LeesOp(QIODevice &bestand, qint64 positie, qint64 lengte)

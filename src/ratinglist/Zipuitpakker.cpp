@@ -7,8 +7,8 @@
 #include "Zipeindrecord.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
-#include "text/Bibliotheekpad.h"
 #include "text/Bestandsvervanging.h"
+#include "text/Bibliotheekpad.h"
 #include "text/Tijdelijkenamen.h"
 #include "text/Vervangmap.h"
 
@@ -280,7 +280,8 @@ Resultaat<void> SchrijfLeden(zip_t *archief, const QList<Zipled> &leden, const Q
             mappen.insert(map);
         }
         if (!lid.map) {
-            if (const Resultaat<void> geschreven = SchrijfLid(archief, lid, pad, doelmap + u'/' + lid.pad, grenzen, blok);
+            if (const Resultaat<void> geschreven =
+                    SchrijfLid(archief, lid, pad, doelmap + u'/' + lid.pad, grenzen, blok);
                 !geschreven)
                 return geschreven;
         }
@@ -415,7 +416,8 @@ Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, 
     if (!werkmap.isValid() || !QDir().mkdir(nieuw) || !QDir().mkdir(oud))
         return AlsSchrijffout(Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doelmap))));
 
-    if (const Resultaat<void> geschreven = SchrijfLeden(archief->get(), inhoud->leden, nieuw, doelmap, grenzen, voortgang);
+    if (const Resultaat<void> geschreven =
+            SchrijfLeden(archief->get(), inhoud->leden, nieuw, doelmap, grenzen, voortgang);
         !geschreven)
         return geschreven.fout();
     const Resultaat<Vervangplan> plan = Plaatsing(inhoud->leden, nieuw, oud, doelmap);

@@ -184,8 +184,7 @@ private Q_SLOTS:
         const QString gezocht = QString::number(7000000 + 2 * MaxNaamregels);
         QBuffer buffer(&lijst);
         buffer.open(QIODevice::ReadOnly);
-        const Opzoeking opzoeking =
-            ZoekSpelersInRatinglijst(buffer, {u"Wit, Jan"_qs, u"Bos, Els"_qs}, {gezocht});
+        const Opzoeking opzoeking = ZoekSpelersInRatinglijst(buffer, {u"Wit, Jan"_qs, u"Bos, Els"_qs}, {gezocht});
 
         const QList<Kandidaat> regels = opzoeking.meervoudig.value(u"Wit, Jan"_qs);
         QCOMPARE(regels.size(), MaxNaamregels + 1);

@@ -95,8 +95,9 @@ private Q_SLOTS:
             lijst += QByteArray::number(7100000 + i) + ";Bos, Els;;NED;987;14;2009;V\r\n";
         HULP(Maak(m_map.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, lijst}}));
         const Opzoekvraag vraag = VraagVoor(m_t.Rapport.Spelers, {});
-        m_plaatsing = {ZoekBondsnrsEnratings(m_t.Rapport.Spelers, ZoekSpelersInRatinglijst(RatinglijstPad(m_t.ProgramDir, u'K'),
-                                                                                        vraag.namen, vraag.nummers)),
+        m_plaatsing = {ZoekBondsnrsEnratings(
+                           m_t.Rapport.Spelers,
+                           ZoekSpelersInRatinglijst(RatinglijstPad(m_t.ProgramDir, u'K'), vraag.namen, vraag.nummers)),
                        {}};
         QCOMPARE(m_plaatsing.verslag.aantalRegels.value(u"Bos, Els"_qs), Regels + 1);
 

@@ -165,8 +165,7 @@ private Q_SLOTS:
         QTemporaryDir programma;
         HULP(Maak(programma.path(),
                   {{u"DATA/"_qs, {}},
-                   {u"paginas.zip"_qs,
-                    Zipbytes({{u"C1Index.htm"_qs, QByteArray(5000, 'x'), Testlid::Opgeslagen}})}}));
+                   {u"paginas.zip"_qs, Zipbytes({{u"C1Index.htm"_qs, QByteArray(5000, 'x'), Testlid::Opgeslagen}})}}));
         Programmatoestand t;
         t.ProgramDir = programma.path();
         std::optional<Kleineschijf> schijf;

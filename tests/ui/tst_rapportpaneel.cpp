@@ -272,8 +272,9 @@ private Q_SLOTS:
         v.dialogen().opslagantwoorden = {elders + u"/Open.txt"_qs};
         v.dialogen().vraagantwoorden = {1}; // "Annuleren"
         v.klik("bRapportageOpslaanAls");
-        QCOMPARE(v.dialogen().meldingen,
-                 QStringList{QStringLiteral("\"%1\" bestaat al.").arg(QDir::toNativeSeparators(elders + u"/Open.txt"_qs))});
+        QCOMPARE(
+            v.dialogen().meldingen,
+            QStringList{QStringLiteral("\"%1\" bestaat al.").arg(QDir::toNativeSeparators(elders + u"/Open.txt"_qs))});
         QCOMPARE(InhoudVanBestand(elders + u"/Open.txt"_qs), QByteArray("oud"));
         QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
 

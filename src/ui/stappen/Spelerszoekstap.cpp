@@ -149,7 +149,8 @@ Zoekrijtekst ZoekrijtekstVan(const Zoekrij &rij)
 {
     QString uitleg = Redentekst(rij.reden);
     if (rij.meer > 0)
-        uitleg += QStringLiteral("; nog %1 regels met deze naam niet aangeboden: zoek ze op relatienummer").arg(rij.meer);
+        uitleg +=
+            QStringLiteral("; nog %1 regels met deze naam niet aangeboden: zoek ze op relatienummer").arg(rij.meer);
     QString nietOnthouden;
     if (const Resultaat<void> onthoudbaar = KeurOnthoudnaam(rij.naam); !onthoudbaar) {
         uitleg += QStringLiteral("; niet te onthouden: ") + onthoudbaar.reden();
