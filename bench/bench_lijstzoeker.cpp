@@ -7,13 +7,13 @@
 // is nowhere (every line looked at) and the start of a number.
 // Run by hand: build-dev/bench/bench_lijstzoeker --benchmark_repetitions=5
 
+#include "Procesgeheugen.h"
 #include "Testlijst.h"
 #include "ratinglist/Lijstzoeker.h"
 
 #include <benchmark/benchmark.h>
 
 #include <QBuffer>
-#include <QFile>
 
 #include <optional>
 
@@ -42,27 +42,15 @@ Lijstzoeker Lees()
     return std::move(*zoeker);
 }
 
-// The process's resident memory in bytes where the system tells it (Linux), else nothing.
-std::optional<double> Geheugen()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    for (const QByteArray &regel : status.readAll().split('\n'))
-        if (regel.startsWith("VmRSS:"))
-            return regel.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
-    return std::nullopt;
-}
-
 void BM_Lezen(benchmark::State &state)
 {
     Lijst();
     // Measured once per process: memory freed by an earlier round blurs the next.
     static std::optional<double> vastgehouden;
     for (auto _ : state) {
-        const std::optional<double> voor = Geheugen();
+        const std::optional<double> voor = Procesgeheugen();
         Lijstzoeker zoeker = Lees();
-        const std::optional<double> na = Geheugen();
+        const std::optional<double> na = Procesgeheugen();
         if (!vastgehouden && voor && na)
             vastgehouden = (*na - *voor) / (1024 * 1024);
         benchmark::DoNotOptimize(zoeker);

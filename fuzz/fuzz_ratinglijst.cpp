@@ -16,11 +16,13 @@
 
 namespace {
 
-// The list's lines the plain way: up to the end-of-text byte, split at LF,
-// every CR left out, no line after a final LF.
-QStringList NaieveRegels(const QByteArray &bytes)
+// The lines the plain way: up to the end-of-text byte where it ends the text
+// (as in a page; a list reads past it), split at LF, every CR left out, no
+// line after a final LF.
+QStringList NaieveRegels(const QByteArray &bytes, Eindteken eindteken)
 {
-    const QString tekst = Decodeer1252(bytes.left(bytes.indexOf('\x1A') < 0 ? bytes.size() : bytes.indexOf('\x1A')));
+    const qsizetype einde = eindteken == Eindteken::EindigtTekst ? bytes.indexOf('\x1A') : -1;
+    const QString tekst = Decodeer1252(bytes.left(einde < 0 ? bytes.size() : einde));
     if (tekst.isEmpty())
         return {};
     QStringList regels = tekst.split(u'\n');
@@ -77,13 +79,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     Eis(Decodeer1252(bytes).size() == bytes.size(), "one character per byte");
 
-    const QStringList regels = NaieveRegels(bytes);
-    Druppelapparaat lijst(bytes);
-    AnsiRegellezer lezer(lijst);
+    Druppelapparaat tekst(bytes);
+    AnsiRegellezer lezer(tekst);
     QStringList gelezen;
     while (!lezer.eof())
         gelezen.append(lezer.leesRegel());
-    Eis(gelezen == regels, "lines read in small pieces");
+    Eis(gelezen == NaieveRegels(bytes, Eindteken::EindigtTekst), "lines read in small pieces");
+
+    const QStringList regels = NaieveRegels(bytes, Eindteken::Gewoon);
 
     QSet<QString> namen{u"De Wit, Jan"_qs};
     for (const QString &regel : regels) {
@@ -107,8 +110,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             Eis(gevonden.value(naam) == *verwacht, "values of the first matching line");
         const QList<Kandidaat> alle = AlleTreffers(regels, naam);
         Eis(opzoeking.meervoudig.contains(naam) == (alle.size() > 1), "a name on more lines is told");
-        if (alle.size() > 1)
-            Eis(opzoeking.meervoudig.value(naam) == alle, "every line of a name on more lines, in list order");
+        if (alle.size() > 1) {
+            Eis(opzoeking.meervoudig.value(naam) == alle.first(std::min(alle.size(), MaxNaamregels)),
+                "the first lines of a name on more lines, in list order");
+            Eis(opzoeking.aantalRegels.value(naam) == alle.size(), "every line of a name on more lines counted");
+        }
     }
     for (auto it = gevonden.cbegin(); it != gevonden.cend(); ++it)
         Eis(namen.contains(it.key()), "only names asked for");

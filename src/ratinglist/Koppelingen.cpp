@@ -151,6 +151,8 @@ Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QStri
 {
     if (const Resultaat<void> gekeurd = KeurKoppelingen(nieuw); !gekeurd)
         return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard: ") + gekeurd.reden());
+    if (const Resultaat<void> eigen = KeurEigenBestand(pad); !eigen)
+        return Mislukt(QStringLiteral("de koppelingen zijn niet bewaard: ") + eigen.reden());
     const QSet<QString> teSchrappen(weg.cbegin(), weg.cend());
     QHash<QString, QString> teSchrijven = nieuw;
     QByteArray inhoud;

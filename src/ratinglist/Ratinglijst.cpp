@@ -103,7 +103,7 @@ Ratinggegevens RatinggegevensVan(const Kandidaat &regel)
 
 std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek)
 {
-    AnsiRegellezer lezer(lijst, Lijstgrenzen);
+    AnsiRegellezer lezer(lijst, Lijstgrenzen, Eindteken::Gewoon);
     qsizetype regelnummer = 0;
     while (!lezer.eof()) {
         const QStringView regel = lezer.volgendeRegel();
@@ -136,6 +136,30 @@ Lijstlezing LezingVan(const QString &pad)
 
 namespace {
 
+// The lines of one name sought, as far as a lookup keeps them.
+struct Naamtreffers
+{
+    QList<Kandidaat> regels;
+    qsizetype aantal = 0;
+
+    // Keeps the line when there is room, or when it is the name's first line
+    // with a number sought: a remembered link may choose it.
+    void neem(QStringView regel, qsizetype regelnummer, const QSet<QString> &nummers)
+    {
+        ++aantal;
+        if (regels.size() < MaxNaamregels) {
+            regels.append(Regelkandidaat(regel, regelnummer));
+            return;
+        }
+        if (nummers.isEmpty())
+            return;
+        const QString nummer = regel.left(regel.indexOf(u';')).toString();
+        const auto metNummer = [&nummer](const Kandidaat &k) { return k.relatienummer == nummer; };
+        if (nummers.contains(nummer) && std::none_of(regels.cbegin(), regels.cend(), metNummer))
+            regels.append(Regelkandidaat(regel, regelnummer));
+    }
+};
+
 // The lookup over the lines that loop hands over.
 Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, const Lijstlezing &loop)
 {
@@ -146,12 +170,12 @@ Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, 
         gezocht.insert(naam);
     const Veldzeef gezochteNamen(namen);
     const Veldzeef gezochteNummers(nummers);
-    QHash<QString, QList<Kandidaat>> regelsPerNaam;
+    QHash<QString, Naamtreffers> perNaam;
     const auto bezoek = [&](QStringView regel, qsizetype regelnummer) {
         // Only the name and number fields decide; the line is split further only on a match.
         const QStringView naam = Naamveld(regel);
         if (gezochteNamen.misschien(naam) && gezocht.contains(naam))
-            regelsPerNaam[naam.toString()].append(Regelkandidaat(regel, regelnummer));
+            perNaam[naam.toString()].neem(regel, regelnummer, nummers);
         if (!nummers.isEmpty()) {
             const QStringView nummer = regel.left(regel.indexOf(u';')); // all of a line without ";"
             if (gezochteNummers.misschien(nummer) && nummers.contains(nummer.toString())
@@ -162,10 +186,12 @@ Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, 
         return !namen.isEmpty() || opzoeking.perNummer.size() < nummers.size();
     };
     opzoeking.fout = loop(bezoek);
-    for (auto it = regelsPerNaam.cbegin(); it != regelsPerNaam.cend(); ++it) {
-        opzoeking.gevonden.insert(it.key(), RatinggegevensVan(it->front()));
-        if (it->size() > 1)
-            opzoeking.meervoudig.insert(it.key(), *it);
+    for (auto it = perNaam.cbegin(); it != perNaam.cend(); ++it) {
+        opzoeking.gevonden.insert(it.key(), RatinggegevensVan(it->regels.front()));
+        if (it->aantal > 1) {
+            opzoeking.meervoudig.insert(it.key(), it->regels);
+            opzoeking.aantalRegels.insert(it.key(), it->aantal);
+        }
     }
     return opzoeking;
 }

@@ -27,8 +27,9 @@ QString RatinglijstBestandsnaam(QChar ratingsoort);
 using Regelbezoeker = std::function<bool(QStringView regel, qsizetype regelnummer)>;
 
 // The one pass over a list that every search makes: each line in order to
-// bezoek. Says why when the list could not be read to its end; the lines
-// before that have been handed over.
+// bezoek, to the list's last byte (0x1A is an ordinary character here). Says
+// why when the list could not be read to its end; the lines before that have
+// been handed over.
 std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek);
 
 // The same for the list file at pad, which must be a regular file within a
@@ -68,15 +69,23 @@ Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer, Kandidaat::So
 // What a player gets from a list line: the rating with blanks in front up to four characters.
 Ratinggegevens RatinggegevensVan(const Kandidaat &regel);
 
+// Lines kept of a name that stands on more than one line: more than a director
+// reads through, and as many as a search field offers. A list that holds one
+// name a million times would otherwise fill memory and the dialog's lists.
+inline constexpr qsizetype MaxNaamregels = 50;
+
 // What a lookup found: for every name found, the values of the first line
-// whose name field equals it exactly, and for a name on more than one line
-// every such line; for every federation number asked for, the values of the
-// first line whose number field equals it. When the list could not be read to
-// its end, fout says why and the rest holds what was found before.
+// whose name field equals it exactly, and for a name on more than one line its
+// lines and their number; for every federation number asked for, the values of
+// the first line whose number field equals it. When the list could not be read
+// to its end, fout says why and the rest holds what was found before.
 struct Opzoeking
 {
     QHash<QString, Ratinggegevens> gevonden;
-    QHash<QString, QList<Kandidaat>> meervoudig; // in list order, Gelijk
+    // For a name on more than one line: its first MaxNaamregels lines, and after
+    // them the name's first line with each number sought that they lack; list order, Gelijk.
+    QHash<QString, QList<Kandidaat>> meervoudig;
+    QHash<QString, qsizetype> aantalRegels; // for each name in meervoudig: the lines that have it
     QHash<QString, Ratinggegevens> perNummer;
     std::optional<Fout> fout;
 };

@@ -5,6 +5,7 @@
 
 #include "text/Invoerbestand.h"
 #include "text/Tekst.h"
+#include "text/Windowsnamen.h"
 
 #include <QFileInfo>
 
@@ -58,29 +59,6 @@ bool GaatDoorKoppeling(const QDir &doelmap, const QStringList &stappen)
     return false;
 }
 
-// The first step Windows would not make as a file or folder name: its device
-// names (with any extension: "NUL.htm" is the device too), a name ending in a
-// dot or a blank (Windows drops them, so it would land under another name),
-// and the characters it reserves. Refused on every system, so that an archive
-// unpacks to the same files wherever the report is made.
-std::optional<QString> DoorWindowsGeweigerd(const QStringList &stappen)
-{
-    static const QStringList apparaten{u"CON"_qs, u"PRN"_qs, u"AUX"_qs, u"NUL"_qs, u"CONIN$"_qs, u"CONOUT$"_qs};
-    for (const QString &stap : stappen) {
-        const QString stam = stap.section(u'.', 0, 0).trimmed();
-        const bool poort = stam.size() == 4
-            && (stam.startsWith(u"COM", Qt::CaseInsensitive) || stam.startsWith(u"LPT", Qt::CaseInsensitive))
-            && (stam.at(3).isDigit() || stam.at(3) == u'\u00B9' || stam.at(3) == u'\u00B2' || stam.at(3) == u'\u00B3');
-        const bool gereserveerd = std::any_of(stap.cbegin(), stap.cend(), [](QChar teken) {
-            return teken.unicode() < 0x20 || QStringView(u"<>\"|?*").contains(teken);
-        });
-        if (poort || gereserveerd || apparaten.contains(stam, Qt::CaseInsensitive) || stap.endsWith(u'.')
-            || stap.endsWith(u' '))
-            return stap;
-    }
-    return std::nullopt;
-}
-
 bool MethodeBekend(zip_uint16_t methode)
 {
     return methode == ZIP_CM_STORE || methode == ZIP_CM_DEFLATE || methode == ZIP_CM_DEFLATE64;
@@ -96,7 +74,15 @@ Resultaat<void> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegevens,
     if (totaal > grenzen.maxTotaal)
         return Mislukt(
             QStringLiteral("de bestanden in het ZIP-bestand zijn samen groter dan %1").arg(Grootte(grenzen.maxTotaal)));
-    const auto gepakt = static_cast<qint64>(gegevens.comp_size);
+    // The central directory's word, checked before anything is written; the
+    // bytes the member really takes are checked once it is unpacked.
+    return KeurVerhouding(lid, static_cast<qint64>(gegevens.comp_size), grenzen);
+}
+
+} // namespace
+
+Resultaat<void> KeurVerhouding(const Zipled &lid, qint64 gepakt, const Uitpakgrenzen &grenzen)
+{
     if (lid.grootte > grenzen.verhoudingsdrempel && lid.grootte / grenzen.maxVerhouding > gepakt)
         return Lidfout(
             lid.naam,
@@ -104,7 +90,10 @@ Resultaat<void> ControleerGrootte(const Zipled &lid, const zip_stat_t &gegevens,
     return {};
 }
 
-} // namespace
+Fout TeveelLeden(qint64 maxLeden)
+{
+    return Mislukt(QStringLiteral("het ZIP-bestand bevat meer dan %1 bestanden").arg(maxLeden));
+}
 
 Fout Lidfout(const QString &naam, const QString &wat)
 {
@@ -118,7 +107,7 @@ Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Ui
     if (aantal < 0)
         return Mislukt(QStringLiteral("het ZIP-bestand is beschadigd"));
     if (aantal > grenzen.maxLeden)
-        return Mislukt(QStringLiteral("het ZIP-bestand bevat meer dan %1 bestanden").arg(grenzen.maxLeden));
+        return TeveelLeden(grenzen.maxLeden);
 
     Zipinhoud inhoud;
     qint64 totaal = 0;
@@ -140,6 +129,8 @@ Resultaat<Zipinhoud> LeesZipinhoud(zip_t *archief, const QDir &doelmap, const Ui
             inhoud.overgeslagen.append(naam);
             continue;
         }
+        // Refused on every system, so that an archive unpacks to the same files
+        // wherever the report is made.
         if (const std::optional<QString> stap = DoorWindowsGeweigerd(*stappen))
             return Lidfout(naam, QStringLiteral("heeft een naam die Windows niet toestaat (\"%1\")").arg(*stap));
 

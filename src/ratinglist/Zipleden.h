@@ -38,8 +38,15 @@ struct Zipinhoud
     QStringList overgeslagen; // names the choice left out, folder entries included
 };
 
+// An archive of more members than maxLeden: "het ZIP-bestand bevat meer dan 10000 bestanden".
+Fout TeveelLeden(qint64 maxLeden);
+
 // What is wrong with the member named naam: "het bestand "x" in het ZIP-bestand <wat>".
 Fout Lidfout(const QString &naam, const QString &wat);
+
+// Whether lid, packed into gepakt bytes, keeps the bound on how well a member
+// may be packed (grenzen.maxVerhouding above grenzen.verhoudingsdrempel).
+Resultaat<void> KeurVerhouding(const Zipled &lid, qint64 gepakt, const Uitpakgrenzen &grenzen);
 
 // Reads and checks the central directory before the first byte is written: a
 // member whose name could land outside doelmap (absolute, "..", a drive, a link

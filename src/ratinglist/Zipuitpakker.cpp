@@ -4,10 +4,11 @@
 #include "Zipuitpakker.h"
 
 #include "Deflate64.h"
+#include "Zipeindrecord.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
-#include "text/Bibliotheekpad.h"
 #include "text/Bestandsvervanging.h"
+#include "text/Bibliotheekpad.h"
 #include "text/Tijdelijkenamen.h"
 #include "text/Vervangmap.h"
 
@@ -19,6 +20,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -33,30 +35,10 @@ using Lidbestand = std::unique_ptr<zip_file_t, decltype(&zip_fclose)>;
 // archive whose offsets count from its first member rather than from the
 // start of the file (which unzip reads, and libzip does not by itself): the
 // end record says how large the central directory is and where it starts,
-// and where it really stands tells the difference. 0 when there is none, or
-// no end record to go by.
-qint64 Voorloop(const QString &pad)
+// and where it really stands tells the difference. 0 when there is none.
+qint64 Voorloop(const Zipeindrecord &eindrecord)
 {
-    QFile bestand(pad);
-    if (!bestand.open(QIODevice::ReadOnly))
-        return 0;
-    constexpr qint64 Eindrecord = 22;
-    constexpr qint64 MaxCommentaar = 0xFFFF;
-    const qint64 grootte = bestand.size();
-    const qint64 begin = std::max<qint64>(0, grootte - Eindrecord - MaxCommentaar);
-    if (!bestand.seek(begin))
-        return 0;
-    const QByteArray staart = bestand.read(grootte - begin);
-    const qsizetype plek = staart.lastIndexOf(QByteArrayView("PK\x05\x06", 4));
-    if (plek < 0 || staart.size() - plek < Eindrecord)
-        return 0;
-    const auto getal = [&staart, plek](int van) {
-        qint64 waarde = 0;
-        for (int i = 3; i >= 0; --i)
-            waarde = (waarde << 8) | static_cast<unsigned char>(staart[plek + van + i]);
-        return waarde;
-    };
-    const qint64 voorloop = begin + plek - getal(12) - getal(16);
+    const qint64 voorloop = eindrecord.positie - eindrecord.mapgrootte - eindrecord.mapbegin;
     return voorloop > 0 ? voorloop : 0;
 }
 
@@ -74,7 +56,10 @@ Archief OpenVanaf(const QString &pad, qint64 voorloop, int &code)
     return Archief(archief, &zip_discard);
 }
 
-Resultaat<Archief> OpenArchief(const QString &pad)
+// Opens the archive at pad for reading, refusing one whose end record counts
+// more than maxLeden members before libzip reads its central directory: a
+// million members would cost seconds and hundreds of megabytes first.
+Resultaat<Archief> OpenArchief(const QString &pad, qint64 maxLeden)
 {
     // libzip would wait for ever on a FIFO, and a directory is no archive either.
     const QFileInfo info(pad);
@@ -82,6 +67,12 @@ Resultaat<Archief> OpenArchief(const QString &pad)
         return Mislukt(QStringLiteral("het bestand %1 bestaat niet").arg(Padtekst(pad)));
     if (!info.isFile())
         return Mislukt(QStringLiteral("%1 is geen gewoon bestand").arg(Padtekst(pad)));
+    QFile bestand(pad);
+    const std::optional<Zipeindrecord> eindrecord =
+        bestand.open(QIODevice::ReadOnly) ? LeesZipeindrecord(bestand) : std::nullopt;
+    bestand.close();
+    if (eindrecord && eindrecord->leden > maxLeden)
+        return TeveelLeden(maxLeden);
     int code = 0;
     // Not ZIP_CHECKCONS: that refuses bytes after the end record, which
     // self-extracting archives and some mail programs leave. What it would
@@ -92,7 +83,7 @@ Resultaat<Archief> OpenArchief(const QString &pad)
         return archief;
     if (code == ZIP_ER_NOZIP || code == ZIP_ER_INCONS) {
         // Bytes before the first member, read as bytes after the end are.
-        if (const qint64 voorloop = Voorloop(pad); voorloop > 0) {
+        if (const qint64 voorloop = eindrecord ? Voorloop(*eindrecord) : 0; voorloop > 0) {
             int vanafcode = 0;
             if (Archief vanaf = OpenVanaf(pad, voorloop, vanafcode))
                 return vanaf;
@@ -114,18 +105,70 @@ Resultaat<Archief> OpenArchief(const QString &pad)
     }
 }
 
+using Lezer = std::function<qint64(char *, qint64)>;
+using Schrijver = std::function<bool(const char *, qint64)>;
+
+// A raw Deflate stream through zlib, as libzip would unpack it, but counting
+// in gepakt the packed bytes the stream really took: the central directory's
+// packed size is only its word. Fails with zlib's reason; when schrijf stops
+// it, the caller knows why.
+Resultaat<void> Inflate(const Lezer &lees, const Schrijver &schrijf, QByteArray &blok, qint64 &gepakt)
+{
+    z_stream stroom{};
+    if (inflateInit2(&stroom, -MAX_WBITS) != Z_OK)
+        return Mislukt(QStringLiteral("zlib kan niet beginnen"));
+    const auto einde = qScopeGuard([&stroom] { inflateEnd(&stroom); });
+    QByteArray invoer(16 * 1024, Qt::Uninitialized);
+    for (int status = Z_OK; status != Z_STREAM_END;) {
+        if (stroom.avail_in == 0) {
+            const qint64 gelezen = lees(invoer.data(), invoer.size());
+            if (gelezen < 0)
+                return Mislukt(QStringLiteral("kan niet worden gelezen"));
+            if (gelezen == 0)
+                return Mislukt(QStringLiteral("de ingepakte gegevens houden te vroeg op"));
+            stroom.next_in = reinterpret_cast<Bytef *>(invoer.data());
+            stroom.avail_in = uInt(gelezen);
+        }
+        stroom.next_out = reinterpret_cast<Bytef *>(blok.data());
+        stroom.avail_out = uInt(blok.size());
+        status = inflate(&stroom, Z_NO_FLUSH);
+        if (status != Z_OK && status != Z_STREAM_END)
+            return Mislukt(stroom.msg ? QString::fromLatin1(stroom.msg) : QStringLiteral("zlib-fout %1").arg(status));
+        const qint64 uit = blok.size() - qint64(stroom.avail_out);
+        if (uit > 0 && !schrijf(blok.constData(), uit))
+            return Mislukt(QStringLiteral("afgebroken"));
+    }
+    gepakt = qint64(stroom.total_in);
+    return {};
+}
+
+// A stored member, as it stands.
+Resultaat<void> Kopieer(const Lezer &lees, const Schrijver &schrijf, QByteArray &blok)
+{
+    for (;;) {
+        const qint64 stuk = lees(blok.data(), blok.size());
+        if (stuk < 0)
+            return Mislukt(QStringLiteral("kan niet worden gelezen"));
+        if (stuk == 0)
+            return {};
+        if (!schrijf(blok.constData(), stuk))
+            return Mislukt(QStringLiteral("afgebroken"));
+    }
+}
+
 // Unpacks one member to pad, a new file in the work folder, stopping as soon
 // as it gives more than it declared. Unbuffered, so a full disk shows at the
 // write that meets it; not synced: VervangAlle syncs all members at once. A
 // failure names the member's place below the target, doel, not the work file.
-// libzip unpacks stored and Deflate members itself and checks their CRC; a
-// Deflate64 member it hands over packed, for our own decoder and CRC check.
-// blok is the buffer for stored and Deflate members, one for all: allocating
-// it anew for each of thousands of small members costs more than they do.
-Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad, const QString &doel, QByteArray &blok)
+// libzip hands every member over packed: Deflate goes through zlib and
+// Deflate64 through our own decoder, so that the packed bytes a member really
+// takes are known and judged by grenzen; the CRC is checked here for all.
+// blok is the buffer for the unpacked bytes, one for all: allocating it anew
+// for each of thousands of small members costs more than they do.
+Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad, const QString &doel,
+                           const Uitpakgrenzen &grenzen, QByteArray &blok)
 {
-    const bool deflate64 = lid.methode == ZIP_CM_DEFLATE64;
-    Lidbestand bron(zip_fopen_index(archief, lid.index, deflate64 ? ZIP_FL_COMPRESSED : 0), &zip_fclose);
+    Lidbestand bron(zip_fopen_index(archief, lid.index, ZIP_FL_COMPRESSED), &zip_fclose);
     if (!bron)
         return Lidfout(
             lid.naam,
@@ -138,9 +181,10 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         return schrijffout();
 
     qint64 geschreven = 0;
+    qint64 gelezen = 0; // packed bytes handed over by libzip
     uLong crc = crc32(0, nullptr, 0);
     std::optional<Fout> fout;
-    const auto schrijf = [&](const char *data, qint64 lengte) {
+    const Schrijver schrijf = [&](const char *data, qint64 lengte) {
         geschreven += lengte;
         if (geschreven > lid.grootte) {
             fout = Lidfout(lid.naam,
@@ -154,33 +198,35 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         }
         return true;
     };
-    const auto lees = [&bron](char *buffer, qint64 maximum) -> qint64 {
-        return zip_fread(bron.get(), buffer, static_cast<zip_uint64_t>(maximum));
+    bool leesfout = false;
+    const Lezer lees = [&bron, &gelezen, &leesfout](char *buffer, qint64 maximum) -> qint64 {
+        const qint64 stuk = zip_fread(bron.get(), buffer, static_cast<zip_uint64_t>(maximum));
+        leesfout = stuk < 0;
+        gelezen += std::max<qint64>(stuk, 0);
+        return stuk;
     };
 
-    if (deflate64) {
-        const Resultaat<void> uitgepakt = Inflate64(lees, schrijf);
-        if (fout)
-            return *fout;
-        if (!uitgepakt)
-            return Lidfout(lid.naam, QStringLiteral("is beschadigd (%1)").arg(uitgepakt.reden()));
-        if (crc != lid.crc)
-            return Lidfout(lid.naam, QStringLiteral("is beschadigd (CRC error)"));
+    qint64 gepakt = 0;
+    Resultaat<void> uitgepakt;
+    if (lid.methode == ZIP_CM_DEFLATE) {
+        uitgepakt = Inflate(lees, schrijf, blok, gepakt);
     } else {
-        for (;;) {
-            const qint64 gelezen = lees(blok.data(), blok.size());
-            if (gelezen < 0)
-                return Lidfout(
-                    lid.naam,
-                    QStringLiteral("is beschadigd (%1)").arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
-            if (gelezen == 0)
-                break;
-            if (!schrijf(blok.constData(), gelezen))
-                return *fout;
-        }
+        uitgepakt = lid.methode == ZIP_CM_STORE ? Kopieer(lees, schrijf, blok) : Inflate64(lees, schrijf);
+        gepakt = gelezen; // Deflate64: the decoder reads ahead by at most one small buffer
     }
+    if (fout)
+        return *fout;
+    if (leesfout)
+        return Lidfout(lid.naam,
+                       QStringLiteral("is beschadigd (%1)").arg(QString::fromLocal8Bit(zip_file_strerror(bron.get()))));
+    if (!uitgepakt)
+        return Lidfout(lid.naam, QStringLiteral("is beschadigd (%1)").arg(uitgepakt.reden()));
+    if (crc != lid.crc)
+        return Lidfout(lid.naam, QStringLiteral("is beschadigd (CRC error)"));
     if (geschreven != lid.grootte)
         return Lidfout(lid.naam, QStringLiteral("is onvolledig"));
+    if (const Resultaat<void> verhouding = KeurVerhouding(lid, gepakt, grenzen); !verhouding)
+        return verhouding;
     // In UTC: the same moment, without a look at the time zone for every member.
     if (lid.tijd >= 0
         && !uit.setFileTime(QDateTime::fromSecsSinceEpoch(lid.tijd, Qt::UTC), QFileDevice::FileModificationTime))
@@ -216,7 +262,7 @@ void RuimMappenOp(const QStringList &gemaakt)
 
 // Writes the members into the folder nieuw, as they will stand below doelmap.
 Resultaat<void> SchrijfLeden(zip_t *archief, const QList<Zipled> &leden, const QString &nieuw, const QString &doelmap,
-                             const Uitpakvoortgang &voortgang)
+                             const Uitpakgrenzen &grenzen, const Uitpakvoortgang &voortgang)
 {
     const qint64 totaal = leden.size();
     if (voortgang && !voortgang(0, totaal))
@@ -229,11 +275,13 @@ Resultaat<void> SchrijfLeden(zip_t *archief, const QList<Zipled> &leden, const Q
         const QString map = lid.map ? pad : QFileInfo(pad).absolutePath();
         if (!mappen.contains(map)) {
             if (!QDir().mkpath(map))
-                return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(map)));
+                return AlsSchrijffout(
+                    Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(map))));
             mappen.insert(map);
         }
         if (!lid.map) {
-            if (const Resultaat<void> geschreven = SchrijfLid(archief, lid, pad, doelmap + u'/' + lid.pad, blok);
+            if (const Resultaat<void> geschreven =
+                    SchrijfLid(archief, lid, pad, doelmap + u'/' + lid.pad, grenzen, blok);
                 !geschreven)
                 return geschreven;
         }
@@ -315,6 +363,24 @@ Resultaat<void> WeigerWerkmapnamen(const QList<Zipled> &leden)
     return {};
 }
 
+// A path that is a file member and a folder as well (a folder entry "x/", or a
+// member below "x"): one could only be written over the other, and a failure
+// on the way would name the work folder, not the member.
+Resultaat<void> WeigerBestandEnMap(const QList<Zipled> &leden)
+{
+    QSet<QString> mappen;
+    for (const Zipled &lid : leden) {
+        const QStringList stappen = lid.pad.split(u'/');
+        for (qsizetype n = 1; n < stappen.size() + (lid.map ? 1 : 0); ++n)
+            mappen.insert(Padsleutel(stappen.first(n).join(u'/')));
+    }
+    for (const Zipled &lid : leden) {
+        if (!lid.map && mappen.contains(Padsleutel(lid.pad)))
+            return Lidfout(lid.naam, QStringLiteral("staat er ook als map in"));
+    }
+    return {};
+}
+
 } // namespace
 
 Fout UitpakkenAfgebroken()
@@ -325,7 +391,7 @@ Fout UitpakkenAfgebroken()
 Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, const Uitpakgrenzen &grenzen,
                                const Ledenkeuze &uitpakken, const Uitpakvoortgang &voortgang)
 {
-    const Resultaat<Archief> archief = OpenArchief(Filenaam);
+    const Resultaat<Archief> archief = OpenArchief(Filenaam, grenzen.maxLeden);
     if (!archief)
         return archief.fout();
     const QString doelmap = QDir::cleanPath(QFileInfo(Dirnaam).absoluteFilePath());
@@ -334,27 +400,31 @@ Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, 
         return inhoud.fout();
     if (const Resultaat<void> namen = WeigerWerkmapnamen(inhoud->leden); !namen)
         return namen.fout();
+    if (const Resultaat<void> paden = WeigerBestandEnMap(inhoud->leden); !paden)
+        return paden.fout();
 
     // Inside the target, so that it is on the target's own disk (DATA may be a
     // USB stick) and every move into place is a rename.
     QStringList gemaakt;
+    // From here on a failure lies with the target, unless a member names itself.
     if (const Resultaat<void> doel = MaakMap(doelmap, gemaakt); !doel)
-        return doel.fout();
+        return AlsSchrijffout(doel.fout());
     auto opruimen = qScopeGuard([&gemaakt] { RuimMappenOp(gemaakt); });
     const Vervangmap werkmap(doelmap + u'/' + Tijdelijksjabloon(Uitpakmapvoorvoegsel));
     const QString nieuw = werkmap.filePath(u"nieuw"_qs);
     const QString oud = werkmap.filePath(u"oud"_qs);
     if (!werkmap.isValid() || !QDir().mkdir(nieuw) || !QDir().mkdir(oud))
-        return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doelmap)));
+        return AlsSchrijffout(Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doelmap))));
 
-    if (const Resultaat<void> geschreven = SchrijfLeden(archief->get(), inhoud->leden, nieuw, doelmap, voortgang);
+    if (const Resultaat<void> geschreven =
+            SchrijfLeden(archief->get(), inhoud->leden, nieuw, doelmap, grenzen, voortgang);
         !geschreven)
         return geschreven.fout();
     const Resultaat<Vervangplan> plan = Plaatsing(inhoud->leden, nieuw, oud, doelmap);
     if (!plan)
-        return plan.fout();
+        return AlsSchrijffout(plan.fout());
     if (const Resultaat<void> geplaatst = VervangAlle(plan->vervangingen, werkmap.journaal(), plan->mappen); !geplaatst)
-        return geplaatst.fout();
+        return AlsSchrijffout(geplaatst.fout());
     opruimen.dismiss();
     QStringList bestanden;
     for (const Vervanging &v : plan->vervangingen)

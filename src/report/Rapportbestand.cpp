@@ -15,7 +15,26 @@ QByteArray Rapportbytes(const QString &tekst)
     crlf.replace(QChar::LineSeparator, u'\n');
     crlf.replace(QChar::ParagraphSeparator, u'\n');
     crlf.replace(u'\n', QStringLiteral("\r\n"));
-    return NaarAnsi(crlf);
+    // Marked here, not left to the converter: it drops some characters
+    // (U+200F, U+202E) where the check said "?".
+    QString tekens;
+    tekens.reserve(crlf.size());
+    for (qsizetype i = 0; i < crlf.size(); ++i) {
+        const QChar teken = crlf.at(i);
+        if (IsRapportteken(teken)) {
+            tekens.append(teken);
+            continue;
+        }
+        if (teken.isHighSurrogate() && i + 1 < crlf.size() && crlf.at(i + 1).isLowSurrogate())
+            ++i;
+        tekens.append(u'?');
+    }
+    return NaarAnsi(tekens);
+}
+
+bool IsRapportteken(QChar teken)
+{
+    return teken != u'\0' && teken != u'\x1A' && IsAnsiTeken(teken);
 }
 
 Resultaat<void> BewaarRapport(const QString &pad, const QString &tekst)

@@ -8,9 +8,15 @@
 #include <QByteArray>
 #include <QString>
 
+// Whether the report file holds teken as it stands: a character of the code
+// page, but not NUL, which no text file holds, nor 0x1A, which ends one for
+// old readers. Half a surrogate pair never is.
+bool IsRapportteken(QChar teken);
+
 // The report text as the file holds it: Windows-1252, CR LF line ends ("\n",
-// "\r\n", U+2028 and U+2029 in the text alike). A character outside the code
-// page becomes "?" (ControleerTekens names them before saving).
+// "\r\n", U+2028 and U+2029 in the text alike). Every other character that is
+// no IsRapportteken becomes one "?", a pair of surrogates too, as
+// ControleerTekens says before saving.
 QByteArray Rapportbytes(const QString &tekst);
 
 // Saves the text to pad, whole or not at all: an existing file stays as it was

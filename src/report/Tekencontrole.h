@@ -8,7 +8,8 @@
 #include <QList>
 #include <QString>
 
-// Every character of tekst that Windows-1252 has no byte for, where it stands
-// (lines split on "\n"): the file would hold "?" in its place. A character
-// beyond the BMP is one fault of two columns.
+// Every character of tekst that the report file cannot hold (no IsRapportteken:
+// one Windows-1252 has no byte for, NUL, 0x1A), where it stands (lines split
+// on "\n"): the file holds "?" in its place. A character beyond the BMP is one
+// fault of two columns.
 QList<Rapportfout> ControleerTekens(const QString &tekst);

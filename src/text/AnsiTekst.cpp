@@ -30,8 +30,9 @@ const std::bitset<0x10000> &ansitekens()
 
 } // namespace
 
-AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
+AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen, Eindteken eindteken)
     : Regelbuffer(bron, grenzen)
+    , m_eindteken(eindteken)
 { }
 
 // Whole blocks are decoded at once: the code page has one character per byte,
@@ -39,7 +40,8 @@ AnsiRegellezer::AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen)
 bool AnsiRegellezer::vulBuffer()
 {
     return vul([this](QByteArrayView blok) {
-        if (const qsizetype eindeteken = blok.indexOf(Einde); eindeteken >= 0) {
+        if (const qsizetype eindeteken = m_eindteken == Eindteken::EindigtTekst ? blok.indexOf(Einde) : -1;
+            eindeteken >= 0) {
             blok.truncate(eindeteken);
             m_blokken.stop();
         }

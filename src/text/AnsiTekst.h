@@ -14,14 +14,21 @@
 
 class QIODevice;
 
+// What byte 0x1A does in a text. Old DOS text files end with it, and the pages
+// are read as such; a rating list is data, in which a stray 0x1A would cut off
+// every line after it unseen, so there it is a character like any other.
+enum class Eindteken { EindigtTekst, Gewoon };
+
 // The pages and lists are 8-bit Windows-1252 text, one character per byte, no
-// byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends the text.
+// byte-order mark. A line ends at LF or CR LF; a lone CR is dropped; 0x1A ends
+// the text unless eindteken says otherwise.
 // A read error, more bytes than the bounds allow or a longer line ends the text
 // early; fout() then says why. What was read before stays read.
 class AnsiRegellezer : public Regelbuffer<QString>
 {
 public:
-    explicit AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen = Onbegrensd);
+    explicit AnsiRegellezer(QIODevice &bron, Leesgrenzen grenzen = Onbegrensd,
+                            Eindteken eindteken = Eindteken::EindigtTekst);
 
     // True when no character is left before the end of the text.
     bool eof();
@@ -37,6 +44,7 @@ private:
     bool vulBuffer();
 
     QString m_regel; // a line with a lone CR, which had to be copied to drop it
+    Eindteken m_eindteken;
 };
 
 // Windows-1252 bytes of tekst. A character outside the code page becomes '?',

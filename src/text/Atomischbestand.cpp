@@ -6,6 +6,8 @@
 #include "Bestandsfout.h"
 #include "Tijdelijkregister.h"
 
+#include <QFileInfo>
+
 bool SchrijfAlles(QIODevice &doel, QByteArrayView data)
 {
     qint64 geschreven = 0;
@@ -59,6 +61,16 @@ Resultaat<void> AtomischBestand::zetWijzigingstijd(const QDateTime &tijd)
 Resultaat<void> AtomischBestand::voltooi()
 {
     return gelukt(m_bestand.isOpen() && m_bestand.commit());
+}
+
+Resultaat<void> KeurEigenBestand(const QString &pad)
+{
+    const QFileInfo info(pad);
+    if (!info.isSymLink())
+        return {};
+    return Mislukt(QStringLiteral("%1 is een koppeling naar %2, en het programma schrijft zijn eigen bestanden niet "
+                                  "via een koppeling")
+                       .arg(Padtekst(pad), Padtekst(info.symLinkTarget())));
 }
 
 Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes,

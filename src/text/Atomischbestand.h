@@ -48,6 +48,11 @@ private:
     std::optional<Fout> m_fout;
 };
 
+// Whether the program may write a file of its own at pad (the report, the
+// links) in place: not when pad is a link, which the write would follow to a
+// file elsewhere, perhaps not the director's to lose. Fails naming both.
+Resultaat<void> KeurEigenBestand(const QString &pad);
+
 // Writes bytes to pad as one AtomischBestand, with wijzigingstijd as its time
 // of change when given; fails as its steps do.
 Resultaat<void> SchrijfAtomisch(const QString &pad, QByteArrayView bytes,

@@ -49,7 +49,13 @@ QString Padtekst(const QString &pad)
 
 Fout Schrijffout(const QString &pad, const QString &reden)
 {
-    return Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), reden));
+    return AlsSchrijffout(Mislukt(QStringLiteral("kan %1 niet schrijven: %2").arg(Padtekst(pad), reden)));
+}
+
+Fout AlsSchrijffout(Fout fout)
+{
+    fout.bijSchrijven = true;
+    return fout;
 }
 
 QString Schrijfreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad)

@@ -17,8 +17,12 @@ QString Padtekst(const QString &pad);
 QString Schrijfreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad);
 
 // The failure to write the file at pad, as every writer but the report's save
-// tells it: "kan "…" niet schrijven: de schijf is vol (…)".
+// tells it: "kan "…" niet schrijven: de schijf is vol (…)"; bijSchrijven.
 Fout Schrijffout(const QString &pad, const QString &reden);
+
+// fout as one of writing (Fout::bijSchrijven), for a failure of the target
+// that is worded otherwise: a folder that cannot be made, a file in the way.
+Fout AlsSchrijffout(Fout fout);
 
 // Why reading the file at pad failed, in the same form.
 QString Leesreden(QFileDevice::FileError fout, const QString &systeemtekst, const QString &pad);

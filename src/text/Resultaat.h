@@ -14,6 +14,9 @@
 struct Fout
 {
     QString reden;
+    // Writing failed: a read-only folder, a full disk, a file in the way. What
+    // was to be written may be sound, so a step heads it otherwise.
+    bool bijSchrijven = false;
 
     bool operator==(const Fout &) const = default;
 };

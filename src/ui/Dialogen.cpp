@@ -86,6 +86,8 @@ QString Schermdialogen::kiesOpslagbestand(const QString &titel, const QString &v
     dialoog->setOption(QFileDialog::DontUseNativeDialog);
     dialoog->setFileMode(QFileDialog::AnyFile);
     dialoog->setAcceptMode(QFileDialog::AcceptSave);
+    // The step asks itself, naming the file a link points to (KeurRapportkopie).
+    dialoog->setOption(QFileDialog::DontConfirmOverwrite);
     dialoog->setDefaultSuffix(QStringLiteral("txt"));
     return Gekozen(*dialoog);
 }

@@ -31,8 +31,8 @@ public:
     virtual QString kiesBestand(const QString &titel, const QString &startmap, const QString &filter = {}) = 0;
     // A folder, starting in startmap; empty when cancelled.
     virtual QString kiesMap(const QString &startmap) = 0;
-    // A file to save to, offering voorstel (a path: its folder and name); an
-    // existing file is replaced only once confirmed. Empty when cancelled.
+    // A file to save to, offering voorstel (a path: its folder and name),
+    // without asking about an existing file: the step asks. Empty when cancelled.
     virtual QString kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) = 0;
     // Runs a dialog of the window's own to its end: QDialog::Accepted or Rejected.
     virtual int dialoog(QDialog &dialoog) = 0;

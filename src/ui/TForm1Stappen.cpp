@@ -229,6 +229,9 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
                                           QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
         if (kopie.isEmpty())
             return false;
+        const Stapuitkomst<QString> gekeurd = KeurRapportkopie(kopie);
+        if (!Toon(gekeurd.meldingen) || !gekeurd.waarde)
+            return false;
         static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie));
     }
     const Stapuitkomst<QString> opslag = SlaRapportOp(*m_toestand, tekst, kopie);

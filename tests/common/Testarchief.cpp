@@ -75,6 +75,73 @@ QByteArray MetOpgegevenGrootte(QByteArray zip, quint32 grootte)
 
 namespace {
 
+void ZetGetal(QByteArray &zip, qsizetype plek, quint64 waarde, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        zip[plek + i] = char((waarde >> (8 * i)) & 0xFF);
+}
+
+quint64 Getal(const QByteArray &zip, qsizetype plek, int bytes)
+{
+    quint64 waarde = 0;
+    for (int i = bytes - 1; i >= 0; --i)
+        waarde = (waarde << 8) | static_cast<unsigned char>(zip[plek + i]);
+    return waarde;
+}
+
+} // namespace
+
+QByteArray MetOpgegevenGepakteGrootte(QByteArray zip, quint32 extra)
+{
+    const qsizetype lokaal = zip.indexOf("PK\x03\x04");
+    const qsizetype centraal = zip.indexOf("PK\x01\x02");
+    const qsizetype einde = zip.lastIndexOf("PK\x05\x06");
+    if (lokaal != 0 || centraal < 0 || einde < 0) {
+        Faal(QStringLiteral("no single-member archive to change"));
+        return zip;
+    }
+    const quint64 gepakt = Getal(zip, lokaal + 18, 4);
+    const qsizetype data = lokaal + 30 + qsizetype(Getal(zip, lokaal + 26, 2) + Getal(zip, lokaal + 28, 2));
+    ZetGetal(zip, lokaal + 18, gepakt + extra, 4);
+    ZetGetal(zip, centraal + 20, gepakt + extra, 4);
+    ZetGetal(zip, einde + 16, Getal(zip, einde + 16, 4) + extra, 4);
+    zip.insert(data + qsizetype(gepakt), QByteArray(qsizetype(extra), '\0'));
+    return zip;
+}
+
+QByteArray MetOpgegevenLedental(QByteArray zip, quint64 leden, bool zip64)
+{
+    const qsizetype einde = zip.lastIndexOf("PK\x05\x06");
+    if (einde < 0) {
+        Faal(QStringLiteral("no end record to change"));
+        return zip;
+    }
+    if (!zip64) {
+        ZetGetal(zip, einde + 8, leden, 2);
+        ZetGetal(zip, einde + 10, leden, 2);
+        return zip;
+    }
+    QByteArray record("PK\x06\x06", 4);
+    record.resize(56, '\0');
+    ZetGetal(record, 4, 44, 8);
+    ZetGetal(record, 12, 45, 2);
+    ZetGetal(record, 14, 45, 2);
+    ZetGetal(record, 24, leden, 8);
+    ZetGetal(record, 32, leden, 8);
+    ZetGetal(record, 40, Getal(zip, einde + 12, 4), 8);
+    ZetGetal(record, 48, Getal(zip, einde + 16, 4), 8);
+    QByteArray zoeker("PK\x06\x07", 4);
+    zoeker.resize(20, '\0');
+    ZetGetal(zoeker, 8, quint64(einde), 8);
+    ZetGetal(zoeker, 16, 1, 4);
+    ZetGetal(zip, einde + 8, 0xFFFF, 2);
+    ZetGetal(zip, einde + 10, 0xFFFF, 2);
+    zip.insert(einde, record + zoeker);
+    return zip;
+}
+
+namespace {
+
 void Zevenzip(const QString &map, const QStringList &argumenten)
 {
     QProcess zevenzip;

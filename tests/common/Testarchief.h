@@ -32,6 +32,16 @@ QByteArray Zipbytes(const QList<Testlid> &leden);
 // the local header and in the central directory alike, as a hostile archive has it.
 QByteArray MetOpgegevenGrootte(QByteArray zip, quint32 grootte);
 
+// The same single-member archive with extra bytes after the member's packed
+// data, counted into its declared packed size in both headers: a central
+// directory that claims more packed bytes than the member takes.
+QByteArray MetOpgegevenGepakteGrootte(QByteArray zip, quint32 extra);
+
+// The same archive whose end record counts leden members, whatever its
+// central directory holds; with zip64 the count stands in a Zip64 end record
+// (the plain one saying 0xFFFF), as an archive of more than 65,535 members has it.
+QByteArray MetOpgegevenLedental(QByteArray zip, quint64 leden, bool zip64);
+
 // The same made by 7-Zip (Debian package 7zip), which packs with Deflate64 where
 // libzip cannot: Ingepakt members with Deflate64, Opgeslagen ones stored, in
 // that order; folder and link members are not made. A failure is the test's.

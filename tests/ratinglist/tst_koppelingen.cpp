@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -246,6 +247,26 @@ private Q_SLOTS:
         QVERIFY2(bewaard.reden().startsWith(u"de koppelingen zijn niet bewaard, want het bestand is niet te lezen"),
                  qPrintable(bewaard.reden()));
         QCOMPARE(InhoudVan(map.path()), (Mapinhoud{{u"KOPPELINGEN.csv/"_qs, {}}}));
+    }
+
+    // A links file that is a link to a file elsewhere is read, but never
+    // written through: that file may not be the director's to lose.
+    void koppelingNaarElders()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QTemporaryDir map, elders;
+        HULP(Maak(elders.path(), {{u"ander.csv"_qs, "Bos, Els;8123456\n"}}));
+        const QString doel = elders.filePath(u"ander.csv"_qs);
+        const QString pad = map.filePath(u"KOPPELINGEN.csv"_qs);
+        QVERIFY(QFile::link(doel, pad));
+        const Resultaat<void> bewaard = BewaarKoppelingen(pad, {{u"Wit, Jan"_qs, u"7000009"_qs}});
+        QVERIFY(!bewaard);
+        QCOMPARE(bewaard.reden(),
+                 QStringLiteral("de koppelingen zijn niet bewaard: \"%1\" is een koppeling naar \"%2\", en het "
+                                "programma schrijft zijn eigen bestanden niet via een koppeling")
+                     .arg(QDir::toNativeSeparators(pad), QDir::toNativeSeparators(doel)));
+        QCOMPARE(InhoudVanBestand(doel), QByteArray("Bos, Els;8123456\n"));
+        QVERIFY(QFileInfo(pad).isSymLink());
     }
 };
 

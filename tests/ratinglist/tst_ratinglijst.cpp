@@ -96,6 +96,13 @@ private Q_SLOTS:
             << QByteArray("\xEF\xBB\xBF"
                           "8001;Wit, Jan;;;1850;;1975\n")
             << u"Wit, Jan"_qs << true << u"\u00ef\u00bb\u00bf8001"_qs << u"1850"_qs << u"1975"_qs;
+        // Old DOS files end with 0x1A; in a list it must not hide the lines after it.
+        QTest::newRow("a line after byte 0x1A")
+            << QByteArray("8001;Wit, Jan;;;1850;;1975\n\x1A\n8003;Bos, Els;;;950;;2010\n") << u"Bos, Els"_qs << true
+            << u"8003"_qs << u" 950"_qs << u"2010"_qs;
+        QTest::newRow("byte 0x1A inside a line")
+            << QByteArray("8001;Wit, Jan;;;1850;;1975\x1A\n8003;Bos, Els;;;950;;2010\n") << u"Bos, Els"_qs << true
+            << u"8003"_qs << u" 950"_qs << u"2010"_qs;
     }
     void zoeken()
     {
@@ -162,6 +169,33 @@ private Q_SLOTS:
         QFETCH(QChar, soort);
         QFETCH(QString, bestand);
         QCOMPARE(RatinglijstBestandsnaam(soort), bestand);
+    }
+
+    // A name on a great many lines: its first MaxNaamregels lines are kept and
+    // the rest counted, but the name's first line with a number sought is kept
+    // too, for a remembered link to choose.
+    void veleRegelsVanEenNaam()
+    {
+        constexpr int Regels = 3 * int(MaxNaamregels);
+        QByteArray lijst;
+        for (int i = 1; i <= Regels; ++i)
+            lijst += QByteArray::number(7000000 + i) + ";Wit, Jan;;NED;1800;1;1970;M\r\n";
+        lijst += "8000001;Bos, Els;;NED;900;1;2000;V\r\n";
+        const QString gezocht = QString::number(7000000 + 2 * MaxNaamregels);
+        QBuffer buffer(&lijst);
+        buffer.open(QIODevice::ReadOnly);
+        const Opzoeking opzoeking = ZoekSpelersInRatinglijst(buffer, {u"Wit, Jan"_qs, u"Bos, Els"_qs}, {gezocht});
+
+        const QList<Kandidaat> regels = opzoeking.meervoudig.value(u"Wit, Jan"_qs);
+        QCOMPARE(regels.size(), MaxNaamregels + 1);
+        for (qsizetype i = 0; i < MaxNaamregels; ++i)
+            QCOMPARE(regels[i].regel, i + 1);
+        QCOMPARE(regels.last().relatienummer, gezocht);
+        QCOMPARE(regels.last().regel, 2 * MaxNaamregels);
+        QCOMPARE(opzoeking.aantalRegels.value(u"Wit, Jan"_qs), Regels);
+        QCOMPARE(opzoeking.gevonden.value(u"Wit, Jan"_qs).ID, u"7000001"_qs);
+        QVERIFY(!opzoeking.meervoudig.contains(u"Bos, Els"_qs));
+        QVERIFY(!opzoeking.aantalRegels.contains(u"Bos, Els"_qs));
     }
 };
 

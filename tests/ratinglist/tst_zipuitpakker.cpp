@@ -160,6 +160,13 @@ private Q_SLOTS:
         QTest::newRow("member packed far too well")
             << Zipbytes({{u"nullen"_qs, QByteArray(300, '\0')}}) << leeg << Klein << leeg
             << u"het bestand \"nullen\" in het ZIP-bestand is meer dan 10 keer zo sterk ingepakt als gewone bestanden"_qs;
+        // The central directory claims enough packed bytes; the member takes far fewer.
+        QTest::newRow("member packed far too well, a larger packed size claimed")
+            << MetOpgegevenGepakteGrootte(Zipbytes({{u"nullen"_qs, QByteArray(300, '\0')}}), 40) << oud << Klein << oud
+            << u"het bestand \"nullen\" in het ZIP-bestand is meer dan 10 keer zo sterk ingepakt als gewone bestanden"_qs;
+        QTest::newRow("a larger packed size claimed, within the bound")
+            << MetOpgegevenGepakteGrootte(Zipbytes({{u"a.txt"_qs, "aaaa aaaa aaaa"}}), 40) << leeg << Websitegrenzen
+            << Mapinhoud{{u"doel/"_qs, {}}, {u"doel/a.txt"_qs, "aaaa aaaa aaaa"}} << QString();
         // A gigabyte declared in a small archive: refused before a byte is unpacked.
         const QByteArray pagina = Zipbytes({{u"C1R1Uitslagen.htm"_qs, "<html>"}});
         QTest::newRow("a gigabyte declared")
@@ -174,6 +181,22 @@ private Q_SLOTS:
             veel.append({QString::number(k), {}, Testlid::Opgeslagen});
         QTest::newRow("ten thousand and one tiny members")
             << Zipbytes(veel) << leeg << Websitegrenzen << leeg << u"het ZIP-bestand bevat meer dan 10000 bestanden"_qs;
+        // Refused by the end record's count, before the central directory is read.
+        QTest::newRow("ten thousand and one members counted by the end record")
+            << MetOpgegevenLedental(geldig, 10001, false) << leeg << Websitegrenzen << leeg
+            << u"het ZIP-bestand bevat meer dan 10000 bestanden"_qs;
+        QTest::newRow("a million members counted by the Zip64 end record")
+            << MetOpgegevenLedental(geldig, 1'000'000, true) << leeg << Websitegrenzen << leeg
+            << u"het ZIP-bestand bevat meer dan 10000 bestanden"_qs;
+        QTest::newRow("a Zip64 end record within the bound")
+            << MetOpgegevenLedental(geldig, 2, true) << leeg << Websitegrenzen << geldigUitgepakt << QString();
+        // A file and a folder of one name: the member is named, not the work folder.
+        QTest::newRow("a file and a folder entry of one name")
+            << Zipbytes({{u"x"_qs, "a"}, {u"x/"_qs, {}, Testlid::Map}}) << leeg << Websitegrenzen << leeg
+            << u"het bestand \"x\" in het ZIP-bestand staat er ook als map in"_qs;
+        QTest::newRow("a file and a member below it")
+            << Zipbytes({{u"x/y.htm"_qs, "y"}, {u"x"_qs, "a"}}) << leeg << Websitegrenzen << leeg
+            << u"het bestand \"x\" in het ZIP-bestand staat er ook als map in"_qs;
     }
     void uitpakken()
     {

@@ -4,6 +4,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "report/Rapportbestand.h"
+#include "report/Tekencontrole.h"
 
 #include <QDir>
 #include <QFile>
@@ -27,6 +28,9 @@ private Q_SLOTS:
         QTest::newRow("Shift+Enter's line separator")
             << u"012 A\u2028B\n022 C\u2029"_qs << QByteArray("012 A\r\nB\r\n022 C\r\n");
         QTest::newRow("emptied box") << QString() << QByteArray();
+        // What the check names before saving is what the file gets: "?".
+        QTest::newRow("NUL, 0x1A and direction marks")
+            << QString(u"a\0b\u001Ac\u200Fd\u202Ee"_qs) << QByteArray("a?b?c?d?e");
     }
     void bytes()
     {
@@ -40,6 +44,35 @@ private Q_SLOTS:
         const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst);
         QVERIFY2(opgeslagen, qPrintable(opgeslagen ? QString() : opgeslagen.reden()));
         QCOMPARE(InhoudVanBestand(pad), bytes);
+    }
+
+    // The check names each character the file cannot hold as it stands, the
+    // invisible ones by their number alone: a direction mark in the message
+    // would turn its rest around.
+    void tekencontrole_data()
+    {
+        QTest::addColumn<QString>("tekst");
+        QTest::addColumn<QStringList>("fouten");
+        const QString rest = u" kan niet in het bestand staan en zou als \"?\" worden opgeslagen."_qs;
+        QTest::newRow("NUL") << QString(u"022 A\0B"_qs)
+                             << QStringList{u"Regel 1, kolom 6: het onzichtbare teken U+0000"_qs + rest};
+        QTest::newRow("0x1A") << u"022 A\n052 \u001A"_qs
+                              << QStringList{u"Regel 2, kolom 5: het onzichtbare teken U+001A"_qs + rest};
+        QTest::newRow("right-to-left mark and override")
+            << u"022 A\u200FB\u202EC"_qs
+            << QStringList{u"Regel 1, kolom 6: het onzichtbare teken U+200F"_qs + rest,
+                           u"Regel 1, kolom 8: het onzichtbare teken U+202E"_qs + rest};
+        QTest::newRow("a visible character, itself")
+            << u"022 \u2192"_qs << QStringList{u"Regel 1, kolom 5: het teken \"\u2192\" (U+2192)"_qs + rest};
+    }
+    void tekencontrole()
+    {
+        QFETCH(QString, tekst);
+        QFETCH(QStringList, fouten);
+        QStringList gevonden;
+        for (const Rapportfout &fout : ControleerTekens(tekst))
+            gevonden.append(fout.tekst);
+        QCOMPARE(gevonden, fouten);
     }
 
     void mapOntbreekt()

@@ -90,7 +90,7 @@ class TstHerstel : public QObject
         OnderbreekVervangingenNa(stappen);
         const Meldingen meldingen = PakWebsitebestandenUit(t, zip);
         OnderbreekVervangingenNa(-1);
-        if (meldingen.value(0).tekst != u"FOUT: geen geldig ZIP-bestand")
+        if (meldingen.value(0).tekst != u"FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt")
             Faal(u"the unpacking was not stopped"_qs);
     }
 

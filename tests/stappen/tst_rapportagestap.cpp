@@ -10,6 +10,7 @@
 #include "Testbestanden.h"
 #include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
+#include "text/Bestandsfout.h"
 #include "ui/stappen/Rapportagestap.h"
 #include "ui/stappen/Werkmappen.h"
 #include "webpages/Uitslagenlezer.h"
@@ -408,6 +409,84 @@ private Q_SLOTS:
         QVERIFY2(mislukt.meldingen[0].tekst.contains(QDir::toNativeSeparators(nergens)),
                  qPrintable(mislukt.meldingen[0].tekst));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Tweede\r\n"));
+    }
+
+    // DATA/Rapport.txt as a link to a file elsewhere: the save would replace
+    // that file, which may not be the director's to lose. Refused, both kept.
+    void rapportIsEenKoppeling()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QTemporaryDir programDir, elders;
+        HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
+        HULP(Maak(elders.path(), {{u"belangrijk.txt"_qs, "van een ander\n"}}));
+        const QString doel = elders.filePath(u"belangrijk.txt"_qs);
+        QVERIFY(QFile::link(doel, RapportPad(programDir.path())));
+        Programmatoestand t;
+        t.ProgramDir = programDir.path();
+
+        const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs, elders.filePath(u"kopie.txt"_qs));
+        QVERIFY(!opslag.waarde);
+        QCOMPARE(opslag.meldingen.size(), 1);
+        QCOMPARE(opslag.meldingen[0].tekst, u"Het rapport is niet opgeslagen"_qs);
+        QVERIFY2(opslag.meldingen[0].toelichting.contains(QDir::toNativeSeparators(doel)),
+                 qPrintable(opslag.meldingen[0].toelichting));
+        QCOMPARE(InhoudVanBestand(doel), QByteArray("van een ander\n"));
+        QVERIFY(QFileInfo(RapportPad(programDir.path())).isSymLink());
+        QVERIFY(!QFileInfo::exists(elders.filePath(u"kopie.txt"_qs)));
+    }
+
+    // "Opslaan als…" asks itself before it replaces a file, and names the file
+    // a link points to; a name Windows would not take is refused, as an
+    // archive member's is, on every system.
+    void rapportkopie_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<bool>("toegestaan");
+        QTest::addColumn<QString>("vraag"); // %1 the copy, %2 the file a link points to; empty: none
+        QTest::newRow("a new file") << u"Open.txt"_qs << true << QString();
+        QTest::newRow("an existing file") << u"bestaat.txt"_qs << true << u"%1 bestaat al."_qs;
+        QTest::newRow("a link") << u"link.txt"_qs << true << u"%1 is een koppeling naar %2."_qs;
+        QTest::newRow("CON.txt") << u"CON.txt"_qs << false << QString();
+        QTest::newRow("NUL.txt") << u"NUL.txt"_qs << false << QString();
+        QTest::newRow("lpt1") << u"lpt1"_qs << false << QString();
+        QTest::newRow("a name ending in a dot") << u"Open."_qs << false << QString();
+        QTest::newRow("a name ending in a blank") << u"Open "_qs << false << QString();
+        QTest::newRow("a name like a device's") << u"Console.txt"_qs << true << QString();
+    }
+    void rapportkopie()
+    {
+        QFETCH(QString, naam);
+        QFETCH(bool, toegestaan);
+        QFETCH(QString, vraag);
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"bestaat.txt"_qs, "oud"}, {u"echt.txt"_qs, "echt"}}));
+        const QString echt = map.filePath(u"echt.txt"_qs);
+        if (naam == u"link.txt") {
+            ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+            QVERIFY(QFile::link(echt, map.filePath(naam)));
+        }
+        const QString kopie = map.filePath(naam);
+
+        const Stapuitkomst<QString> gekeurd = KeurRapportkopie(kopie);
+        QCOMPARE(gekeurd.waarde.has_value(), toegestaan);
+        if (!toegestaan) {
+            QCOMPARE(gekeurd.meldingen.size(), 1);
+            QCOMPARE(gekeurd.meldingen[0].tekst, u"Het rapport is niet opgeslagen"_qs);
+            QVERIFY2(gekeurd.meldingen[0].toelichting.contains(u'"' + naam + u'"'),
+                     qPrintable(gekeurd.meldingen[0].toelichting));
+            return;
+        }
+        QCOMPARE(*gekeurd.waarde, kopie);
+        if (vraag.isEmpty()) {
+            QCOMPARE(gekeurd.meldingen, Meldingen{});
+            return;
+        }
+        QCOMPARE(gekeurd.meldingen.size(), 1);
+        const Melding &melding = gekeurd.meldingen[0];
+        QCOMPARE(melding.tekst, vraag.replace(u"%1"_qs, Padtekst(kopie)).replace(u"%2"_qs, Padtekst(echt)));
+        QCOMPARE(melding.knoppen, (QStringList{u"Vervangen"_qs, u"Annuleren"_qs}));
+        if (naam == u"link.txt")
+            QVERIFY2(melding.toelichting.contains(Padtekst(echt)), qPrintable(melding.toelichting));
     }
 
     void rapportbestandsnaam_data()

@@ -85,6 +85,31 @@ private Q_SLOTS:
         QCOMPARE(rijen[2].kandidaten[rijen[2].gekozen].relatienummer, u"8200001"_qs); // the first was taken
     }
 
+    // A name on far more lines than a row offers: the row offers the first of
+    // them and counts the rest; the box after the report counts them all.
+    void veleRegelsVanEenNaam()
+    {
+        constexpr qsizetype Regels = 3 * MaxNaamregels;
+        QByteArray lijst = Lijst;
+        for (qsizetype i = 0; i < Regels; ++i)
+            lijst += QByteArray::number(7100000 + i) + ";Bos, Els;;NED;987;14;2009;V\r\n";
+        HULP(Maak(m_map.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, lijst}}));
+        const Opzoekvraag vraag = VraagVoor(m_t.Rapport.Spelers, {});
+        m_plaatsing = {ZoekBondsnrsEnratings(
+                           m_t.Rapport.Spelers,
+                           ZoekSpelersInRatinglijst(RatinglijstPad(m_t.ProgramDir, u'K'), vraag.namen, vraag.nummers)),
+                       {}};
+        QCOMPARE(m_plaatsing.verslag.aantalRegels.value(u"Bos, Els"_qs), Regels + 1);
+
+        const Stapuitkomst<Zoekopdracht> opdracht = MaakZoekopdracht(m_t, m_plaatsing);
+        QVERIFY(opdracht.waarde);
+        const Zoekrij &bos = opdracht.waarde->rijen[1];
+        QCOMPARE(bos.reden, Zoekreden::Meervoudig);
+        QCOMPARE(bos.kandidaten.size(), MaxNaamregels);
+        QCOMPARE(bos.meer, Regels + 1 - MaxNaamregels);
+        QCOMPARE(bos.kandidaten[bos.gekozen].relatienummer, u"8123456"_qs); // the first, which the report took
+    }
+
     // No dialog without a list to search, or without players; the box says why.
     void geenZoekopdracht()
     {
@@ -159,6 +184,11 @@ private Q_SLOTS:
 
         Zoekrij rij{u"Kok, Ko"_qs, Zoekreden::Meervoudig, {}, -1, {}};
         QCOMPARE(ZoekrijtekstVan(rij).speler, u"Kok, Ko\n(meer dan eens in de lijst)"_qs);
+        rij.meer = 999950;
+        QCOMPARE(ZoekrijtekstVan(rij).speler,
+                 u"Kok, Ko\n(meer dan eens in de lijst; nog 999950 regels met deze naam niet aangeboden: zoek ze op "
+                 "relatienummer)"_qs);
+        rij.meer = 0;
         QCOMPARE(ZoekrijtekstVan(rij).nietOnthouden, QString());
         rij = {u"#Jansen, Jan"_qs, Zoekreden::Gekoppeld, {}, -1, {}};
         const Zoekrijtekst hekje = ZoekrijtekstVan(rij);

@@ -5,6 +5,7 @@
 
 #include "Hulp.h"
 #include "Paginabouwer.h"
+#include "Schijfgrenzen.h"
 #include "Testarchief.h"
 #include "Testbestanden.h"
 #include "Testtoernooien.h"
@@ -17,6 +18,8 @@
 
 #include <QTemporaryDir>
 #include <QTest>
+
+#include <optional>
 
 namespace {
 
@@ -233,6 +236,40 @@ private Q_SLOTS:
                  (Meldingen{{u"Het uitpakken is afgebroken"_qs, u"De map DATA is onveranderd gebleven."_qs}}));
         QCOMPARE(t.ZIPnaam, zip);
         QCOMPARE(InhoudVan(programma.path()), vooraf);
+    }
+
+    // A sound archive that DATA cannot take is told as such, not as an invalid
+    // one; DATA stays as it was.
+    void dataNeemtHetNiet_data()
+    {
+        QTest::addColumn<bool>("alleenLezen"); // else a file-size limit the member passes, as a full disk
+        QTest::newRow("read-only DATA") << true;
+        QTest::newRow("a write that fails") << false;
+    }
+    void dataNeemtHetNiet()
+    {
+        QFETCH(bool, alleenLezen);
+        QTemporaryDir programma;
+        HULP(Maak(programma.path(),
+                  {{u"DATA/"_qs, {}},
+                   {u"paginas.zip"_qs, Zipbytes({{u"C1Index.htm"_qs, QByteArray(5000, 'x'), Testlid::Opgeslagen}})}}));
+        Programmatoestand t;
+        t.ProgramDir = programma.path();
+        std::optional<Kleineschijf> schijf;
+        std::optional<Bestandsgrens> grens;
+        if (alleenLezen) {
+            schijf.emplace(64 * 1024, programma.filePath(u"DATA"_qs), true);
+            if (!schijf->aanwezig())
+                QSKIP(qPrintable(u"no read-only disk to mount: "_qs + schijf->reden()));
+        } else {
+            ALLEEN_OP_LINUX(Waarom::GeenBestandsgrens);
+            grens.emplace(1000);
+        }
+        const Meldingen meldingen = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
+        grens.reset();
+        QCOMPARE(meldingen.size(), 1);
+        QCOMPARE(meldingen.front().tekst, u"FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt"_qs);
+        QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)), Mapinhoud{});
     }
 
     void gelukt()

@@ -212,7 +212,8 @@ private Q_SLOTS:
         QCOMPARE(boxen, 1);
     }
 
-    // A file where the DATA folder should be: the message says so.
+    // A file where the DATA folder should be: the message says so, and does not
+    // call the archive invalid.
     void dataIsEenBestand()
     {
         Venstertest v;
@@ -221,7 +222,8 @@ private Q_SLOTS:
                   {{u"DATA"_qs, "geen map"}, {u"paginas.zip"_qs, Zipbytes({{u"C1Index.htm"_qs, "i"}})}}));
         v.dialogen().bestandsantwoorden = {v.programDir() + u"/paginas.zip"_qs};
         v.klik("bZipbestand");
-        QCOMPARE(v.dialogen().meldingen, QStringList{u"FOUT: geen geldig ZIP-bestand"_qs});
+        QCOMPARE(v.dialogen().meldingen,
+                 QStringList{u"FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt"_qs});
         QCOMPARE(v.dialogen().toelichtingen,
                  QStringList{QStringLiteral("Op de plaats van de map \"%1\" staat een bestand.")
                                  .arg(QDir::toNativeSeparators(DataMap(v.programDir())))});

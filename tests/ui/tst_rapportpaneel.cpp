@@ -268,6 +268,30 @@ private Q_SLOTS:
         QCOMPARE(v.control<QPushButton>("bRapportageOpslaanAls")->geometry(), QRect(306, 9, 90, 25));
     }
 
+    // "Opslaan als…" onto a file that stands there already asks first; "Annuleren"
+    // writes nothing. A name Windows cannot hold is refused before anything is written.
+    void opslaanAlsGeweigerdOfGevraagd()
+    {
+        Venstertest &v = *m_v;
+        const QString elders = v.programDir() + u"/elders"_qs;
+        HULP(Maak(elders, {{u"Open.txt"_qs, "oud"}}));
+        v.dialogen().opslagantwoorden = {elders + u"/Open.txt"_qs};
+        v.dialogen().vraagantwoorden = {1}; // "Annuleren"
+        v.klik("bRapportageOpslaanAls");
+        QCOMPARE(
+            v.dialogen().meldingen,
+            QStringList{QStringLiteral("\"%1\" bestaat al.").arg(QDir::toNativeSeparators(elders + u"/Open.txt"_qs))});
+        QCOMPARE(InhoudVanBestand(elders + u"/Open.txt"_qs), QByteArray("oud"));
+        QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
+
+        v.dialogen().meldingen.clear();
+        v.dialogen().opslagantwoorden = {elders + u"/CON.txt"_qs};
+        v.klik("bRapportageOpslaanAls");
+        QCOMPARE(v.dialogen().fouten, QStringList{u"Het rapport is niet opgeslagen"_qs});
+        QVERIFY(!QFileInfo::exists(elders + u"/CON.txt"_qs));
+        QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
+    }
+
     // A line broken with Shift+Enter is two lines in the file; a character the
     // code page lacks is named with its line and column before saving.
     void getyptBewaard()

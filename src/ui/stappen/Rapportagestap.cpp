@@ -12,7 +12,10 @@
 #include "report/Rapportbestand.h"
 #include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
+#include "text/Atomischbestand.h"
+#include "text/Bestandsfout.h"
 #include "text/Tekst.h"
+#include "text/Windowsnamen.h"
 #include "webpages/Uitslagenlezer.h"
 
 #include <QDir>
@@ -126,7 +129,7 @@ std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
         return std::nullopt;
     QStringList regels;
     for (const QString &naam : std::as_const(namen))
-        regels.append(QStringLiteral("%1 (%2 regels)").arg(Ingekort(naam)).arg(verslag.regels.value(naam).size()));
+        regels.append(QStringLiteral("%1 (%2 regels)").arg(Ingekort(naam)).arg(verslag.aantalRegels.value(naam)));
     regels = Afgekapt(regels, MaxGenoemd, QStringLiteral("en nog %1 andere spelers"));
     const QString kop = namen.size() == 1
         ? QStringLiteral("1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:")
@@ -276,6 +279,10 @@ Melding Wijzigingsvraag()
 Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)
 {
     const QString pad = RapportPad(toestand.ProgramDir);
+    if (const Resultaat<void> eigen = KeurEigenBestand(pad); !eigen)
+        return {{},
+                {{QStringLiteral("Het rapport is niet opgeslagen"),
+                  Zin(eigen.reden()) + QStringLiteral(" Haal de koppeling weg en sla het rapport opnieuw op."), true}}};
     const bool hadRapport = QFileInfo::exists(pad);
     if (const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst); !opgeslagen)
         return {{},
@@ -290,6 +297,27 @@ Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QStr
     return {pad,
             {{QStringLiteral("Rapport opgeslagen: ") + QDir::toNativeSeparators(kopie),
               QStringLiteral("Ook opgeslagen als ") + getoond + QStringLiteral(", dat het programma zelf leest.")}}};
+}
+
+Stapuitkomst<QString> KeurRapportkopie(const QString &kopie)
+{
+    const QFileInfo info(kopie);
+    if (const std::optional<QString> naam = DoorWindowsGeweigerd({info.fileName()}))
+        return {{},
+                {{QStringLiteral("Het rapport is niet opgeslagen"),
+                  QStringLiteral("Windows staat de naam \"%1\" niet toe (een apparaatnaam zoals CON of NUL, een "
+                                 "punt of spatie aan het eind, of een teken als ? of *). Kies een andere naam.")
+                      .arg(*naam),
+                  true}}};
+    if (!info.exists() && !info.isSymLink())
+        return {kopie, {}};
+    Melding vraag{QStringLiteral("%1 bestaat al.").arg(Padtekst(kopie)), QStringLiteral("Wilt u het vervangen?")};
+    // The save writes through a link: the file it points to is the one replaced.
+    if (info.isSymLink())
+        vraag = {QStringLiteral("%1 is een koppeling naar %2.").arg(Padtekst(kopie), Padtekst(info.symLinkTarget())),
+                 QStringLiteral("Opslaan vervangt %1. Wilt u dat?").arg(Padtekst(info.symLinkTarget()))};
+    vraag.knoppen = {QStringLiteral("Vervangen"), QStringLiteral("Annuleren")};
+    return {kopie, {vraag}};
 }
 
 QString Rapportbestandsnaam(const QString &toernooinaam)

@@ -50,6 +50,12 @@ Melding Wijzigingsvraag();
 // it holds the text; the box says "Rapport opgeslagen: " and the whole path, or why not.
 Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie = {});
 
+// Before "Opslaan als…" writes kopie: no path and a box when Windows would not
+// take its name (as an archive member's is refused); else the path, with a
+// question ("Vervangen", "Annuleren") when a file stands there already. A
+// link's question names the file it points to, which the save replaces.
+Stapuitkomst<QString> KeurRapportkopie(const QString &kopie);
+
 // The name "Opslaan als…" offers: the tournament's name with ".txt", each
 // character a file name cannot hold on Windows or here made "_";
 // "Rapport.txt" for a tournament without a usable name.

@@ -56,6 +56,7 @@ Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &op
         if (meervoudig != opzoeking.meervoudig.cend()) {
             verslag.meervoudig.append(naam);
             verslag.regels.insert(naam, *meervoudig);
+            verslag.aantalRegels.insert(naam, opzoeking.aantalRegels.value(naam, meervoudig->size()));
         }
         const auto gevonden = opzoeking.gevonden.constFind(naam);
         const auto koppeling = koppelingen.constFind(naam);

@@ -20,7 +20,9 @@ struct Opzoekverslag
     QStringList nietGevonden; // names, in player order
     QStringList viaKoppeling; // names whose line a remembered link chose, in player order
     QStringList meervoudig; // names that stand on more than one line of the list, in player order
-    QHash<QString, QList<Kandidaat>> regels; // for each name in meervoudig: every line with that name, list order
+    // For each name in meervoudig: its lines as the lookup keeps them (Opzoeking::meervoudig), and how many there are.
+    QHash<QString, QList<Kandidaat>> regels;
+    QHash<QString, qsizetype> aantalRegels;
     // For each name in viaKoppeling that the list has: what its first line gives, as without the link.
     QHash<QString, Ratinggegevens> zonderKoppeling;
     QString lijstreden; // empty when the whole list was read

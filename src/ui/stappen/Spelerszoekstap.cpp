@@ -109,6 +109,7 @@ Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, c
         int voorgekozen = -1;
         if (meervoudig.contains(speler.Naam)) {
             rij.kandidaten = verslag.regels.value(speler.Naam);
+            rij.meer = std::max<qsizetype>(0, verslag.aantalRegels.value(speler.Naam) - rij.kandidaten.size());
         } else {
             const Kandidatenlijst gevonden = kandidaten.value(speler.Naam);
             rij.kandidaten = gevonden.kandidaten;
@@ -147,6 +148,9 @@ QString Kandidaattekst(const Kandidaat &kandidaat)
 Zoekrijtekst ZoekrijtekstVan(const Zoekrij &rij)
 {
     QString uitleg = Redentekst(rij.reden);
+    if (rij.meer > 0)
+        uitleg +=
+            QStringLiteral("; nog %1 regels met deze naam niet aangeboden: zoek ze op relatienummer").arg(rij.meer);
     QString nietOnthouden;
     if (const Resultaat<void> onthoudbaar = KeurOnthoudnaam(rij.naam); !onthoudbaar) {
         uitleg += QStringLiteral("; niet te onthouden: ") + onthoudbaar.reden();

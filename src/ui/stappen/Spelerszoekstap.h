@@ -7,6 +7,7 @@
 #include "Ratingopzoeking.h"
 #include "ratinglist/Kandidaten.h"
 #include "ratinglist/Lijstzoeker.h"
+#include "ratinglist/Ratinglijst.h"
 
 #include <QHash>
 #include <QList>
@@ -40,9 +41,10 @@ struct Zoekrij
 {
     QString naam; // as the report writes it
     Zoekreden reden = Zoekreden::NietGevonden;
-    QList<Kandidaat> kandidaten; // closest first; for a shared name each of its lines
+    QList<Kandidaat> kandidaten; // closest first; for a shared name its lines, at most MaxNaamregels and a linked one
     int gekozen = -1; // the line the report now takes, or the one line equal to the name; -1: none
     QString nummer; // the player's federation number in the report now; empty: none
+    qsizetype meer = 0; // lines of a shared name not among the kandidaten
 };
 
 struct Zoekopdracht
@@ -59,8 +61,9 @@ struct Zoekopdracht
 // has no players.
 Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, const Plaatsing &plaatsing);
 
-// Lines a search field offers at most: more than a list a director reads.
-inline constexpr qsizetype MaxZoekregels = 50;
+// Lines a search field offers at most, as many as a shared name's row: more
+// than a list a director reads.
+inline constexpr qsizetype MaxZoekregels = MaxNaamregels;
 // What a search field found, beside it: "12 regels", "geen regel gevonden",
 // "meer dan 50 regels" for more than MaxZoekregels.
 QString Aantaltekst(qsizetype gevonden);

@@ -104,6 +104,10 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
     if (!uitgepakt && uitgepakt.fout() == UitpakkenAfgebroken())
         return {
             {QStringLiteral("Het uitpakken is afgebroken"), QStringLiteral("De map DATA is onveranderd gebleven.")}};
+    // A sound archive that DATA cannot take (read-only, full) is no invalid one.
+    if (!uitgepakt && uitgepakt.fout().bijSchrijven)
+        return {
+            {QStringLiteral("FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt"), Zin(uitgepakt.reden())}};
     if (!uitgepakt)
         return {{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())}};
     const Melding gezegd = Uitgepaktmelding(toestand, uitgepakt->bestanden);
