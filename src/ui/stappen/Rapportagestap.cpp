@@ -117,7 +117,7 @@ std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
 {
     QStringList namen;
     for (const QString &naam : verslag.meervoudig) {
-        if (!verslag.viaKoppeling.contains(naam))
+        if (!verslag.viaKoppeling.contains(naam) && !verslag.geenRegel.contains(naam))
             namen.append(naam);
     }
     if (namen.isEmpty())
