@@ -140,6 +140,11 @@ std::optional<int> Stappenkolom::eindronde(int positie) const
     return Ronde(cbEindronde, positie);
 }
 
+void Stappenkolom::zetRatingsoort(Ratingsoort soort)
+{
+    cbRatingsoort->setCurrentIndex(cbRatingsoort->findData(int(soort)));
+}
+
 std::optional<Ratingsoort> Stappenkolom::ratingsoort(int positie) const
 {
     if (positie < 0 || positie >= cbRatingsoort->count())

@@ -37,6 +37,8 @@ public:
     // The round an entry of a round list stands for; none when no entry is chosen.
     std::optional<int> beginronde(int positie) const;
     std::optional<int> eindronde(int positie) const;
+    // Shows soort as the step-1 list's choice, as when the director picks it.
+    void zetRatingsoort(Ratingsoort soort);
     // The rating kind an entry of the step-1 list stands for; none when no entry is chosen.
     std::optional<Ratingsoort> ratingsoort(int positie) const;
     // The name of the tournament an entry stands for.

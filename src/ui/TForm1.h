@@ -52,7 +52,9 @@ public:
     // Where the rating lists are fetched from; the program keeps the defaults.
     void ZetDownloadinstellingen(const Downloadinstellingen &instellingen) { m_downloadinstellingen = instellingen; }
 
-    // Takes a file named on the command line as a file dropped on the window.
+    // Takes a file or folder named on the command line as one dropped on the
+    // window: a folder of web pages is step 4's, a ZIP of them step 3's, any
+    // other file is read in as a list.
     void OpenBestanden(const QStringList &paden);
 
 protected:
@@ -94,7 +96,11 @@ private:
     void cbRatingsoortChange(int positie);
     void bDownloadClick();
     void bZipbestandClick();
+    // Step 3 with an archive chosen or dropped.
+    void PakWebsitezipUit(const QString &zip);
     void bWebsitebestandenClick();
+    // Step 4 with a folder chosen or dropped; empty: the choice was cancelled.
+    void OpenWebsitemap(const QString &map);
     void cbToernooinaamChange(int positie);
     void cbBeginrondeChange(int positie);
     void cbEindrondeChange(int positie);
@@ -123,6 +129,7 @@ private:
     QStringList m_gemeld; // explanations that are shown once in a run
     Meldingen m_startmeldingen; // shown once the window is up
     Plaatsing m_plaatsing; // the last report's players to place by hand
+    QString m_wachtendeLijst; // a list given before a kind was chosen, read in once one is
 
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it
     bool m_geplaatst = false; // placed on its screen at the first show
