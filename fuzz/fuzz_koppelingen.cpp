@@ -36,7 +36,7 @@ QString ZonderAsciiwit(const QString &tekst)
     return tekst.mid(begin, einde - begin);
 }
 
-// Whole lines split at LF, each decoded whole: a name, ";", digits.
+// Whole lines split at LF, each decoded whole: a name, ";", digits or nothing.
 Naief NaieveKoppelingen(const QByteArray &bytes)
 {
     Naief naief;
@@ -61,7 +61,7 @@ Naief NaieveKoppelingen(const QByteArray &bytes)
         const QString tekst = utf8(regel);
         const qsizetype puntkomma = tekst.lastIndexOf(u';');
         const QString nummer = ZonderAsciiwit(tekst.mid(puntkomma + 1));
-        bool cijfers = !nummer.isEmpty();
+        bool cijfers = true; // an empty number is the "(niet koppelen)" of a name
         for (const QChar c : nummer)
             cijfers = cijfers && c >= u'0' && c <= u'9';
         if (utf8.hasError() || puntkomma <= 0 || !cijfers) {

@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     pagina.setData(bytes);
     pagina.open(QIODevice::ReadOnly);
 
-    // What the player list relies on: complete games, one date for all of them,
+    // What the player list relies on: rows with a player and a result, one date for all of them,
     // at most a round's worth; a failure has its reason.
     const Rondelezing lezing = LeesUitslagen(pagina);
     Eis(lezing.partijen.size() <= MaxNuitslagenPerRonde, "at most a round's worth of games");
@@ -26,8 +26,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         Eis(p.datum == lezing.partijen.front().datum, "one date for the round");
         Eis(p.datum.size() == 8, "date of eight characters");
         Eis(!p.uitslag.isEmpty() && p.uitslag.size() <= 3, "result of one to three characters");
-        Eis(p.wit.contains(u", "), "white name normalised");
-        Eis(p.zwart.contains(u", "), "black name normalised");
+        Eis(!p.wit.isEmpty() || !p.zwart.isEmpty(), "at least one player");
+        Eis(p.wit.isEmpty() || p.wit.contains(u", "), "white name normalised");
+        Eis(p.zwart.isEmpty() || p.zwart.contains(u", "), "black name normalised");
     }
     return 0;
 }

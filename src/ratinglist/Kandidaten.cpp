@@ -170,6 +170,8 @@ static_assert(Punten::KorteVorm < Punten::Voornaambewerking);
 // Two first-name edits stay before a surname edit.
 static_assert(MaxAfstand * Punten::Voornaambewerking < Punten::Achternaambewerking);
 
+constexpr int LettersPerTypefout = 4;
+
 enum class Voornaamrelatie { Gelijk, EersteVanRegel, Initialen, Bewerkingen, KorteVorm, Geen };
 
 struct Voornaamuitkomst
@@ -232,6 +234,9 @@ std::optional<Voornaamuitkomst> VergelijkVoornamen(const Gevouwennaam &gezocht, 
         }
     }
 
+    // A typing error changes a few letters of a first name; more, and it is
+    // another first name ("Jaap" is no "Daan" mistyped): one edit in four letters, one at least.
+    budget = std::min(budget, std::max(1, int(gezocht.voornamenAaneen().size()) / LettersPerTypefout));
     int bewerkingen = Afstand(gezocht.voornamenAaneen(), regel.voornamenAaneen());
     if (!zijne.isEmpty() && zijne.size() < hare.size()) {
         const Gevouwennaam::Woord &laatste = hare[zijne.size() - 1];

@@ -46,7 +46,7 @@ std::optional<Resultaat<Koppelregel>> Ontleed(QByteArrayView ruw)
     if (puntkomma <= 0)
         return Mislukt(QStringLiteral("geen naam, \";\" en relatienummer"));
     const QByteArrayView nummer = regel.sliced(puntkomma + 1).trimmed();
-    if (!IsNummer(nummer))
+    if (!nummer.isEmpty() && !IsNummer(nummer))
         return Mislukt(QStringLiteral("\"%1\" is geen relatienummer").arg(Ingekort(QString::fromUtf8(nummer))));
     return Koppelregel{QString::fromUtf8(regel.first(puntkomma)), QString::fromLatin1(nummer)};
 }
@@ -104,7 +104,7 @@ Resultaat<void> KeurKoppelingen(const QHash<QString, QString> &nieuw)
     for (auto it = nieuw.cbegin(); it != nieuw.cend(); ++it) {
         if (const Resultaat<void> naam = KeurOnthoudnaam(it.key()); !naam)
             return Mislukt(QStringLiteral("%1 (\"%2\")").arg(naam.reden(), Ingekort(it.key())));
-        if (!IsNummer(it.value()))
+        if (!it.value().isEmpty() && !IsNummer(it.value()))
             return Mislukt(QStringLiteral("\"%1\" is geen relatienummer (voor \"%2\")")
                                .arg(Ingekort(it.value()), Ingekort(it.key())));
         if (Koppelregeltekst(it.key(), it.value()).size() - 2 > Koppelinggrenzen.maxRegel)

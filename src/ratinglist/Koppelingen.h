@@ -19,10 +19,12 @@ class QIODevice;
 // it and a federation number, remembered for the next report in
 // LIJSTEN/KOPPELINGEN.csv: UTF-8 text, one link a line as name ";" number;
 // lines starting with "#" are comments. A name may hold a ";": the number is
-// what follows the last one.
+// what follows the last one. A name with nothing after its ";" is a player
+// the director keeps off every list line ("(niet koppelen)").
 struct Koppelingen
 {
-    QHash<QString, QString> nummers; // name -> relatienummer; a later line for a name counts
+    // name -> relatienummer, empty for no line; a later line for a name counts
+    QHash<QString, QString> nummers;
     // The first MaxGenoemdeSlechteRegels lines that are no link, comment or
     // empty line: "regel 3: ..."; a damaged file would otherwise fill memory
     // and the message box with them.
@@ -61,8 +63,9 @@ Resultaat<void> KeurOnthoudnaam(const QString &naam);
 // relatienummer) that has a line gets its number there (its other lines go),
 // other names of nieuw get a line at the end, the lines of the names in weg
 // go (a name in both keeps its new link), and every other line stays as it
-// stands, bad ones included. Nothing is written when a name fails
-// KeurOnthoudnaam or a number is none, when the file cannot be read (it would
-// be lost), or when the file would pass its bound; the reason says which.
+// stands, bad ones included. An empty number remembers no line for the name.
+// Nothing is written when a name fails KeurOnthoudnaam or a number is no
+// number, when the file cannot be read (it would be lost), or when the file
+// would pass its bound; the reason says which.
 Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QString> &nieuw,
                                   const QStringList &weg = {});

@@ -14,3 +14,8 @@
 // by its own file name when that holds one of KLASSIEK, RAPID and SNEL (in
 // any letter case) and no other. Only a regular file is opened.
 QChar VermoedeRatingsoort(const QString &pad);
+
+// Whether the file at pad is a ZIP archive of web pages rather than a list:
+// it holds pages (".htm" or ".html", in any letter case, at any level) and no
+// list file at its top. Only a regular file is opened.
+bool IsWebpaginazip(const QString &pad);

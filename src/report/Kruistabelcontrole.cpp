@@ -79,9 +79,9 @@ private:
         const Partijvak &vak = speler.partijen[k];
         if (vak.stand != Partijvak::Stand::Gespeeld)
             return;
-        const Spelerregel *tegenstander = m_perNummer.value(vak.tegenstander);
-        if (speler.zoalsGemaakt && tegenstander && tegenstander->zoalsGemaakt)
-            return;
+        // A number above the count names no player, even where a line carries it.
+        const Spelerregel *tegenstander =
+            vak.tegenstander <= m_spelers.size() ? m_perNummer.value(vak.tegenstander) : nullptr;
         const int ronde = m_rmin + int(k);
         const auto meld = [&](const QString &zin) {
             const QString wie = speler.naam.isEmpty()

@@ -9,9 +9,11 @@
 #include <QList>
 
 // The contradictions in the cross-table of spelers (in text order, the first
-// chosen round rmin): an opponent the report does not have, a game entered on
-// one side only or against someone else, two of the same colour, results
-// that do not fit, a player number used twice. A game is named once, at the
-// first of its two lines, and not at all when both lines are as the writer
-// made them: the writer's own entries may disagree where the pages do.
+// chosen round rmin): a player against himself, an opponent the report does
+// not have (no line with his number, or a number above the number of player
+// lines), a game entered on one side only or against someone else, two of the
+// same colour, results that do not fit, a player number used twice. A game
+// is named once, at the first of its two lines. Lines as the writer made them
+// are held to it too: a reader of the file refuses a contradiction wherever
+// it came from.
 QList<Rapportfout> ControleerKruistabel(const QList<Spelerregel> &spelers, int rmin);

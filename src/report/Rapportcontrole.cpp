@@ -6,6 +6,7 @@
 #include "Kolommen.h"
 #include "Kopregelcontrole.h"
 #include "Kruistabelcontrole.h"
+#include "Regelvormcontrole.h"
 #include "Spelerregellezer.h"
 #include "Tekencontrole.h"
 
@@ -21,6 +22,20 @@ QDebug operator<<(QDebug debug, const Rapportfout &fout)
     return debug;
 }
 
+namespace {
+
+// The tournament's federation as the first "032" line gives it, three
+// characters; empty without such a line.
+QString Federatie(const QStringList &regels)
+{
+    for (const QString &regel : regels)
+        if (regel.startsWith(u"032"))
+            return regel.mid(4, 3).leftJustified(3, u' ');
+    return {};
+}
+
+} // namespace
+
 QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax)
 {
     const int rondes = std::max(0, rmax - rmin + 1);
@@ -29,21 +44,24 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
     for (const QString &regel : gemaakt)
         zoalsGemaakt.insert(ZonderSlotspaties(regel).toString(), regel);
 
-    const Spelerregellezer lezer(rmin, rondes);
+    QStringList regels = tekst.split(u'\n');
+    for (QString &regel : regels) {
+        if (regel.endsWith(u'\r'))
+            regel.chop(1);
+    }
+    const Spelerregellezer lezer(rmin, rondes, Federatie(regels));
     QList<Spelerregel> spelers;
     QList<Kopregel> aantalregels;
     QList<Kopregel> datumregels;
     QList<Kopregel> toernooidatums;
     QList<Rapportfout> fouten = ControleerTekens(tekst);
-    const QStringList regels = tekst.split(u'\n');
+    fouten += ControleerRegelvormen(regels);
     for (qsizetype i = 0; i < regels.size(); ++i) {
-        QString regel = regels[i];
-        if (regel.endsWith(u'\r'))
-            regel.chop(1);
+        const QString &regel = regels[i];
         const int regelnr = int(i + 1);
         const QString gemaakteRegel = zoalsGemaakt.value(ZonderSlotspaties(regel).toString());
         if (IsRapportspelerregel(regel)) {
-            spelers.append(lezer.lees(regel, regelnr, gemaakteRegel));
+            spelers.append(lezer.lees(regel, regelnr));
             if (spelers.last().indelingsfout)
                 fouten.append(*spelers.last().indelingsfout);
         } else if (regel.startsWith(u"062")) {

@@ -30,8 +30,7 @@ QDebug operator<<(QDebug debug, const Rapportfout &fout);
 // "042" and "052" lines, every character the file cannot hold, and whether the
 // cross-table agrees with itself (every game entered on both sides, with the
 // other colour and the matching result). gemaakt are the lines the writer
-// made (VulRapportage) for the rounds rmin..rmax. Every player line is held to
-// the columns, the writer's own too; but a contradiction in the cross-table is
-// named only where one of the lines involved differs from what the writer
-// made, so an unedited report passes whatever the pages held.
+// made (VulRapportage) for the rounds rmin..rmax. Every line is held to the
+// columns and the cross-table, the writer's own too, and every line must be a
+// report line (ControleerRegelvormen).
 QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax);

@@ -3,40 +3,21 @@
 
 #include "Rapportregels.h"
 
+#include "Spelerkolommen.h"
 #include "text/Tekst.h"
 
 namespace {
 
-constexpr int Naamkolomeinde = 48; // the name is filled with blanks up to this column
-constexpr int Ratingbreedte = 4;
-constexpr int Nummerbreedte = 7; // the usual federation number
-constexpr int Nummerveldbreedte = 11; // columns 58 to 68, the number field's full width
-constexpr int Jaarbreedte = 4;
 constexpr qsizetype MaxGetoond = 20; // of a value left out, in the box that names it: a damaged list line may hold much
 
-// A value in a field of its own width, right-aligned as the numbers are;
-// blanks when it is empty or does not fit, the latter noted in weg.
-QString Rechts(const QString &waarde, int breedte, const QString &veld, QStringList &weg)
+// A list value in its field as the check reads it; blanks when it cannot
+// stand there, which weg notes.
+QString Veld(const Spelerveld &veld, const QString &waarde, QStringList &weg)
 {
-    const QString kern = waarde.trimmed();
-    if (kern.size() > breedte) {
-        weg.append(QStringLiteral("%1 %2 is weggelaten").arg(veld, Ingekort(kern, MaxGetoond)));
-        return QString(breedte, u' ');
-    }
-    return kern.rightJustified(breedte, u' ');
-}
-
-// The federation number keeps its usual seven columns; a longer one takes
-// the rest of the number field up to column 68 rather than move the birth year.
-QString Nummerveld(const QString &id, QStringList &weg)
-{
-    const QString kern = id.trimmed();
-    if (kern.size() <= Nummerbreedte)
-        return kern.rightJustified(Nummerbreedte, u' ') + QString(Nummerveldbreedte - Nummerbreedte, u' ');
-    if (kern.size() <= Nummerveldbreedte)
-        return kern.leftJustified(Nummerveldbreedte, u' ');
-    weg.append(QStringLiteral("het relatienummer %1 is weggelaten").arg(Ingekort(kern, MaxGetoond)));
-    return QString(Nummerveldbreedte, u' ');
+    if (std::optional<QString> tekst = Veldtekst(veld, waarde))
+        return *std::move(tekst);
+    weg.append(QStringLiteral("%1 %2 is weggelaten").arg(veld.naam, Ingekort(waarde.trimmed(), MaxGetoond)));
+    return QString(veld.vorm == Veldvorm::Relatienummer ? Nummerveldeinde - Nummerkolom + 1 : veld.breedte(), u' ');
 }
 
 struct Opgemaakt
@@ -57,8 +38,8 @@ Opgemaakt Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
     regel = regel.leftJustified(Naamkolomeinde, u' ');
     // Points are not computed: the points column always reads " 0.0", which
     // directors and the tools that take these reports in already know.
-    regel += Rechts(s.Rating, Ratingbreedte, QStringLiteral("de rating"), uit.weg) + u' ' + t.Federatie + u' '
-        + Nummerveld(s.ID, uit.weg) + u' ' + Rechts(s.GebJaar, Jaarbreedte, QStringLiteral("het geboortejaar"), uit.weg)
+    regel += Veld(Ratingveld(), s.Rating, uit.weg) + u' ' + t.Federatie + u' '
+        + Veld(Relatienummerveld(), s.ID, uit.weg) + u' ' + Veld(Geboortejaarveld(), s.GebJaar, uit.weg)
         + QString(7, u' ') + QStringLiteral(" 0.0") + QString(7, u' ');
     for (int r = t.Rmin; r <= t.Rmax; ++r)
         regel += s.Scores[r];

@@ -3,24 +3,22 @@
 
 #pragma once
 
+#include "Spelerkolommen.h"
 #include "state/Rapportinhoud.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
 
-// The longest name a player line holds: a longer one is cut, so that the
-// rating still starts in column 49.
-constexpr int MaxNaambreedte = 33;
-
 // The report lines: twelve header lines from the tournament's details, the
 // round-dates line, and one "001" line per player, player 1 first, with the
 // entries of the chosen rounds Toernooi.Rmin..Rmax. Every field of a player
 // line stands at its width, whatever its value, so that every later field
-// keeps its column: a name longer than MaxNaambreedte is cut, an empty rating,
-// number or birth year is blanks, a federation number of eight to eleven
-// characters takes the number field up to column 68, and a value that does
-// not fit its columns at all is left blank (Kolomverliezen names them).
+// keeps its column (Spelerkolommen): a name longer than MaxNaambreedte is cut,
+// an empty rating, number or birth year is blanks, a federation number of
+// eight to eleven digits takes the number field up to column 68, and a value
+// that is no number or does not fit its columns is left blank (Kolomverliezen
+// names them).
 QStringList VulRapportage(const Rapportinhoud &rapport);
 
 // A player whose line lost something to its columns, for the director to fill by hand.

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Rapportcontrole.h"
+#include "Spelerkolommen.h"
 
 #include <QChar>
 #include <QList>
@@ -28,7 +29,6 @@ struct Spelerregel
     int regel = 0;
     int nummer = 0; // 0 when columns 4 to 8 hold no number
     QString naam;
-    bool zoalsGemaakt = false;
     int inspringing = 0; // blanks before "001"
     int partijkolom = 0; // where the first chosen round's entry stands in the text
     QList<Partijvak> partijen; // one per chosen round
@@ -38,38 +38,26 @@ struct Spelerregel
 // Whether regel is a report's player line: its first non-blank characters are "001".
 bool IsRapportspelerregel(const QString &regel);
 
-// Reads player lines with the entries of the rounds rmin..rmin + rondes - 1:
-// the number right-aligned in columns 5 to 8, the name from 15, the rating in
-// 49 to 52, the federation in 54 to 56, the federation number in 58 to 64, the
-// birth year in 70 to 73, the points in 81 to 84, and one entry of ten columns
-// per round from 92 on; blanks between them. A federation number of eight to
-// eleven digits takes the number field up to column 68.
+// Reads player lines with the entries of the rounds rmin..rmin + rondes - 1,
+// field by field as Spelervelden lays them out. federatie is the tournament's
+// federation as the "032" line gives it, which every player line may carry
+// whatever its characters.
 class Spelerregellezer
 {
 public:
-    Spelerregellezer(int rmin, int rondes);
+    Spelerregellezer(int rmin, int rondes, const QString &federatie);
 
     // regel is line regelnr of the report and starts, after any blanks, with
-    // "001". gemaakt is the writer's line it equals (trailing blanks aside),
-    // or empty; either way the line is held to the columns.
-    Spelerregel lees(const QString &regel, int regelnr, const QString &gemaakt) const;
+    // "001"; it is held to the columns whoever wrote it.
+    Spelerregel lees(const QString &regel, int regelnr) const;
 
 private:
-    enum class Vorm { Code, Spelernummer, Naam, RechtsUitgelijnd, Federatie, Jaar, Punten, Partij };
-    struct Veld
-    {
-        int van;
-        int tot;
-        Vorm vorm;
-        QString naam; // "de rating", "de partij van ronde 3"
-    };
-
     int breedte() const;
     QList<Partijvak> partijen(QStringView vakken) const;
     std::optional<Rapportfout> eersteFout(QStringView regel, int regelnr) const;
-    static bool klopt(const Veld &veld, QStringView regel);
-    static Rapportfout veldfout(const Veld &veld, QStringView regel, int regelnr);
+    static Rapportfout veldfout(const Spelerveld &veld, QStringView regel, int regelnr);
 
     int m_rondes;
-    QList<Veld> m_velden;
+    QString m_federatie;
+    QList<Spelerveld> m_velden;
 };

@@ -11,11 +11,14 @@
 #include <QString>
 
 // One game of a round as its results page gives it, names and date normalised.
+// A row with one player, such as the pairing program's bye, is kept with the
+// other name empty: the cross-table passes it over, and who had it, in which
+// round and with which result stays known.
 struct Partij
 {
     QString datum; // "24/03/12", or "??/??/??" when the page's date has another form
-    QString wit; // "De Wit, Jan"
-    QString zwart;
+    QString wit; // "De Wit, Jan"; empty when only the black cell holds a player
+    QString zwart; // empty when the black cell holds no player link
     QString uitslag; // the three characters after the result marker, such as "1-0" or "rem"
 
     bool operator==(const Partij &) const = default;

@@ -17,8 +17,10 @@ QString Hulptekst(const QString &programma)
                           "uitslagen en de ratinglijst van de KNSB. Het programma houdt zijn werkmappen\n"
                           "LIJSTEN en DATA in de map waarin het gestart wordt.\n"
                           "\n"
-                          "Een bestand als argument (een ratinglijst, ZIP of CSV) wordt ingelezen zodra\n"
-                          "het venster open is, zoals een bestand dat op het venster gesleept wordt.\n"
+                          "Een argument wordt genomen zodra het venster open is, zoals een bestand dat\n"
+                          "op het venster gesleept wordt: een map met webpagina's wordt gekozen (stap 4),\n"
+                          "een ZIP met webpagina's uitgepakt (stap 3), een ratinglijst (ZIP of CSV)\n"
+                          "ingelezen.\n"
                           "\n"
                           "Opties:\n"
                           "  -h, --help     Toont deze hulp en stopt.\n"
@@ -68,10 +70,10 @@ Opdrachtregel LeesOpdrachtregel(const QStringList &argumenten, bool qtOptiesToeg
         const QString pad =
             argument.startsWith(QStringLiteral("file:"), Qt::CaseInsensitive) ? QUrl(argument).toLocalFile() : argument;
         const QFileInfo bestand(pad);
-        if (!pad.isEmpty() && bestand.isFile())
+        if (!pad.isEmpty() && (bestand.isFile() || bestand.isDir()))
             opdracht.bestanden.append(bestand.absoluteFilePath());
         else
-            genegeerd.append(QStringLiteral("%1 is geen bestand en is genegeerd").arg(argument));
+            genegeerd.append(QStringLiteral("%1 is geen bestand of map en is genegeerd").arg(argument));
     }
     for (const QString &regel : std::as_const(genegeerd))
         opdracht.genegeerd += QStringLiteral("%1: %2\n").arg(programma, regel);

@@ -36,6 +36,11 @@ Rapportpaneel::Rapportpaneel(QWidget *ouder)
     mRapportage->setLineWrapMode(QPlainTextEdit::NoWrap);
     mRapportage->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     mRapportage->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A file dropped on the report is the window's (a list to read in,
+    // anything else refused with its reason); the box would put its address
+    // into the report as a line of text.
+    mRapportage->setAcceptDrops(false);
+    mRapportage->viewport()->setAcceptDrops(false);
     // Where the cursor stands, so a place a message names can be found.
     // Two lines where one does not fit.
     lCursorpositie = Label(this, "lCursorpositie", 648, 5, 97, 30);

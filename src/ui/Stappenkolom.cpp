@@ -116,18 +116,22 @@ void Stappenkolom::zetToernooien(const QList<Toernooikeuze> &toernooien)
     ZetKeuzelijst(cbEindronde, QStringLiteral("7. Kies Eindronde"), {}, {});
 }
 
-void Stappenkolom::zetRondes(const QList<int> &rondes)
+void Stappenkolom::zetRondes(const Rondekeuze &keuze)
 {
     QStringList teksten;
     QVariantList waarden;
-    for (int r : rondes) {
+    for (int r : keuze.rondes) {
         teksten.append(QStringLiteral("Ronde ") + QString::number(r));
         waarden.append(r);
     }
     ZetKeuzelijst(cbBeginronde, QStringLiteral("Kies Beginronde"), teksten, waarden);
     ZetKeuzelijst(cbEindronde, QStringLiteral("Kies Eindronde"), teksten, waarden);
     for (QComboBox *lijst : {cbBeginronde, cbEindronde})
-        lijst->setMaxVisibleItems(std::max(1, int(rondes.size())));
+        lijst->setMaxVisibleItems(std::max(1, int(keuze.rondes.size())));
+    if (keuze.beginronde)
+        cbBeginronde->setCurrentIndex(cbBeginronde->findData(*keuze.beginronde));
+    if (keuze.eindronde)
+        cbEindronde->setCurrentIndex(cbEindronde->findData(*keuze.eindronde));
 }
 
 std::optional<int> Stappenkolom::beginronde(int positie) const
@@ -138,6 +142,11 @@ std::optional<int> Stappenkolom::beginronde(int positie) const
 std::optional<int> Stappenkolom::eindronde(int positie) const
 {
     return Ronde(cbEindronde, positie);
+}
+
+void Stappenkolom::zetRatingsoort(Ratingsoort soort)
+{
+    cbRatingsoort->setCurrentIndex(cbRatingsoort->findData(int(soort)));
 }
 
 std::optional<Ratingsoort> Stappenkolom::ratingsoort(int positie) const

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ratinglist/Ratingsoort.h"
+#include "stappen/Keuzestappen.h"
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Websitestappen.h"
 
@@ -30,11 +31,14 @@ public:
     // The tournament list offers these ("2. Voorjaarscompetitie") with its
     // prompt back; both round lists are emptied.
     void zetToernooien(const QList<Toernooikeuze> &toernooien);
-    // The round lists get these rounds, with the prompts "Kies Beginronde" and "Kies Eindronde".
-    void zetRondes(const QList<int> &rondes);
+    // The round lists get these rounds, showing the rounds in force where
+    // there are any, else the prompts "Kies Beginronde" and "Kies Eindronde".
+    void zetRondes(const Rondekeuze &keuze);
     // The round an entry of a round list stands for; none when no entry is chosen.
     std::optional<int> beginronde(int positie) const;
     std::optional<int> eindronde(int positie) const;
+    // Shows soort as the step-1 list's choice, as when the director picks it.
+    void zetRatingsoort(Ratingsoort soort);
     // The rating kind an entry of the step-1 list stands for; none when no entry is chosen.
     std::optional<Ratingsoort> ratingsoort(int positie) const;
     // The name of the tournament an entry stands for.

@@ -58,7 +58,9 @@ public:
     // makes sure they still keep a second program out (BewaakWerkmap).
     void BewaakWerkmapMet(Werkmapslot *slot) { m_werkmapslot = slot; }
 
-    // Takes a file named on the command line as a file dropped on the window.
+    // Takes a file or folder named on the command line as one dropped on the
+    // window: a folder of web pages is step 4's, a ZIP of them step 3's, any
+    // other file is read in as a list.
     void OpenBestanden(const QStringList &paden);
 
 Q_SIGNALS:
@@ -104,7 +106,11 @@ private:
     void cbRatingsoortChange(int positie);
     void bDownloadClick();
     void bZipbestandClick();
+    // Step 3 with an archive chosen or dropped.
+    void PakWebsitezipUit(const QString &zip);
     void bWebsitebestandenClick();
+    // Step 4 with a folder chosen or dropped; empty: the choice was cancelled.
+    void OpenWebsitemap(const QString &map);
     void cbToernooinaamChange(int positie);
     void cbBeginrondeChange(int positie);
     void cbEindrondeChange(int positie);
@@ -136,6 +142,7 @@ private:
     Meldingen m_startmeldingen; // shown once the window is up
     Plaatsing m_plaatsing; // the last report's players to place by hand
     Werkmapslot *m_werkmapslot = nullptr;
+    QString m_wachtendeLijst; // a list given before a kind was chosen, read in once one is
 
     QScrollArea *m_rol = nullptr; // scrolls the design where the screen is too small for it
     bool m_geplaatst = false; // placed on its screen at the first show

@@ -29,10 +29,15 @@
 #include <QMimeData>
 #include <QStandardPaths>
 
+#include <utility>
+
 void TForm1::cbRatingsoortChange(int positie)
 {
     KiesRatingsoort(*m_toestand, pKnoppen->ratingsoort(positie));
     ToonLijstleeftijd();
+    // A list given before any kind could be chosen waits for this choice.
+    if (!m_wachtendeLijst.isEmpty() && Downloadbezwaar(*m_toestand).isEmpty())
+        LeesRatinglijstIn(std::exchange(m_wachtendeLijst, QString()));
 }
 
 void TForm1::ToonLijstleeftijd()
@@ -72,8 +77,14 @@ void TForm1::KiesRatinglijst()
 
 void TForm1::LeesRatinglijstIn(const QString &pad)
 {
-    if (const Meldingen bezwaar = Downloadbezwaar(*m_toestand); !bezwaar.isEmpty()) {
-        Toon(bezwaar);
+    m_wachtendeLijst.clear(); // the latest list given is the one that counts
+    if (const std::optional<Ratingsoort> soort = KiesSoortVanLijst(*m_toestand, pad)) {
+        pKnoppen->zetRatingsoort(*soort);
+        ToonLijstleeftijd();
+    }
+    if (!Downloadbezwaar(*m_toestand).isEmpty()) {
+        m_wachtendeLijst = pad;
+        Toon(Wachtendelijstmelding(pad));
         return;
     }
     if (!Toon(Soortvraag(*m_toestand, pad)))
@@ -90,6 +101,11 @@ void TForm1::bZipbestandClick()
     if (zip.isEmpty())
         return;
     static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip));
+    PakWebsitezipUit(zip);
+}
+
+void TForm1::PakWebsitezipUit(const QString &zip)
+{
     Voortgangsvenster voortgang(QStringLiteral("Websitebestanden uitpakken..."), this);
     const Meldingen meldingen = PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
         return voortgang.meld(Uitpakvoortgangstekst(gedaan, totaal), gedaan, totaal);
@@ -100,7 +116,11 @@ void TForm1::bZipbestandClick()
 
 void TForm1::bWebsitebestandenClick()
 {
-    const QString map = m_dialogen->kiesMap(Websitemapstart(*m_toestand));
+    OpenWebsitemap(m_dialogen->kiesMap(Websitemapstart(*m_toestand)));
+}
+
+void TForm1::OpenWebsitemap(const QString &map)
+{
     const Stapuitkomst<QList<Toernooikeuze>> keuze = KiesWebsitemap(*m_toestand, map);
     if (keuze.waarde)
         pKnoppen->zetToernooien(*keuze.waarde);
@@ -285,8 +305,15 @@ void TForm1::dropEvent(QDropEvent *gebeurtenis)
 
 void TForm1::OpenBestanden(const QStringList &paden)
 {
-    const Stapuitkomst<QString> lijst = GesleepteLijst(paden);
-    Toon(lijst.meldingen);
-    if (lijst.waarde)
-        VoerUit([this, pad = *lijst.waarde] { LeesRatinglijstIn(pad); });
+    const Stapuitkomst<QString> gesleept = GesleepteLijst(paden);
+    Toon(gesleept.meldingen);
+    if (!gesleept.waarde)
+        return;
+    VoerUit([this, pad = *gesleept.waarde] {
+        switch (BestemmingVan(pad)) {
+        case Bestemming::Websitemap: OpenWebsitemap(pad); break;
+        case Bestemming::Websitezip: PakWebsitezipUit(pad); break;
+        case Bestemming::Ratinglijst: LeesRatinglijstIn(pad); break;
+        }
+    });
 }

@@ -31,29 +31,32 @@ QString TekstTot(const QString &regel, const QString &einde)
     return Kopie(regel, 1, Positie(einde, regel) - 1);
 }
 
-// The link text after the first link marker at or after van (from the line's
-// start when there is none), up to the first link end after it; van moves past
-// the marker, so the next call finds the next link.
+// The link text after the first link marker at or after van, up to the first
+// link end after it; van moves past the marker, so the next call finds the
+// next link. A line without a further link gives no name: a player is read
+// from his own link, never from another's.
 QStringView VolgendeLinktekst(QStringView regel, qsizetype &van)
 {
     const qsizetype marker = regel.indexOf(Linkmarker, van);
-    if (marker >= 0)
-        van = marker + Linkmarker.size();
-    const QStringView rest = regel.sliced(std::min(van, regel.size()));
+    if (marker < 0)
+        return {};
+    van = marker + Linkmarker.size();
+    const QStringView rest = regel.sliced(van);
     const qsizetype einde = rest.indexOf(Linkeinde);
     return einde < 0 ? QStringView() : rest.first(einde);
 }
 
-// The texts of a game as its line writes them: views into the line, valid while the line is.
+// The texts of a row as its line writes them: views into the line, valid while the line is.
 struct Partijteksten
 {
     QStringView wit;
-    QStringView zwart;
+    QStringView zwart; // empty on a row with one player, such as a bye
     QStringView uitslag;
 };
 
-// The game on one line after the header line, names as the page writes them;
-// nothing when a name or the result is missing.
+// The row on one line after the header line, names as the page writes them:
+// the first link is white, the second black. Nothing when the row has no
+// player or no result.
 std::optional<Partijteksten> RuwePartij(QStringView regel)
 {
     // The white link's end stays in place, so the next marker found is the black link's.
@@ -62,9 +65,15 @@ std::optional<Partijteksten> RuwePartij(QStringView regel)
     const QStringView zwart = VolgendeLinktekst(regel, van);
     const qsizetype marker = regel.indexOf(Uitslagmarker, van);
     const QStringView uitslag = marker < 0 ? QStringView() : regel.sliced(marker + Uitslagmarker.size()).left(3);
-    if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
+    if ((wit.isEmpty() && zwart.isEmpty()) || uitslag.isEmpty())
         return std::nullopt;
     return Partijteksten{wit, zwart, uitslag};
+}
+
+// A name as the report keeps it; a row's missing player stays empty.
+Resultaat<QString> Spelersnaam(QStringView naam)
+{
+    return naam.isEmpty() ? Resultaat<QString>(QString()) : NaamGenormaliseerd(naam);
 }
 
 } // namespace
@@ -125,8 +134,8 @@ Rondelezing LeesUitslagen(QIODevice &pagina)
             lezing.fout = Mislukt(QStringLiteral("de pagina heeft meer dan %1 partijen").arg(MaxNuitslagenPerRonde));
             return lezing;
         }
-        Resultaat<QString> wit = NaamGenormaliseerd(partij->wit);
-        Resultaat<QString> zwart = wit ? NaamGenormaliseerd(partij->zwart) : wit;
+        Resultaat<QString> wit = Spelersnaam(partij->wit);
+        Resultaat<QString> zwart = wit ? Spelersnaam(partij->zwart) : wit;
         if (!zwart) {
             lezing.fout = zwart.fout();
             return lezing;

@@ -17,7 +17,7 @@ class QIODevice;
 // What reading one results page gave.
 struct Rondelezing
 {
-    QList<Partij> partijen; // in page order; on a failure the games before it
+    QList<Partij> partijen; // in page order, rows of one player too; on a failure the games before it
     std::optional<Fout> fout; // why the page could not be read to its end
     bool datumregel = false; // whether the page has a line with "gespeeld op"
 };

@@ -129,10 +129,10 @@ private Q_SLOTS:
             << Kandidatenlijst{{K(1, 8001, u"Haan, Willem de"_qs, Soort::Voornamen)}, 0};
         QTest::newRow("initials in the list") << Regel(8001, "Haan, W. de") << u"De Haan, Willem"_qs
                                               << Kandidatenlijst{{K(1, 8001, u"Haan, W. de"_qs, Soort::Voornamen)}, 0};
-        QTest::newRow("initials on the page, a short name two edits away in the list")
+        QTest::newRow("initials on the page, a short name two edits away in the list: another name")
             << Regel(8001, "Haan, Willem de") + Regel(8002, "Haan, Ab de") << u"De Haan, W."_qs
             << Kandidatenlijst{{K(1, 8001, u"Haan, Willem de"_qs, Soort::Voornamen),
-                                K(2, 8002, u"Haan, Ab de"_qs, Soort::Afstand2)},
+                                K(2, 8002, u"Haan, Ab de"_qs, Soort::Achternaam)},
                                0};
         QTest::newRow("initial in the list, its name written out a typing error away: none pre-selected")
             << Regel(8001, "Berg, K. van den") + Regel(8002, "Berg, Kees van den") << u"Van den Berg, Keas"_qs
@@ -193,6 +193,15 @@ private Q_SLOTS:
         QTest::newRow("first names three edits away: the surname only")
             << Regel(8001, "Smit, Rona") << u"Smit, Arno"_qs
             << Kandidatenlijst{{K(1, 8001, u"Smit, Rona"_qs, Soort::Achternaam)}, -1};
+        // Two of four letters changed make another first name, not a typing
+        // error: a surname one edit away with the same first name comes first.
+        QTest::newRow("a typing error in the surname before another first name")
+            << Regel(8001, "Jansen, Jaap") + Regel(8002, "Jansen, Jan") + Regel(8003, "Janssen, Daan")
+            << u"Jansen, Daan"_qs
+            << Kandidatenlijst{{K(3, 8003, u"Janssen, Daan"_qs, Soort::Afstand1),
+                                K(1, 8001, u"Jansen, Jaap"_qs, Soort::Achternaam),
+                                K(2, 8002, u"Jansen, Jan"_qs, Soort::Achternaam)},
+                               -1};
         QTest::newRow("a surname edit and other first names do not match")
             << Regel(8001, "Janssen, Piet") << u"Jansen, Daan"_qs << Kandidatenlijst{};
         QTest::newRow("a longer surname with the same beginning does not match")
@@ -258,9 +267,14 @@ private Q_SLOTS:
                     K(1, 8001, u"De Witte, Jan"_qs, Soort::Afstand2)},
                    -1};
         QTest::newRow("the same surname before a closer whole name")
+            << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bast") << u"Vos, Bas"_qs
+            << Kandidatenlijst{
+                   {K(2, 8002, u"Vos, Bast"_qs, Soort::Afstand1), K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)}, -1};
+        // Two of its three letters changed make another first name: the surname alone.
+        QTest::newRow("another first name below a whole one under a surname two edits away")
             << Regel(8001, "Kok, Bas") + Regel(8002, "Vos, Bart") << u"Vos, Bas"_qs
             << Kandidatenlijst{
-                   {K(2, 8002, u"Vos, Bart"_qs, Soort::Afstand2), K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)}, -1};
+                   {K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2), K(2, 8002, u"Vos, Bart"_qs, Soort::Achternaam)}, -1};
         // One score over the whole name (the issue's own example): whole first names
         // with a surname edit before the same surname with first names that do not fit.
         QTest::newRow("whole first names and a surname edit above the surname alone")
@@ -299,12 +313,12 @@ private Q_SLOTS:
             << Kandidatenlijst{
                    {K(7, 8007, u"Vos, Bas Jan"_qs, Soort::Voornamen), K(4, 8004, u"Vos, B."_qs, Soort::Voornamen),
                     K(8, 8008, u"Vos, B.J."_qs, Soort::Voornamen), K(5, 8005, u"Vos, Bass"_qs, Soort::Afstand1),
-                    K(6, 8006, u"Vos, Baas"_qs, Soort::Afstand1), K(2, 8002, u"Vos, Bart"_qs, Soort::Afstand2),
-                    K(3, 8003, u"Vis, Bas"_qs, Soort::Afstand1), K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2)},
+                    K(6, 8006, u"Vos, Baas"_qs, Soort::Afstand1), K(3, 8003, u"Vis, Bas"_qs, Soort::Afstand1),
+                    K(1, 8001, u"Kok, Bas"_qs, Soort::Afstand2), K(2, 8002, u"Vos, Bart"_qs, Soort::Achternaam)},
                    -1};
 
         // Eleven lines with the first name and a surname one edit away, then the right
-        // surname with a first name two edits away: it comes first, the last other goes.
+        // surname with a typing error in the first name: it comes first, the last other goes.
         QByteArray elfAnderen;
         Kandidatenlijst vosVoorop{{}, -1};
         const QList<QByteArray> anderen{"Bos", "Mos", "Kos", "Ros", "Tos", "Vis", "Vas", "Vus", "Voss", "Vost", "Vols"};
@@ -314,8 +328,8 @@ private Q_SLOTS:
                 vosVoorop.kandidaten.append(
                     K(i + 1, 8001 + i, QString::fromLatin1(anderen[i] + ", Bas"), Soort::Afstand1));
         }
-        elfAnderen += Regel(8100, "Vos, Bart");
-        vosVoorop.kandidaten.prepend(K(12, 8100, u"Vos, Bart"_qs, Soort::Afstand2));
+        elfAnderen += Regel(8100, "Vos, Bast");
+        vosVoorop.kandidaten.prepend(K(12, 8100, u"Vos, Bast"_qs, Soort::Afstand1));
         QTest::newRow("many others with the first name do not push the surname out")
             << elfAnderen << u"Vos, Bas"_qs << vosVoorop;
 
@@ -379,7 +393,8 @@ private Q_SLOTS:
             {u"De Wit, Jan"_qs,
              {{K(1, 8001, u"Wit, Jan de"_qs, Soort::Gelijk), K(3, 8003, u"De Wit, Jan"_qs, Soort::Gelijk)}, -1}},
             {u"De Wit, Jaap"_qs,
-             {{K(1, 8001, u"Wit, Jan de"_qs, Soort::Afstand2), K(3, 8003, u"De Wit, Jan"_qs, Soort::Afstand2)}, -1}},
+             {{K(1, 8001, u"Wit, Jan de"_qs, Soort::Achternaam), K(3, 8003, u"De Wit, Jan"_qs, Soort::Achternaam)},
+              -1}},
             {u"Bos, Els"_qs, {{K(2, 8002, u"Bos, Els"_qs, Soort::Gelijk)}, 0}},
             {u"Onbekend, Piet"_qs, {}},
         };

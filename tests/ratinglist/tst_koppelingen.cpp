@@ -38,6 +38,10 @@ private Q_SLOTS:
         QTest::newRow("a later line for the same name counts")
             << QByteArray("Wit, Jan;7000001\nWit, Jan;7000002\n") << Nummers{{u"Wit, Jan"_qs, u"7000002"_qs}}
             << QStringList();
+        QTest::newRow("a name without a number: no line for the player")
+            << QByteArray("Wit, Jan;7000001\nBos, Els;\r\nKok, Ko; \n")
+            << Nummers{{u"Wit, Jan"_qs, u"7000001"_qs}, {u"Bos, Els"_qs, QString()}, {u"Kok, Ko"_qs, QString()}}
+            << QStringList();
         QTest::newRow("bad lines named, good ones used")
             << QByteArray("Wit, Jan;7000001\ngeen koppeling\nBos, Els;abc\nM\xFCller, Ren\xE9;7000003\n;7000004\n")
             << Nummers{{u"Wit, Jan"_qs, u"7000001"_qs}}
@@ -97,6 +101,9 @@ private Q_SLOTS:
             << eigen << Nummers{{u"Bos, Els"_qs, u"8000002"_qs}, {u"Wit, Jan"_qs, u"7000009"_qs}}
             << QStringList{u"Kok, Ko"_qs, u"Wit, Jan"_qs}
             << QByteArray("# mijn koppelingen\nWit, Jan;7000009\r\ngeen koppeling\nBos, Els;8000002\r\n");
+        QTest::newRow("a link to no line replaces the player's number")
+            << eigen << Nummers{{u"Kok, Ko"_qs, QString()}} << QStringList()
+            << QByteArray("# mijn koppelingen\nWit, Jan;7000001\ngeen koppeling\nKok, Ko;\r\nWit, Jan;7000002\n");
         QTest::newRow("nothing to undo, no file made")
             << QByteArray() << Nummers() << QStringList{u"Wit, Jan"_qs} << QByteArray();
     }

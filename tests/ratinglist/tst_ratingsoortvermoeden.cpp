@@ -63,6 +63,30 @@ private Q_SLOTS:
             HULP(Maak(map.path(), {{pad, bestand}}));
         QCOMPARE(VermoedeRatingsoort(map.filePath(pad)), soort);
     }
+
+    // A ZIP of web pages goes to step 3, not to the list import.
+    void webpaginazip_data()
+    {
+        QTest::addColumn<QByteArray>("bestand");
+        QTest::addColumn<bool>("paginas");
+        QTest::newRow("the pages of a tournament")
+            << Zipbytes({{u"C1Index.htm"_qs, "<html>"}, {u"C1R1Uitslagen.HTM"_qs, "<html>"}}) << true;
+        QTest::newRow("pages in a folder") << Zipbytes({{u"toernooi/C1Menu.html"_qs, "<html>"}}) << true;
+        QTest::newRow("a list") << Zipbytes({{u"KLASSIEK.csv"_qs, "8012345;Jansen, Jan;;NED;1834;;1987;M"}}) << false;
+        QTest::newRow("a list and a page: the list")
+            << Zipbytes({{u"SNEL.csv"_qs, "x"}, {u"leesmij.htm"_qs, "x"}}) << false;
+        QTest::newRow("no pages") << Zipbytes({{u"leesmij.txt"_qs, "x"}}) << false;
+        QTest::newRow("no ZIP") << QByteArray("<html>C1R1Uitslagen.htm</html>") << false;
+    }
+    void webpaginazip()
+    {
+        QFETCH(QByteArray, bestand);
+        QFETCH(bool, paginas);
+        QTemporaryDir map;
+        HULP(Maak(map.path(), {{u"bestand.zip"_qs, bestand}}));
+        QCOMPARE(IsWebpaginazip(map.filePath(u"bestand.zip"_qs)), paginas);
+        QVERIFY(!IsWebpaginazip(map.path())); // a folder is step 4's
+    }
 };
 
 QTEST_GUILESS_MAIN(TstRatingsoortvermoeden)

@@ -29,7 +29,7 @@ struct Lijstgegevens
 // The writer's lines for the games of rounds rmin..rmax, with the values the
 // rating list gave player 1, 2, ... (none for a player it did not find).
 QStringList Rapportregels(const Rondepartijen &uitslagen, int rmin, int rmax,
-                          const QList<std::optional<Lijstgegevens>> &lijst = {})
+                          const QList<std::optional<Lijstgegevens>> &lijst = {}, const QString &federatie = u"NED"_qs)
 {
     const Resultaat<Kruistabel> tabel = VulSpelerslijst(uitslagen, rmin, rmax);
     if (!tabel) {
@@ -37,7 +37,7 @@ QStringList Rapportregels(const Rondepartijen &uitslagen, int rmin, int rmax,
         return {};
     }
     Rapportinhoud rapport{Toernooi(u'1', u"Voorjaarstoernooi"_qs, rmin, rmax), tabel->regel132, tabel->spelers};
-    rapport.Toernooi.Federatie = u"NED"_qs;
+    rapport.Toernooi.Federatie = federatie;
     rapport.Toernooi.Nspelers = int(tabel->spelers.size());
     for (int nr = 1; nr <= rapport.Spelers.size(); ++nr) {
         TSpeler &speler = rapport.Spelers[nr - 1];
@@ -207,7 +207,20 @@ private Q_SLOTS:
                 r[14].truncate(22);
             },
             {{15, 1, 22,
-              u"Regel 15 houdt op na kolom 22, maar een spelerregel loopt door tot en met de punten in kolom 84."_qs}});
+              u"Regel 15 houdt op na kolom 22, maar een spelerregel loopt door tot en met de punten in kolom 84."_qs},
+             {16, 1, 27, u"Regel 16 begint met 27 spaties; een rapportregel begint in kolom 1 met zijn code."_qs}});
+
+        // Lines that are no report lines.
+        rij("a dropped file's address as a line",
+            [](QStringList &r) { r.insert(13, u"file:///home/wl/Downloads/KLASSIEK.zip"_qs); },
+            {{14, 1, 38,
+              u"Regel 14 is geen rapportregel: een rapportregel begint met een code van drie cijfers en een "
+              "spatie, zoals 012 of 001."_qs}});
+        rij("a header line that starts with a blank", [](QStringList &r) { r[1].prepend(u' '); },
+            {{2, 1, 1, u"Regel 2 begint met 1 spatie; een rapportregel begint in kolom 1 met zijn code."_qs}});
+        rij("a tab in a header line", [](QStringList &r) { r[0] = u"012 Voorjaars\ttoernooi"_qs; },
+            {{1, 14, 1,
+              u"Regel 1, kolom 14: een tab kan in geen kolom staan; het rapport zet zijn kolommen met spaties."_qs}});
 
         // The cross-table.
         rij("a result on one side only", [](QStringList &r) { Zet(r, 15, 99, u"1"_qs); },
@@ -237,6 +250,9 @@ private Q_SLOTS:
             {{6, 5, 1, u"Regel 6 noemt 6 spelers, maar het rapport heeft 5 spelerregels."_qs},
              {15, 112, 10,
               u"Speler 2 (Bos, Els), ronde 5: speelt tegen speler 5, maar het rapport heeft geen speler 5."_qs},
+             // Player 6 is now above the number of players.
+             {17, 112, 10,
+              u"Speler 4 (Smit, Anna), ronde 5: speelt tegen speler 6, maar het rapport heeft geen speler 6."_qs},
              {18, 92, 10,
               u"Speler 6 (Van den Heuvel-Groot Schipperen,), ronde 3: speelt tegen speler 5, maar het rapport heeft "
               "geen speler 5."_qs},
@@ -269,7 +285,8 @@ private Q_SLOTS:
         rij("an end date that is no day", [](QStringList &r) { r[4] = u"052 2024/02/30"_qs; },
             {{5, 5, 10, u"Regel 5: de einddatum \"2024/02/30\" staat niet als JJJJ/MM/DD (zoals 2024/03/12)."_qs}});
         rij("a date without its blank after 042", [](QStringList &r) { r[3] = u"0422024/03/12"_qs; },
-            {{4, 5, 9, u"Regel 4: de begindatum \"024/03/12\" staat niet als JJJJ/MM/DD (zoals 2024/03/12)."_qs}});
+            {{4, 4, 1, u"Regel 4: na de code 042 hoort in kolom 4 een spatie te staan."_qs},
+             {4, 5, 9, u"Regel 4: de begindatum \"024/03/12\" staat niet als JJJJ/MM/DD (zoals 2024/03/12)."_qs}});
 
         // Characters the file cannot hold, by line and column.
         rij("an arrow in the place", [](QStringList &r) { r[1] = u"022 Z\u00fcrich \u2192 Bern"_qs; },
@@ -337,6 +354,19 @@ private Q_SLOTS:
             ZetSpel(vol, 2, k, QString::number(k + 100), QString::number(101 - k), u"0-1"_qs);
         }
         QTest::newRow("200 players") << Rapportregels(vol, 1, 2) << 1 << 2;
+        // The list's values at every width the writer keeps in their columns.
+        Rondepartijen twee{"Rondepartijen"};
+        ZetSpel(twee, 1, 1, u"A"_qs, u"B"_qs, u"1-0"_qs);
+        const QList<std::optional<Lijstgegevens>> lang{Lijstgegevens{u"1843"_qs, u"12345678"_qs, u"1971"_qs},
+                                                       Lijstgegevens{u"987"_qs, u"1234567890"_qs, u"80"_qs}};
+        QTest::newRow("federation numbers of eight and ten digits, a short birth year")
+            << Rapportregels(twee, 1, 1, lang) << 1 << 1;
+        const QList<std::optional<Lijstgegevens>> rommel{
+            Lijstgegevens{u" 1843 "_qs, u"12345678901234"_qs, u"onbekend"_qs},
+            Lijstgegevens{u"18 43"_qs, u"-"_qs, u"1975-03-01"_qs}};
+        QTest::newRow("list values that are no numbers or too long") << Rapportregels(twee, 1, 1, rommel) << 1 << 1;
+        QTest::newRow("a federation of three blanks") << Rapportregels(twee, 1, 1, {}, u"   "_qs) << 1 << 1;
+        QTest::newRow("a federation with a blank") << Rapportregels(twee, 1, 1, {}, u"NL "_qs) << 1 << 1;
     }
     void schrijverEnControleEens()
     {
@@ -347,8 +377,22 @@ private Q_SLOTS:
         HULP(Vergelijk(ControleerRapport(Rapporttekst(regels), {}, rmin, rmax), {}));
     }
 
-    // Where the pages give the writer a contradiction, the report as made
-    // passes; once a line involved is edited, the contradiction is named.
+    // An opponent's number above the number of players names no player, even
+    // where a line carries that number.
+    void tegenstanderBovenHetAantal()
+    {
+        Rondepartijen twee{"Rondepartijen"};
+        ZetSpel(twee, 1, 1, u"A"_qs, u"B"_qs, u"1-0"_qs);
+        QStringList regels = Rapportregels(twee, 1, 1);
+        Zet(regels, 15, 5, u"   9"_qs);
+        Zet(regels, 14, 92, u"   9"_qs);
+        HULP(Vergelijk(
+            ControleerRapport(Rapporttekst(regels), {}, 1, 1),
+            {{14, 92, 10, u"Speler 1 (A), ronde 1: speelt tegen speler 9, maar het rapport heeft geen speler 9."_qs}}));
+    }
+
+    // Where the pages give the writer a contradiction, it is named whether a
+    // line involved was edited or not: a reader of the file refuses it all the same.
     void eigenaardighedenVanDeSchrijver_data()
     {
         QTest::addColumn<QStringList>("gemaakt");
@@ -357,14 +401,21 @@ private Q_SLOTS:
         Rondepartijen zelf{"Rondepartijen"};
         ZetSpel(zelf, 1, 1, u"A"_qs, u"A"_qs, u"1-0"_qs);
         ZetSpel(zelf, 1, 2, u"B"_qs, u"C"_qs, u"1-0"_qs);
-        QTest::newRow("a player against himself") << Rapportregels(zelf, 1, 1) << 0 << QList<Rapportfout>();
+        QTest::newRow("a player against himself")
+            << Rapportregels(zelf, 1, 1) << 0
+            << QList<Rapportfout>{{14, 92, 10, u"Speler 1 (A), ronde 1: speelt tegen zichzelf."_qs}};
         QTest::newRow("a player against himself, his line edited")
             << Rapportregels(zelf, 1, 1) << 14
             << QList<Rapportfout>{{14, 92, 10, u"Speler 1 (A), ronde 1: speelt tegen zichzelf."_qs}};
         Rondepartijen tweemaal{"Rondepartijen"};
         ZetSpel(tweemaal, 1, 1, u"A"_qs, u"B"_qs, u"1-0"_qs);
         ZetSpel(tweemaal, 1, 2, u"A"_qs, u"C"_qs, u"rem"_qs);
-        QTest::newRow("two games in one round") << Rapportregels(tweemaal, 1, 1) << 0 << QList<Rapportfout>();
+        QTest::newRow("two games in one round")
+            << Rapportregels(tweemaal, 1, 1) << 0
+            << QList<Rapportfout>{
+                   {15, 92, 10,
+                    u"Speler 2 (B), ronde 1: speelt tegen speler 1, maar speler 1 speelt in ronde 1 tegen "
+                    "speler 3."_qs}};
         QTest::newRow("two games in one round, the first opponent's line edited")
             << Rapportregels(tweemaal, 1, 1) << 15
             << QList<Rapportfout>{

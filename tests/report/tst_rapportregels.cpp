@@ -168,6 +168,16 @@ private Q_SLOTS:
         QTest::newRow("a number of twelve digits is left out")
             << u"1850"_qs << u"123456789012"_qs << u"1975"_qs << u"1850 NED             1975"_qs
             << QStringList{u"het relatienummer 123456789012 is weggelaten"_qs};
+        QTest::newRow("blanks around the list's values are dropped, or they would move the columns")
+            << u" 1850 "_qs << u"8001234 "_qs << u" 1975"_qs << u"1850 NED 8001234     1975"_qs << QStringList();
+        QTest::newRow("a two-digit birth year stands right-aligned")
+            << u"1850"_qs << u"8001234"_qs << u"80"_qs << u"1850 NED 8001234       80"_qs << QStringList();
+        QTest::newRow("a rating that is no number is left out")
+            << u"18 50"_qs << u"8001234"_qs << u"1975"_qs << u"     NED 8001234     1975"_qs
+            << QStringList{u"de rating 18 50 is weggelaten"_qs};
+        QTest::newRow("a federation number that is no number is left out")
+            << u"1850"_qs << u"NED-123"_qs << u"1975"_qs << u"1850 NED             1975"_qs
+            << QStringList{u"het relatienummer NED-123 is weggelaten"_qs};
         QTest::newRow("a birth date instead of a year is left out")
             << u"1850"_qs << u"8001234"_qs << u"1975-03-01"_qs << u"1850 NED 8001234         "_qs
             << QStringList{u"het geboortejaar 1975-03-01 is weggelaten"_qs};

@@ -11,6 +11,7 @@
 #include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsfout.h"
+#include "ui/stappen/Keuzestappen.h"
 #include "ui/stappen/Rapportagestap.h"
 #include "ui/stappen/Werkmappen.h"
 #include "webpages/Uitslagenlezer.h"
@@ -91,15 +92,20 @@ private Q_SLOTS:
         QTest::addColumn<QString>("melding");
         QTest::addColumn<QString>("toelichting");
         QTest::newRow("no tournament") << 0 << false << QChar(u'F') << 1 << 3 << false << QString() << QString();
-        QTest::newRow("details not confirmed") << 2 << false << QChar(u'K') << 1 << 3 << false
-                                               << u"Onvoldoende gegevens om een rapportage te maken"_qs << QString();
+        const QString onvoldoende = u"Onvoldoende gegevens om een rapportage te maken"_qs;
+        QTest::newRow("details not confirmed")
+            << 2 << false << QChar(u'K') << 1 << 3 << false << onvoldoende
+            << u"Nog te doen: de toernooigegevens invullen en bevestigen (stap 8)."_qs;
         QTest::newRow("FIDE") << 2 << true << QChar(u'F') << 1 << 3 << false << u"Geen bruikbare Ratinglijst gekozen"_qs
                               << QString();
         QTest::newRow("no kind chosen") << 2 << true << QChar() << 1 << 3 << false
                                         << u"Geen bruikbare Ratinglijst gekozen"_qs << QString();
         QTest::newRow("no round chosen")
-            << 2 << true << QChar(u'R') << 0 << 0 << false << u"FOUT in Ronde 0"_qs
-            << u"Ronde 0 bestaat niet: de rondenummers lopen van 1 tot en met 50. Kies eerst een begin- en eindronde."_qs;
+            << 2 << true << QChar(u'R') << 0 << 0 << false << onvoldoende
+            << u"Nog te doen: de beginronde kiezen (stap 6) en de eindronde kiezen (stap 7)."_qs;
+        QTest::newRow("a last round the tournament does not have, nothing confirmed")
+            << 2 << false << QChar(u'R') << 2 << 9 << false << onvoldoende
+            << u"Nog te doen: de eindronde kiezen (stap 7) en de toernooigegevens invullen en bevestigen (stap 8)."_qs;
         QTest::newRow("round without page") << 2 << true << QChar(u'S') << 2 << 5 << false << u"FOUT in Ronde 4"_qs
                                             << QStringLiteral("De pagina C3R4Uitslagen.htm ontbreekt in de map %1.")
                                                    .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs));
@@ -118,6 +124,7 @@ private Q_SLOTS:
         QFETCH(QString, toelichting);
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
+        t.Toernooienlijst[2].Rmax = 5; // as the scan found them; the sample folder has the pages of three
         t.Toernooinr = toernooinr;
         t.VoorbereidingenOK = voorbereid;
         t.Ratingsoort = soort;
@@ -135,6 +142,7 @@ private Q_SLOTS:
     {
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
+        t.Toernooienlijst[2].Rmax = 5; // as the scan found them; the sample folder has the pages of three
         t.Toernooi.Rmax = 5;
         QCOMPARE(MaakRapportage(t).meldingen,
                  (Meldingen{{u"FOUT in Ronde 4"_qs,
@@ -142,6 +150,55 @@ private Q_SLOTS:
                                  .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs))}}));
         QCOMPARE(t.Uitslagenlijst(3, VlakWit, 1), u"De Wit, Jan"_qs);
         QCOMPARE(t.Toernooi.Nspelers, 0);
+    }
+
+    // A row with one player (the pairing program's bye) numbers nobody and
+    // gives no entry, yet the results table keeps who had it, in which round
+    // and with which result.
+    void rijMetEenSpeler()
+    {
+        QTemporaryDir paginas;
+        HULP(Maak(paginas.path(),
+                  {{Uitslagenbestandsnaam(u'3', 1),
+                    Pagina::Uitslagen(Pagina::Spelregel("Jan de Wit", "Els Bos", "1-0")
+                                      + "<tr><td>2</td><td><a href=\"C3Sp9.htm\">Piet Hein</a></td><td>Bye</td>"
+                                        "<td align=\"center\">1-0</td></tr>\r\n")}}));
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), paginas.path());
+        t.Toernooi.Rmin = t.Toernooi.Rmax = 1;
+        QVERIFY(MaakRapportage(t).waarde.has_value());
+        QCOMPARE(t.Toernooi.Nspelers, 2);
+        for (const TSpeler &speler : std::as_const(t.Rapport.Spelers))
+            QVERIFY2(speler.Naam != u"Hein, Piet"_qs, "a bye made a player line");
+        QCOMPARE(t.Uitslagenlijst(1, VlakWit, 2), u"Hein, Piet"_qs);
+        QCOMPARE(t.Uitslagenlijst(1, VlakZwart, 2), QString());
+        QCOMPARE(t.Uitslagenlijst(1, VlakUitslag, 2), u"1-0"_qs);
+        QCOMPARE(t.Uitslagenlijst(1, VlakDatum, 2), u"24/03/12"_qs);
+    }
+
+    // Another tournament keeps the chosen rounds it has; a round it lacks is
+    // no longer chosen, and step 9 asks for it instead of reporting other rounds.
+    void andereToernooiZonderDeRondes()
+    {
+        Programmatoestand t;
+        Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
+        t.Toernooienlijst[1].Rmax = 2;
+        t.Toernooi.Rmin = 2;
+        t.Toernooi.Rmax = 3;
+        const Rondekeuze keuze = KiesToernooi(t, 0, u"Voorjaarscompetitie 2024"_qs);
+        QCOMPARE(keuze.rondes, (QList<int>{1, 2}));
+        QCOMPARE(keuze.beginronde, std::optional<int>(2));
+        QCOMPARE(keuze.eindronde, std::optional<int>());
+        QCOMPARE(MaakRapportage(t).meldingen,
+                 (Meldingen{{u"Onvoldoende gegevens om een rapportage te maken"_qs,
+                             u"Nog te doen: de eindronde kiezen (stap 7)."_qs}}));
+        QCOMPARE(t.Rapport.Regel132, QString());
+
+        QVERIFY(KiesEindronde(t, std::nullopt).isEmpty()); // typed text that is no round
+        QCOMPARE(t.Toernooi.Rmax, 0);
+        QVERIFY(KiesEindronde(t, 2).isEmpty());
+        KiesBeginronde(t, std::nullopt);
+        QCOMPARE(t.Toernooi.Rmin, 0);
     }
 
     void teVeelSpelers()
@@ -155,6 +212,7 @@ private Q_SLOTS:
                    {Uitslagenbestandsnaam(u'3', 6), InhoudVanBestand(Fixture + u"/webpaginas/C3R1Uitslagen.htm"_qs)}}));
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
+        t.Toernooienlijst[2].Rmax = 7;
         t.Toernooi.Rmin = t.Toernooi.Rmax = 7;
         QVERIFY(MaakRapportage(t).waarde.has_value());
         QCOMPARE(t.Toernooi.Nspelers, 200);
@@ -298,8 +356,9 @@ private Q_SLOTS:
                   {{u"C3R4Uitslagen.htm"_qs, Pagina::Uitslagen(Pagina::Spelregel("Ko Kok", "Jan de Wit", "0-1"))}}));
         Programmatoestand t;
         Voorbereid(t, programDir.path(), paginas.path());
-        t.Toernooi.Rmax = 4;
+        t.Toernooienlijst[2].Rmax = t.Toernooi.Rmax = 4;
         const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        QVERIFY(r.waarde);
         QCOMPARE(r.waarde->nietGevonden, QStringList{u"Kok, Ko"_qs});
         QCOMPARE(Box(r.meldingen, u"1 spelers"_qs).toelichting,
                  u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling\n"_qs + WatNu);

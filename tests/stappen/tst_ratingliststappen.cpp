@@ -5,6 +5,7 @@
 // the director gives, dropped files and the list's age below step 1.
 
 #include "Hulp.h"
+#include "Testarchief.h"
 #include "Testbestanden.h"
 #include "ratinglist/Instellingenbestand.h"
 #include "state/Programmatoestand.h"
@@ -225,6 +226,38 @@ private Q_SLOTS:
         QCOMPARE(gekozen.waarde.value_or(QString()), lijst);
         QCOMPARE(gekozen.meldingen,
                  (uitleg.isEmpty() ? Meldingen() : Meldingen{{u"Inlezen van ratinglijst mislukt"_qs, uitleg}}));
+    }
+
+    // A dropped or given folder is step 4's, a ZIP of web pages step 3's, any
+    // other file the list import's.
+    void bestemming()
+    {
+        HULP(Maak(m_map.path(),
+                  {{u"paginas.zip"_qs, Zipbytes({{u"C1R1Uitslagen.htm"_qs, "<html>"}})},
+                   {u"RAPID.zip"_qs, Zipbytes({{u"RAPID.csv"_qs, Lijst}})},
+                   {u"lijst.csv"_qs, Lijst},
+                   {u"webpaginas/"_qs, {}}}));
+        QCOMPARE(BestemmingVan(m_map.filePath(u"webpaginas"_qs)), Bestemming::Websitemap);
+        QCOMPARE(BestemmingVan(m_map.filePath(u"paginas.zip"_qs)), Bestemming::Websitezip);
+        QCOMPARE(BestemmingVan(m_map.filePath(u"RAPID.zip"_qs)), Bestemming::Ratinglijst);
+        QCOMPARE(BestemmingVan(m_map.filePath(u"lijst.csv"_qs)), Bestemming::Ratinglijst);
+        QCOMPARE(BestemmingVan(m_map.filePath(u"weg.csv"_qs)), Bestemming::Ratinglijst); // its import says why
+    }
+
+    // A list given before a federation kind is chosen takes the kind its name tells.
+    void soortVanLijst()
+    {
+        Programmatoestand t = Toestand(QChar());
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"lijst.csv"_qs)), std::optional<Ratingsoort>());
+        QVERIFY(t.Ratingsoort.isNull());
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"RAPID.csv"_qs)), std::optional(Ratingsoort::Rapid));
+        QCOMPARE(t.Ratingsoort, QChar(u'R'));
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"SNEL.csv"_qs)),
+                 std::optional<Ratingsoort>()); // a kind is chosen
+        QCOMPARE(t.Ratingsoort, QChar(u'R'));
+        t = Toestand(u'F');
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"KLASSIEK.csv"_qs)), std::optional(Ratingsoort::Klassiek));
+        QCOMPARE(t.Ratingsoort, QChar(u'K'));
     }
 
     // The text below step 1: the list's date, and from 61 days a warning.

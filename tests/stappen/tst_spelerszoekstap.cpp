@@ -128,8 +128,8 @@ private Q_SLOTS:
                  qPrintable(zonderLijst.meldingen[0].toelichting));
     }
 
-    // A chosen line fills the player and, with "Onthouden", is remembered; no
-    // line forgets the link again, and the player is not found as before.
+    // A chosen line fills the player and, with "Onthouden", is remembered; so
+    // is no line, which leaves the player without one and not as not found.
     void keuzesOvernemen()
     {
         const Kandidaat wit{u"7012345"_qs, u"De Wit, Jan"_qs, u"1843"_qs, u"1971"_qs};
@@ -153,8 +153,56 @@ private Q_SLOTS:
                                        {{u"Wit, Jan de"_qs, std::nullopt, true}, {u"Bos, Els"_qs, std::nullopt, true}}),
                  Meldingen());
         QCOMPARE(m_t.Rapport.Spelers[0].ID, QString(7, u' '));
-        QCOMPARE(LeesKoppelingen(pad)->nummers, (QHash<QString, QString>()));
-        QVERIFY(m_plaatsing.verslag.nietGevonden.contains(u"Wit, Jan de"_qs));
+        QCOMPARE(LeesKoppelingen(pad)->nummers,
+                 (QHash<QString, QString>{{u"Wit, Jan de"_qs, QString()}, {u"Bos, Els"_qs, QString()}}));
+        QCOMPARE(m_plaatsing.verslag.geenRegel, (QStringList{u"Wit, Jan de"_qs, u"Bos, Els"_qs}));
+        QVERIFY(!m_plaatsing.verslag.nietGevonden.contains(u"Wit, Jan de"_qs));
+    }
+
+    // "(niet koppelen)" with "Onthouden": no line now, not the other line of
+    // the same name, and none in the next report either, until a line is
+    // chosen again.
+    void nietKoppelenBlijft()
+    {
+        const QString pad = KoppelingenPad(m_t.ProgramDir);
+        HULP(Maak(m_map.path(), {{u"LIJSTEN/KOPPELINGEN.csv"_qs, "Kok, Ko;8200002\r\n"}}));
+        const auto rapport = [this, &pad](Plaatsing &plaatsing) {
+            m_t.Rapport.Spelers = {Speler(u"Wit, Jan de"_qs), Speler(u"Bos, Els"_qs), Speler(u"Kok, Ko"_qs)};
+            const QHash<QString, QString> koppelingen = LeesKoppelingen(pad)->nummers;
+            const Opzoekvraag vraag = VraagVoor(m_t.Rapport.Spelers, koppelingen);
+            plaatsing = {ZoekBondsnrsEnratings(
+                             m_t.Rapport.Spelers,
+                             ZoekSpelersInRatinglijst(RatinglijstPad(m_t.ProgramDir, u'K'), vraag.namen, vraag.nummers),
+                             koppelingen),
+                         {}};
+        };
+        Plaatsing plaatsing;
+        rapport(plaatsing);
+        QCOMPARE(m_t.Rapport.Spelers[2].ID, u"8200002"_qs); // the link's line of the two
+        QCOMPARE(m_t.Rapport.Spelers[1].ID, u"8123456"_qs); // found by name
+
+        QCOMPARE(NeemSpelerskeuzesOver(m_t, plaatsing,
+                                       {{u"Kok, Ko"_qs, std::nullopt, true}, {u"Bos, Els"_qs, std::nullopt, true}}),
+                 Meldingen());
+        QCOMPARE(m_t.Rapport.Spelers[2].ID, QString(7, u' '));
+        QCOMPARE(m_t.Rapport.Spelers[1].ID, QString(7, u' '));
+
+        rapport(plaatsing);
+        QCOMPARE(m_t.Rapport.Spelers[2].ID, QString(7, u' '));
+        QCOMPARE(m_t.Rapport.Spelers[1].ID, QString(7, u' '));
+        QCOMPARE(plaatsing.verslag.geenRegel, (QStringList{u"Bos, Els"_qs, u"Kok, Ko"_qs}));
+        QCOMPARE(plaatsing.verslag.nietGevonden, QStringList{u"Wit, Jan de"_qs});
+        QVERIFY(plaatsing.verslag.meervoudig.contains(u"Kok, Ko"_qs)); // the dialog still offers his lines
+        const Stapuitkomst<Zoekopdracht> opdracht = MaakZoekopdracht(m_t, plaatsing);
+        QVERIFY(opdracht.waarde);
+        QCOMPARE(opdracht.waarde->rijen[1].reden, Zoekreden::Gekoppeld);
+        QCOMPARE(opdracht.waarde->rijen[1].gekozen, -1);
+
+        const Kandidaat bos{u"8123456"_qs, u"Bos, Els"_qs, u"987"_qs, u"2009"_qs};
+        QCOMPARE(NeemSpelerskeuzesOver(m_t, plaatsing, {{u"Bos, Els"_qs, bos, true}}), Meldingen());
+        rapport(plaatsing);
+        QCOMPARE(m_t.Rapport.Spelers[1].ID, u"8123456"_qs);
+        QCOMPARE(m_t.Rapport.Spelers[2].ID, QString(7, u' '));
     }
 
     void aantaltekst_data()

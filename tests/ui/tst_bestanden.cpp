@@ -361,8 +361,8 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().startmappen.last(), v.programDir() + u"/downloads"_qs);
     }
 
-    // A ZIP or CSV file dropped on the window is read in as a chosen one,
-    // once a federation kind is chosen.
+    // A ZIP or CSV file dropped on the window is read in as a chosen one; with
+    // no federation kind chosen yet, as the kind its name tells.
     void gesleeptBestand()
     {
         Venstertest v;
@@ -379,7 +379,9 @@ private Q_SLOTS:
         };
 
         HULP(sleep());
-        QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Ratinglijst ingelezen: RAPID.csv"_qs});
+        QCOMPARE(v.lijst("cbRatingsoort")->currentText(), u"KNSB Rapid"_qs);
+        QCOMPARE(v.toestand().Ratingsoort, QChar(u'R'));
         v.kies("cbRatingsoort", u"KNSB Rapid"_qs);
         HULP(sleep());
         QCOMPARE(v.dialogen().meldingen.last(), u"Ratinglijst ingelezen: RAPID.csv"_qs);
@@ -407,11 +409,47 @@ private Q_SLOTS:
         const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
         HULP(Maak(v.programDir(), {{u"downloads/RAPID.csv"_qs, lijst}}));
         v.venster().OpenBestanden({v.programDir() + u"/downloads/RAPID.csv"_qs});
-        QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
-        v.kies("cbRatingsoort", u"KNSB Rapid"_qs);
-        v.venster().OpenBestanden({v.programDir() + u"/downloads/RAPID.csv"_qs});
-        QCOMPARE(v.dialogen().meldingen.last(), u"Ratinglijst ingelezen: RAPID.csv"_qs);
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Ratinglijst ingelezen: RAPID.csv"_qs});
+        QCOMPARE(v.lijst("cbRatingsoort")->currentText(), u"KNSB Rapid"_qs);
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/RAPID.csv"_qs), lijst);
+    }
+
+    // A list whose name tells no kind, given before one is chosen, waits for
+    // step 1 and is read in once the director chooses.
+    void lijstWachtOpDeSoort()
+    {
+        Venstertest v;
+        const QByteArray lijst = "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n";
+        HULP(Maak(v.programDir(), {{u"downloads/ledenlijst.csv"_qs, lijst}}));
+        v.venster().OpenBestanden({v.programDir() + u"/downloads/ledenlijst.csv"_qs});
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
+        QCOMPARE(v.dialogen().toelichtingen.last(),
+                 u"Aan de naam van ledenlijst.csv is niet te zien welke ratinglijst het is. Kies in stap 1 de soort; "
+                 "daarna wordt het bestand ingelezen."_qs);
+        v.kies("cbRatingsoort", u"KNSB Snel"_qs);
+        QCOMPARE(v.dialogen().meldingen.last(), u"Ratinglijst ingelezen: SNEL.csv"_qs);
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/SNEL.csv"_qs), lijst);
+        v.kies("cbRatingsoort", u"KNSB Rapid"_qs); // read in once only
+        QCOMPARE(v.dialogen().meldingen.size(), 2);
+    }
+
+    // The web pages given as a ZIP or a folder go to step 3 or 4, never to the list import.
+    void websitebestandenGegeven()
+    {
+        Venstertest v;
+        HULP(Maak(v.programDir(),
+                  {{u"downloads/toernooi.zip"_qs,
+                    Zipbytes({{u"C1Index.htm"_qs, "<html></html>"}, {u"C1R1Uitslagen.htm"_qs, "x"}})}}));
+        v.venster().OpenBestanden({v.programDir() + u"/downloads/toernooi.zip"_qs});
+        const QStringList uitgepakt{
+            QStringLiteral("2 bestanden uitgepakt in \"%1\"").arg(QDir::toNativeSeparators(DataMap(v.programDir())))};
+        QCOMPARE(v.dialogen().meldingen, uitgepakt);
+        QVERIFY(QFile::exists(v.programDir() + u"/DATA/C1R1Uitslagen.htm"_qs));
+
+        v.venster().OpenBestanden({v.kopieerVoorbeeld()});
+        QCOMPARE(v.dialogen().meldingen, uitgepakt);
+        QCOMPARE(v.lijst("cbToernooinaam")->count(), 2);
+        QCOMPARE(v.lijst("cbToernooinaam")->itemText(1), u"3. Snelschaak Open"_qs);
     }
 
     // A list whose name tells of another kind than the chosen one: asked first,

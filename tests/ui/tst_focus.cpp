@@ -348,6 +348,7 @@ private Q_SLOTS:
         QTest::mouseClick(rapport->viewport(), Qt::LeftButton, {}, QPoint(3, 3));
         QTRY_COMPARE(Focus(), rapport);
         QTest::keyClicks(Focus(), u"ab"_qs);
+        v.dialogen().vraagantwoorden = {0}; // "ab012 …" is no report line: "Toch opslaan"
         v.klik("bRapportageOpslaan");
         QCOMPARE(v.dialogen().meldingen.last(),
                  u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));

@@ -11,10 +11,14 @@
 #include "text/Codepagina1252.h"
 #include "ui/stappen/Werkmappen.h"
 
+#include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -75,6 +79,31 @@ private Q_SLOTS:
         QCOMPARE(cursor.positionInBlock() + 1, 92);
         QCOMPARE(cursor.selectedText(), u"   2 w 1  "_qs);
         QCOMPARE(v.control<QLabel>("lCursorpositie")->text(), u"Regel 14, kolom 92"_qs);
+    }
+
+    // A file dropped on the report box is a file dropped on the window: a
+    // list is read in, anything else refused with why; the text stays as it was.
+    void bestandOpHetRapport()
+    {
+        Venstertest &v = *m_v;
+        const QString voor = Rapport(v)->toPlainText();
+        HULP(Maak(v.programDir(), {{u"downloads/KLASSIEK.zip"_qs, QByteArray("geen zip")}}));
+        QMimeData gegevens;
+        gegevens.setUrls({QUrl::fromLocalFile(v.programDir() + u"/downloads/KLASSIEK.zip"_qs)});
+        // Qt hands a drop to the first widget under the mouse, going outward, that takes drops.
+        QWidget *doel = Rapport(v)->viewport();
+        while (doel && !doel->acceptDrops())
+            doel = doel->parentWidget();
+        QCOMPARE(doel, &v.venster());
+        const QPoint midden = Rapport(v)->viewport()->mapTo(doel, Rapport(v)->viewport()->rect().center());
+        QDragEnterEvent binnen(midden, Qt::CopyAction, &gegevens, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &binnen);
+        QVERIFY(binnen.isAccepted());
+        QDropEvent los(midden, Qt::CopyAction, &gegevens, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(doel, &los);
+        QCOMPARE(Rapport(v)->toPlainText(), voor);
+        QVERIFY(!Rapport(v)->document()->isModified());
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Inlezen van ratinglijst mislukt"_qs});
     }
 
     void tochOpslaan()
@@ -302,18 +331,18 @@ private Q_SLOTS:
         Rapport(v)->setTextCursor(cursor);
         Rapport(v)->setFocus();
         QTest::keyClick(Rapport(v), Qt::Key_Return, Qt::ShiftModifier);
-        QTest::keyClicks(Rapport(v), u"x"_qs);
-        QCOMPARE(v.control<QLabel>("lCursorpositie")->text(), u"Regel 3, kolom 2"_qs);
+        QTest::keyClicks(Rapport(v), u"999 x"_qs); // a line of a code the check lets pass
+        QCOMPARE(v.control<QLabel>("lCursorpositie")->text(), u"Regel 3, kolom 6"_qs);
         v.klik("bRapportageOpslaan");
         QCOMPARE(v.dialogen().meldingen.last(),
                  u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
-        QVERIFY(InhoudVanBestand(RapportPad(v.programDir())).contains("\r\n022 Utrecht\r\nx\r\n032 NED\r\n"));
+        QVERIFY(InhoudVanBestand(RapportPad(v.programDir())).contains("\r\n022 Utrecht\r\n999 x\r\n032 NED\r\n"));
 
         QTest::sendKeyEvent(QTest::Click, Rapport(v), Qt::Key_unknown, u"\u2192"_qs, Qt::NoModifier);
         v.klik("bRapportageOpslaan"); // "Terug"
         QCOMPARE(v.dialogen().meldingen.last(), u"Het rapport bevat 1 fout"_qs);
         QCOMPARE(v.dialogen().toelichtingen.last(),
-                 u"Regel 3, kolom 2: het teken \"\u2192\" (U+2192) kan niet in het bestand staan en zou als \"?\" "
+                 u"Regel 3, kolom 6: het teken \"\u2192\" (U+2192) kan niet in het bestand staan en zou als \"?\" "
                  "worden opgeslagen."_qs);
         QCOMPARE(Rapport(v)->textCursor().selectedText(), u"\u2192"_qs);
     }

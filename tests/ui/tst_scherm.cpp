@@ -297,8 +297,8 @@ private Q_SLOTS:
         QVERIFY2(opdracht.uitvoer.startsWith(begin), qPrintable(opdracht.uitvoer));
     }
 
-    // A file named on the command line is opened once the window is up; what
-    // names no file is said on standard error and ignored.
+    // A file or folder named on the command line is opened once the window is
+    // up; what names neither is said on standard error and ignored.
     void opdrachtregelBestanden()
     {
         QTemporaryDir map;
@@ -310,12 +310,10 @@ private Q_SLOTS:
                               false);
         QVERIFY(!opdracht.stoppen);
         QCOMPARE(opdracht.afsluitcode, 0);
-        QCOMPARE(opdracht.bestanden, (QStringList{lijst, lijst}));
-        QCOMPARE(
-            opdracht.genegeerd,
-            u"rr: onbekende optie --rapport genegeerd\n"
-            "rr: %1 is geen bestand en is genegeerd\n"
-            "rr: %2 is geen bestand en is genegeerd\n"_qs.arg(map.filePath(u"sub"_qs), map.filePath(u"weg.csv"_qs)));
+        QCOMPARE(opdracht.bestanden, (QStringList{lijst, map.filePath(u"sub"_qs), lijst}));
+        QCOMPARE(opdracht.genegeerd,
+                 u"rr: onbekende optie --rapport genegeerd\n"
+                 "rr: %1 is geen bestand of map en is genegeerd\n"_qs.arg(map.filePath(u"weg.csv"_qs)));
     }
 
     // One program at a time in a folder: a second start is refused and says so,

@@ -243,8 +243,9 @@ private Q_SLOTS:
         QVERIFY2(nu.startsWith(u"8789012"_qs), qPrintable(nu));
     }
 
-    // "(niet koppelen)" with "Onthouden" on forgets a remembered link; other links stay.
-    void koppelingVergeten()
+    // "(niet koppelen)" with "Onthouden" on: no line, remembered in place of
+    // the link, in the next report too; other links stay.
+    void nietKoppelenOnthouden()
     {
         Venstertest v;
         HULP(v.klaarVoorVoorbeeldrapport());
@@ -260,11 +261,14 @@ private Q_SLOTS:
         }};
         v.klik("bSpelerszoeken");
         QCOMPARE(reden, u"Maria Smit, Anna\n(via een koppeling)"_qs);
-        QCOMPARE(Spelerregel(v, 4).mid(48, 25), QString(25, u' ').replace(5, 3, u"NED"_qs));
+        const QString leeg = QString(25, u' ').replace(5, 3, u"NED"_qs);
+        QCOMPARE(Spelerregel(v, 4).mid(48, 25), leeg);
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
-                 QByteArray("# mijn koppelingen\r\nBos, Els;8123456\r\n"));
+                 QByteArray("# mijn koppelingen\r\nMaria Smit, Anna;\r\nBos, Els;8123456\r\n"));
+        v.dialogen().meldingen.clear();
         v.klik("bRapportage");
-        QCOMPARE(Spelerregel(v, 4).mid(57, 7), QString(7, u' '));
+        QCOMPARE(Spelerregel(v, 4).mid(48, 25), leeg);
+        QVERIFY(!v.dialogen().meldingen.contains(u"1 spelers NIET gevonden in Ratingslijst"_qs));
     }
 
     // "Alle spelers tonen" shows the players found by name too, each at the line
@@ -385,9 +389,10 @@ private Q_SLOTS:
         QVERIFY(zoeker.isVisible());
     }
 
-    // Forgetting a link leaves the report as a new report step makes it: a
-    // shared name's player goes back to the name's first line, not to blanks.
-    void koppelingVergetenAlsNieuwRapport()
+    // "(niet koppelen)" on a player a link placed on the second line of his
+    // name gives him no line: not the first line of the name, which is another
+    // person; and a new report keeps him so.
+    void nietKoppelenGeenAndereRegel()
     {
         Venstertest v;
         HULP(v.klaarVoorVoorbeeldrapport());
@@ -396,11 +401,11 @@ private Q_SLOTS:
         QCOMPARE(Spelerregel(v, 1).mid(57, 7), u"7012346"_qs);
         v.dialogen().dialoogantwoorden = {[&](QDialog &d) { return KiesKandidaat(d, Jan, u"(niet"_qs, true); }};
         v.klik("bSpelerszoeken");
-        const QString naVergeten = v.control<QPlainTextEdit>("mRapportage")->toPlainText();
-        QCOMPARE(Spelerregel(v, 1).mid(57, 7), u"7012345"_qs);
-        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs), QByteArray());
+        const QString naKeuze = v.control<QPlainTextEdit>("mRapportage")->toPlainText();
+        QCOMPARE(Spelerregel(v, 1).mid(57, 7), QString(7, u' '));
+        QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs), QByteArray("De Wit, Jan;\r\n"));
 
-        // The dialog now shows him as the report step would: shared, at the first line.
+        // The dialog shows him on no line, as the link has it.
         QString reden, gekozen;
         v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
             reden = InRij<QLabel>(dialoog, "lSpeler", Jan)->text();
@@ -408,11 +413,11 @@ private Q_SLOTS:
             return int(QDialog::Rejected);
         }};
         v.klik("bSpelerszoeken");
-        QCOMPARE(reden, u"De Wit, Jan\n(meer dan eens in de lijst)"_qs);
-        QVERIFY2(gekozen.startsWith(u"7012345"_qs), qPrintable(gekozen));
+        QCOMPARE(reden, u"De Wit, Jan\n(via een koppeling)"_qs);
+        QVERIFY2(gekozen.startsWith(u"(niet koppelen)"_qs), qPrintable(gekozen));
 
         v.klik("bRapportage");
-        QCOMPARE(v.control<QPlainTextEdit>("mRapportage")->toPlainText(), naVergeten);
+        QCOMPARE(v.control<QPlainTextEdit>("mRapportage")->toPlainText(), naKeuze);
     }
 
     // A list that cannot be read to its end: the dialog does not open on half

@@ -62,7 +62,7 @@ private Q_SLOTS:
         QTest::newRow("typed kind") << true << true << u"KNSB"_qs << QStringList()
                                     << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
         QTest::newRow("no round chosen") << true << true << u"KNSB Snel"_qs << QStringList()
-                                         << QStringList{u"FOUT in Ronde 0"_qs};
+                                         << QStringList{u"Onvoldoende gegevens om een rapportage te maken"_qs};
         QTest::newRow("last round chosen first")
             << true << true << u"KNSB Rapid"_qs << QStringList{u"Ronde 2"_qs, u"Ronde 3"_qs}
             << QStringList(); // no players, so no one missing
@@ -123,17 +123,30 @@ private Q_SLOTS:
         QCOMPARE(v.toestand().Toernooi.Rmax, 3);
         QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Ronde 3"_qs); // the round in force, not the one refused
 
-        v.typ("cbBeginronde", u"x"_qs); // typed text counts as round 1
-        QCOMPARE(v.toestand().Toernooi.Rmin, 1);
+        v.typ("cbBeginronde", u"x"_qs); // typed text that is no round chooses none
+        QCOMPARE(v.toestand().Toernooi.Rmin, 0);
+        v.kies("cbBeginronde", u"Ronde 2"_qs);
 
-        // Another tournament keeps the rounds, refills both lists and shows their prompts.
+        // Another tournament with these rounds keeps them, and its lists show them.
         v.kies("cbToernooinaam", u"2. Voorjaarscompetitie 2024"_qs);
         QCOMPARE(v.toestand().Toernooinr, 1);
         QCOMPARE(v.toestand().Toernooi.Naam, u"Voorjaarscompetitie 2024"_qs);
-        QCOMPARE(v.toestand().Toernooi.Rmin, 1);
+        QCOMPARE(v.toestand().Toernooi.Rmin, 2);
         QCOMPARE(v.toestand().Toernooi.Rmax, 3);
-        QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Kies Eindronde"_qs);
+        QCOMPARE(v.lijst("cbBeginronde")->currentText(), u"Ronde 2"_qs);
+        QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Ronde 3"_qs);
         QCOMPARE(v.lijst("cbEindronde")->count(), 3);
+
+        // A last round typed that the tournament does not have: step 9 asks for step 7.
+        v.kies("cbRatingsoort", u"KNSB Klassiek"_qs);
+        v.vulToernooidata(Details);
+        v.typ("cbEindronde", u"Ronde 9"_qs);
+        QCOMPARE(v.toestand().Toernooi.Rmax, 0);
+        v.dialogen().meldingen.clear();
+        v.klik("bRapportage");
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Onvoldoende gegevens om een rapportage te maken"_qs});
+        QCOMPARE(v.dialogen().toelichtingen.last(), u"Nog te doen: de eindronde kiezen (stap 7)."_qs);
+        QVERIFY(v.paneel("pRapportage")->isHidden());
 
         v.typ("cbToernooinaam", u"iets"_qs);
         QCOMPARE(v.toestand().Toernooinr, 0);

@@ -275,6 +275,7 @@ private Q_SLOTS:
         auto *rapport = v.control<QPlainTextEdit>("mRapportage");
         rapport->moveCursor(QTextCursor::End);
         QTest::keyClicks(rapport, u"einde"_qs);
+        v.dialogen().vraagantwoorden = {0}; // "einde" is no report line: "Toch opslaan"
         v.klik("bRapportageOpslaan");
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht + "einde");
         QVERIFY(v.dialogen().fouten.isEmpty());

@@ -51,9 +51,19 @@ private Q_SLOTS:
         QTest::newRow("skip line in any case") << Pagina::Uitslagen(Pagina::Spelregel("Jan Wit", "Piet EXTERN", "0-1")
                                                                     + Pagina::Spelregel("Jan Wit", "Els Bos", "0-1"))
                                                << QList<Partij>{{d, u"Wit, Jan"_qs, u"Bos, Els"_qs, u"0-1"_qs}};
-        QTest::newRow("one link plays against itself")
+        // A player is read from his own link: a row with one never plays him against himself.
+        QTest::newRow("one link: a row of one player")
             << Pagina::Uitslagen("<td><a href=\"x.htm\">Jan Wit</a></td><td align=\"center\">1-0</td>\r\n")
-            << QList<Partij>{{d, u"Wit, Jan"_qs, u"Wit, Jan"_qs, u"1-0"_qs}};
+            << QList<Partij>{{d, u"Wit, Jan"_qs, QString(), u"1-0"_qs}};
+        QTest::newRow("a bye: the black cell holds no link")
+            << Pagina::Uitslagen(Pagina::Spelregel("Jan de Wit", "Els Bos", "1-0")
+                                 + "<tr><td>2</td><td><a href=\"C1Sp9.htm\">Piet Hein</a></td><td>Bye</td>"
+                                   "<td align=\"center\">1-0</td></tr>\r\n")
+            << QList<Partij>{{d, u"De Wit, Jan"_qs, u"Bos, Els"_qs, u"1-0"_qs},
+                             {d, u"Hein, Piet"_qs, QString(), u"1-0"_qs}};
+        QTest::newRow("no link at all: no player")
+            << Pagina::Uitslagen("<td>Jan Wit</a></td><td>Els Bos</a></td><td align=\"center\">1-0</td>\r\n")
+            << QList<Partij>{};
         QTest::newRow("two links without result cell")
             << Pagina::Uitslagen("<td><a href=\"x.htm\">Jan Wit</a></td><td><a href=\"y.htm\">Els Bos</a></td>\r\n")
             << QList<Partij>{};

@@ -23,7 +23,7 @@ void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratingsoort> soo
     toestand.Ratingsoort = soort ? Ratingsoorten().at(int(*soort)).code : QChar(u'?');
 }
 
-QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam)
+Rondekeuze KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam)
 {
     const int t = positie + 1;
     toestand.Toernooinr = t;
@@ -31,20 +31,39 @@ QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString 
     toestand.Toernooi.Naam = t > 0 ? naam : QString();
     if (t == 0)
         return {};
+    // A round of the earlier tournament that this one lacks would report other rounds than the lists show.
+    int &rmin = toestand.Toernooi.Rmin;
+    int &rmax = toestand.Toernooi.Rmax;
+    rmin = HeeftRonde(toestand, rmin) ? rmin : 0;
+    rmax = HeeftRonde(toestand, rmax) ? rmax : 0;
     const TToernooi &lijstentry = toestand.Toernooienlijst[t];
-    return Rondekeuzes(lijstentry.Rmin, lijstentry.Rmax);
+    return {Rondekeuzes(lijstentry.Rmin, lijstentry.Rmax), rmin > 0 ? std::optional(rmin) : std::nullopt,
+            rmax > 0 ? std::optional(rmax) : std::nullopt};
 }
 
 void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde)
 {
-    toestand.Toernooi.Rmin = ronde.value_or(1);
+    toestand.Toernooi.Rmin = ronde.value_or(0);
 }
 
 Meldingen KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde)
 {
-    const int eindronde = ronde.value_or(1);
+    if (!ronde) {
+        toestand.Toernooi.Rmax = 0;
+        return {};
+    }
+    const int eindronde = *ronde;
     if (eindronde < toestand.Toernooi.Rmin)
         return {{QStringLiteral("Eindronde mag niet kleiner zijn dan Beginronde"), {}}};
     toestand.Toernooi.Rmax = eindronde;
     return {};
+}
+
+bool HeeftRonde(const Programmatoestand &toestand, int ronde)
+{
+    const int t = toestand.Toernooinr;
+    if (t < 1 || t > MaxNtoernooien || ronde < 1)
+        return false;
+    const TToernooi &lijstentry = toestand.Toernooienlijst[t];
+    return ronde >= lijstentry.Rmin && ronde <= lijstentry.Rmax;
 }

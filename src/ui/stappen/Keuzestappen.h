@@ -21,13 +21,27 @@ struct Programmatoestand;
 // '?' when the user typed text that is no entry.
 void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratingsoort> soort);
 
+// What steps 6 and 7 offer and show for a tournament: its rounds, and the
+// first and last round in force where it has them.
+struct Rondekeuze
+{
+    QList<int> rondes;
+    std::optional<int> beginronde;
+    std::optional<int> eindronde;
+};
+
 // Step 5: the tournament at positie, with the name its entry shows. Sets
 // Toernooinr, Toernooi.Nr (the list position as a digit) and Toernooi.Naam,
-// and returns the rounds the tournament offers. The chosen rounds and the
-// confirmed details stay.
-QList<int> KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam);
+// and returns the rounds the tournament offers. The confirmed details stay,
+// and so do the chosen rounds where the tournament has them; a round it does
+// not have is no longer chosen (0), so that step 9 asks for it.
+Rondekeuze KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam);
 
-// Steps 6 and 7: the round of the chosen entry; typed text counts as round 1.
+// Steps 6 and 7: the round of the chosen entry; typed text that is no entry
+// chooses no round (0).
 void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde);
 // The last round may not lie below the first: Rmax stays, and the message says so.
 Meldingen KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde);
+
+// Whether ronde is one of the rounds the chosen tournament has.
+bool HeeftRonde(const Programmatoestand &toestand, int ronde);

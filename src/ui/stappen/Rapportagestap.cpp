@@ -3,6 +3,7 @@
 
 #include "Rapportagestap.h"
 
+#include "Keuzestappen.h"
 #include "Rapportsamenstelling.h"
 #include "Spelerszoekstap.h"
 #include "Werkmappen.h"
@@ -84,6 +85,27 @@ void BewaarRondes(Uitslagentabel &tabel, Rondepartijen &&rondes, int rmin, int r
     }
 }
 
+// What step 9 still needs, with the step that gives it: the rounds the
+// lists show, which must be rounds of the chosen tournament, and the details.
+QStringList Ontbrekend(const Programmatoestand &toestand)
+{
+    QStringList ontbreekt;
+    if (!HeeftRonde(toestand, toestand.Toernooi.Rmin))
+        ontbreekt.append(QStringLiteral("de beginronde kiezen (stap 6)"));
+    if (!HeeftRonde(toestand, toestand.Toernooi.Rmax))
+        ontbreekt.append(QStringLiteral("de eindronde kiezen (stap 7)"));
+    if (!toestand.VoorbereidingenOK)
+        ontbreekt.append(QStringLiteral("de toernooigegevens invullen en bevestigen (stap 8)"));
+    return ontbreekt;
+}
+
+// "a", "a en b", "a, b en c"; delen holds one at least.
+QString Opsomming(QStringList delen)
+{
+    const QString laatste = delen.takeLast();
+    return delen.isEmpty() ? laatste : delen.join(QStringLiteral(", ")) + QStringLiteral(" en ") + laatste;
+}
+
 Melding Zonderdatummelding(const QList<int> &rondes, QChar teken)
 {
     QStringList nummers, paginas;
@@ -122,7 +144,7 @@ std::optional<Melding> Meervoudigmelding(const Opzoekverslag &verslag)
 {
     QStringList namen;
     for (const QString &naam : verslag.meervoudig) {
-        if (!verslag.viaKoppeling.contains(naam))
+        if (!verslag.viaKoppeling.contains(naam) && !verslag.geenRegel.contains(naam))
             namen.append(naam);
     }
     if (namen.isEmpty())
@@ -174,10 +196,19 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     Stapuitkomst<Opzoekverslag> uitkomst;
     if (toestand.Toernooinr <= 0)
         return uitkomst;
+    // The details first, then the kind, as ever; the rounds before any page is read.
+    const QStringList ontbreekt = Ontbrekend(toestand);
+    const auto onvoldoende = [&ontbreekt] {
+        return Stapuitkomst<Opzoekverslag>{{},
+                                           {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"),
+                                             QStringLiteral("Nog te doen: ") + Opsomming(ontbreekt) + u'.'}}};
+    };
     if (!toestand.VoorbereidingenOK)
-        return {{}, {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"), {}}}};
+        return onvoldoende();
     if (!HeeftBondslijst(toestand.Ratingsoort))
         return {{}, {{QStringLiteral("Geen bruikbare Ratinglijst gekozen"), {}}}};
+    if (!ontbreekt.isEmpty())
+        return onvoldoende();
 
     const int rmin = toestand.Toernooi.Rmin;
     const int rmax = toestand.Toernooi.Rmax;

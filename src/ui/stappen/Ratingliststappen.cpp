@@ -98,6 +98,32 @@ Stapuitkomst<QString> GesleepteLijst(const QStringList &paden)
     return {paden.front(), {}};
 }
 
+Bestemming BestemmingVan(const QString &pad)
+{
+    if (QFileInfo(pad).isDir())
+        return Bestemming::Websitemap;
+    return IsWebpaginazip(pad) ? Bestemming::Websitezip : Bestemming::Ratinglijst;
+}
+
+std::optional<Ratingsoort> KiesSoortVanLijst(Programmatoestand &toestand, const QString &pad)
+{
+    if (HeeftBondslijst(toestand.Ratingsoort))
+        return std::nullopt;
+    const Ratingsoortgegevens *soort = RatingsoortMetCode(VermoedeRatingsoort(pad));
+    if (!soort)
+        return std::nullopt;
+    KiesRatingsoort(toestand, soort->soort);
+    return soort->soort;
+}
+
+Meldingen Wachtendelijstmelding(const QString &pad)
+{
+    return {{QStringLiteral("Eerst Ratingsoort kiezen"),
+             QStringLiteral("Aan de naam van %1 is niet te zien welke ratinglijst het is. Kies in stap 1 de soort; "
+                            "daarna wordt het bestand ingelezen.")
+                 .arg(QFileInfo(pad).fileName())}};
+}
+
 Meldingen LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad)
 {
     const Resultaat<Nieuwelijst> lijst = NeemLijstOver(toestand.Ratingsoort, pad, LijstenMap(toestand.ProgramDir));

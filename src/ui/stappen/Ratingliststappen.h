@@ -5,10 +5,13 @@
 
 #include "Melding.h"
 #include "ratinglist/Downloadinstellingen.h"
+#include "ratinglist/Ratingsoort.h"
 
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 struct Programmatoestand;
 
@@ -34,9 +37,24 @@ QString Downloadvoortgangstekst(qint64 ontvangen, qint64 totaal);
 // offering "Toch inlezen" and "Annuleren"; none when nothing tells of another kind.
 Meldingen Soortvraag(const Programmatoestand &toestand, const QString &pad);
 
-// Files dropped on the window: the one to read in as a list; none, and why,
-// when there is more than one.
+// Files dropped on the window: the one to take; none, and why, when there is
+// more than one.
 Stapuitkomst<QString> GesleepteLijst(const QStringList &paden);
+
+// Where a file or folder dropped on the window or given on the command line
+// goes: a folder to step 4, a ZIP archive of web pages (IsWebpaginazip) to
+// step 3, anything else to the list import, which says why when it is no list.
+enum class Bestemming { Ratinglijst, Websitezip, Websitemap };
+Bestemming BestemmingVan(const QString &pad);
+
+// A list given before a federation kind was chosen takes the kind its name or
+// archive tells (VermoedeRatingsoort): that kind, now chosen, for the window
+// to show. None when a federation kind was chosen already, or nothing tells.
+std::optional<Ratingsoort> KiesSoortVanLijst(Programmatoestand &toestand, const QString &pad);
+
+// A list given while no federation kind is chosen and none can be told: the
+// box that asks for step 1 and says the list waits for it.
+Meldingen Wachtendelijstmelding(const QString &pad);
 
 // A ZIP or CSV file the director already has, taken as the chosen kind's list.
 Meldingen LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pad);

@@ -38,7 +38,8 @@ Opzoekvraag VraagVoor(const QList<TSpeler> &spelers, const QHash<QString, QStrin
     Opzoekvraag vraag;
     for (const TSpeler &speler : spelers) {
         vraag.namen.insert(speler.Naam);
-        if (const auto koppeling = koppelingen.constFind(speler.Naam); koppeling != koppelingen.cend())
+        if (const auto koppeling = koppelingen.constFind(speler.Naam);
+            koppeling != koppelingen.cend() && !koppeling->isEmpty())
             vraag.nummers.insert(*koppeling);
     }
     return vraag;
@@ -60,17 +61,18 @@ Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &op
         }
         const auto gevonden = opzoeking.gevonden.constFind(naam);
         const auto koppeling = koppelingen.constFind(naam);
+        if (koppeling != koppelingen.cend() && koppeling->isEmpty()) {
+            verslag.geenRegel.append(naam); // keeps the blanks of a player not found
+            continue;
+        }
         const std::optional<Ratinggegevens> gekoppeld =
             koppeling == koppelingen.cend() ? std::nullopt : Gekoppeld(opzoeking, naam, *koppeling);
         if (gekoppeld) {
             ZetRatinggegevens(speler, *gekoppeld);
             const bool bevestigt = meervoudig == opzoeking.meervoudig.cend() && gevonden != opzoeking.gevonden.cend()
                 && gevonden->ID == *koppeling;
-            if (!bevestigt) {
+            if (!bevestigt)
                 verslag.viaKoppeling.append(naam);
-                if (gevonden != opzoeking.gevonden.cend())
-                    verslag.zonderKoppeling.insert(naam, *gevonden);
-            }
         } else if (gevonden != opzoeking.gevonden.cend()) {
             ZetRatinggegevens(speler, *gevonden);
         } else {

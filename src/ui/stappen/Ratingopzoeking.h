@@ -19,12 +19,11 @@ struct Opzoekverslag
 {
     QStringList nietGevonden; // names, in player order
     QStringList viaKoppeling; // names whose line a remembered link chose, in player order
+    QStringList geenRegel; // names a remembered "(niet koppelen)" keeps off every line, in player order
     QStringList meervoudig; // names that stand on more than one line of the list, in player order
     // For each name in meervoudig: its lines as the lookup keeps them (Opzoeking::meervoudig), and how many there are.
     QHash<QString, QList<Kandidaat>> regels;
     QHash<QString, qsizetype> aantalRegels;
-    // For each name in viaKoppeling that the list has: what its first line gives, as without the link.
-    QHash<QString, Ratinggegevens> zonderKoppeling;
     QString lijstreden; // empty when the whole list was read
 };
 
@@ -45,6 +44,7 @@ Opzoekvraag VraagVoor(const QList<TSpeler> &spelers, const QHash<QString, QStrin
 // list. Then the link decides: the name's own line with that number, else the
 // list's first line with it; a link that only confirms a name's one line is
 // not counted in viaKoppeling. A link to a number not in the list changes
-// nothing. Players not found keep their blank values.
+// nothing. A link to no line keeps the player's blank values (geenRegel, not
+// nietGevonden). Players not found keep their blank values.
 Opzoekverslag ZoekBondsnrsEnratings(QList<TSpeler> &spelers, const Opzoeking &opzoeking,
                                     const QHash<QString, QString> &koppelingen = {});

@@ -48,19 +48,6 @@ int Gekozen(Zoekrij &rij, const QString &nummer, const Lijstzoeker *lijst)
 
 const Ratinggegevens Blanco{QString(7, u' '), QString(4, u' '), QString(4, u' ')};
 
-// A forgotten link leaves the player as the report step finds them without
-// it: on the name's first line, or not found. Gives that line's values.
-std::optional<Ratinggegevens> Vergeet(Opzoekverslag &verslag, const QString &naam)
-{
-    verslag.viaKoppeling.removeAll(naam);
-    const std::optional<Ratinggegevens> eigen = verslag.zonderKoppeling.contains(naam)
-        ? std::optional<Ratinggegevens>(verslag.zonderKoppeling.take(naam))
-        : std::nullopt;
-    if (!eigen && !verslag.nietGevonden.contains(naam))
-        verslag.nietGevonden.append(naam);
-    return eigen;
-}
-
 QString Redentekst(Zoekreden reden)
 {
     switch (reden) {
@@ -79,7 +66,7 @@ Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, c
     const Opzoekverslag &verslag = plaatsing.verslag;
     const QSet<QString> nietGevonden = Verzameling(verslag.nietGevonden);
     const QSet<QString> meervoudig = Verzameling(verslag.meervoudig);
-    const QSet<QString> gekoppeld = Verzameling(verslag.viaKoppeling);
+    const QSet<QString> gekoppeld = Verzameling(verslag.viaKoppeling + verslag.geenRegel);
 
     Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
     if (!lijst)
@@ -118,7 +105,7 @@ Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, c
         rij.nummer = speler.ID.trimmed();
         if (!rij.nummer.isEmpty())
             rij.gekozen = Gekozen(rij, rij.nummer, opdracht.lijst.get());
-        else if (!plaatsing.nietKoppelen.contains(speler.Naam))
+        else if (!plaatsing.nietKoppelen.contains(speler.Naam) && !verslag.geenRegel.contains(speler.Naam))
             rij.gekozen = voorgekozen;
         opdracht.rijen.append(rij);
     }
@@ -167,41 +154,32 @@ QString Geenzoekrijentekst()
 
 Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes)
 {
-    const QString pad = KoppelingenPad(toestand.ProgramDir);
-    QSet<QString> zonderRegel;
+    Opzoekverslag &verslag = plaatsing.verslag;
+    QHash<QString, QString> onthouden; // an empty number: no line, in this report and the later ones
     for (const Spelerskeuze &keuze : keuzes) {
-        if (!keuze.kandidaat)
-            zonderRegel.insert(keuze.naam);
-    }
-    // Only a link that stands in the file is forgotten; a file that cannot be read is left to the save.
-    const Resultaat<Koppelingen> bestaand =
-        zonderRegel.isEmpty() ? Resultaat<Koppelingen>(Koppelingen{}) : LeesKoppelingen(pad, zonderRegel);
-
-    QHash<QString, QString> onthouden;
-    QStringList weg;
-    for (const Spelerskeuze &keuze : keuzes) {
-        const bool mag = keuze.onthouden && KeurOnthoudnaam(keuze.naam).gelukt(); // else no "Onthouden" offered
-        const bool vergeten = mag && !keuze.kandidaat && bestaand && bestaand->nummers.contains(keuze.naam);
-        Ratinggegevens gegevens = keuze.kandidaat ? RatinggegevensVan(*keuze.kandidaat) : Blanco;
-        if (vergeten)
-            gegevens = Vergeet(plaatsing.verslag, keuze.naam).value_or(Blanco);
+        const Ratinggegevens gegevens = keuze.kandidaat ? RatinggegevensVan(*keuze.kandidaat) : Blanco;
         for (TSpeler &speler : toestand.Rapport.Spelers) {
             if (speler.Naam == keuze.naam)
                 ZetRatinggegevens(speler, gegevens);
         }
-        if (keuze.kandidaat || vergeten)
+        if (keuze.kandidaat)
             plaatsing.nietKoppelen.remove(keuze.naam);
         else
             plaatsing.nietKoppelen.insert(keuze.naam);
-        if (keuze.kandidaat && mag)
-            onthouden.insert(keuze.naam, keuze.kandidaat->relatienummer);
-        else if (vergeten)
-            weg.append(keuze.naam);
+        if (!keuze.onthouden || !KeurOnthoudnaam(keuze.naam).gelukt()) // else no "Onthouden" offered
+            continue;
+        onthouden.insert(keuze.naam, keuze.kandidaat ? keuze.kandidaat->relatienummer : QString());
+        verslag.geenRegel.removeAll(keuze.naam);
+        if (!keuze.kandidaat) {
+            verslag.viaKoppeling.removeAll(keuze.naam);
+            verslag.nietGevonden.removeAll(keuze.naam);
+            verslag.geenRegel.append(keuze.naam);
+        }
     }
     BewaarRapportInTabellen(toestand);
     Meldingen meldingen;
-    if (!onthouden.isEmpty() || !weg.isEmpty()) {
-        if (const Resultaat<void> bewaard = BewaarKoppelingen(pad, onthouden, weg); !bewaard)
+    if (!onthouden.isEmpty()) {
+        if (const Resultaat<void> bewaard = BewaarKoppelingen(KoppelingenPad(toestand.ProgramDir), onthouden); !bewaard)
             meldingen.append(
                 {QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())});
     }

@@ -91,11 +91,11 @@ struct Spelerskeuze
 
 // Fills the chosen players' number, rating and birth year in toestand.Rapport
 // (and the state's tables) from their lines, as a found player's are filled,
-// and blanks them for a player given no line. With "onthouden",
-// LIJSTEN/KOPPELINGEN.csv remembers the chosen line, or forgets the player's
-// link when no line was chosen: then the player gets what the report step
-// gives without the link, the first line with the name or none. Says when the
-// links could not be remembered, and when players now share a number.
+// and blanks them for a player given no line ("(niet koppelen)"). With
+// "onthouden", LIJSTEN/KOPPELINGEN.csv remembers the choice: the chosen line,
+// or no line, which keeps the player off every line in later reports too
+// until a line is chosen for him again. Says when the choices could not be
+// remembered, and when players now share a number.
 Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes);
 
 // Players of one report with the same federation number, by number.

@@ -1,0 +1,115 @@
+// SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+
+#include "Spelerkolommen.h"
+
+#include "Kolommen.h"
+
+#include <algorithm>
+
+namespace {
+
+bool IsCijfers(QStringView tekst)
+{
+    return !tekst.isEmpty() && std::all_of(tekst.begin(), tekst.end(), IsCijfer);
+}
+
+// A federation number of eight to eleven digits from column 58 on, blanks
+// after it up to column 68: the number field at its full width.
+bool IsLangNummer(QStringView regel)
+{
+    const QStringView veld = Kolommen(regel, Nummerkolom, Nummerveldeinde);
+    const qsizetype cijfers = std::find_if_not(veld.begin(), veld.end(), IsCijfer) - veld.begin();
+    return cijfers > Nummerbreedte && IsLeeg(veld.sliced(cijfers));
+}
+
+} // namespace
+
+bool IsPartijvak(QStringView vak)
+{
+    const QStringView tegenstander = vak.first(4);
+    return IsRechtsUitgelijnd(tegenstander) && tegenstander.trimmed().toInt() > 0 && vak[4] == u' '
+        && (vak[5] == u'w' || vak[5] == u'b') && vak[6] == u' ' && (vak[7] == u'1' || vak[7] == u'0' || vak[7] == u'=')
+        && IsLeeg(vak.sliced(8));
+}
+
+const Spelerveld &Ratingveld()
+{
+    static const Spelerveld veld{49, 52, Veldvorm::Getal, QStringLiteral("de rating")};
+    return veld;
+}
+
+const Spelerveld &Relatienummerveld()
+{
+    static const Spelerveld veld{Nummerkolom, Nummerkolom + Nummerbreedte - 1, Veldvorm::Relatienummer,
+                                 QStringLiteral("het relatienummer")};
+    return veld;
+}
+
+const Spelerveld &Geboortejaarveld()
+{
+    static const Spelerveld veld{70, 73, Veldvorm::Jaar, QStringLiteral("het geboortejaar")};
+    return veld;
+}
+
+QList<Spelerveld> Spelervelden(int rmin, int rondes)
+{
+    QList<Spelerveld> velden{
+        {1, 3, Veldvorm::Code, QStringLiteral("de code 001")},
+        {5, 8, Veldvorm::Spelernummer, QStringLiteral("het spelernummer")},
+        {Naamkolom, Naamkolomeinde, Veldvorm::Naam, QStringLiteral("de naam")},
+        Ratingveld(),
+        {54, 56, Veldvorm::Federatie, QStringLiteral("de federatie")},
+        Relatienummerveld(),
+        Geboortejaarveld(),
+        {Puntenkolom, Puntenkolom + Puntenbreedte - 1, Veldvorm::Punten, QStringLiteral("de punten")},
+    };
+    for (int k = 0; k < rondes; ++k) {
+        const int van = Partijkolom + Partijbreedte * k;
+        velden.append(
+            {van, van + Partijbreedte - 1, Veldvorm::Partij, QStringLiteral("de partij van ronde %1").arg(rmin + k)});
+    }
+    return velden;
+}
+
+int Veldeinde(const Spelerveld &veld, QStringView regel)
+{
+    return veld.vorm == Veldvorm::Relatienummer && IsLangNummer(regel) ? Nummerveldeinde : veld.tot;
+}
+
+bool StaatInVeld(const Spelerveld &veld, QStringView regel, QStringView federatie)
+{
+    const QStringView tekst = Kolommen(regel, veld.van, veld.tot);
+    switch (veld.vorm) {
+    case Veldvorm::Code: return tekst == u"001";
+    case Veldvorm::Spelernummer: return IsRechtsUitgelijnd(tekst) && tekst.trimmed().toInt() > 0;
+    case Veldvorm::Naam:
+        // A name that runs on into the rating's columns moves every field after it.
+        return tekst.front() != u' '
+            && !(tekst.back() != u' ' && regel[veld.tot] != u' ' && !IsCijfer(regel[veld.tot]));
+    case Veldvorm::Getal:
+    case Veldvorm::Jaar: return IsRechtsUitgelijnd(tekst);
+    case Veldvorm::Federatie: return !tekst.contains(u' ') || tekst == federatie;
+    case Veldvorm::Relatienummer: return IsRechtsUitgelijnd(tekst) || IsLangNummer(regel);
+    case Veldvorm::Punten:
+        return (tekst[0] == u' ' || IsCijfer(tekst[0])) && IsCijfer(tekst[1]) && tekst[2] == u'.' && IsCijfer(tekst[3]);
+    case Veldvorm::Partij: return IsLeeg(tekst) || IsPartijvak(tekst);
+    }
+    return false;
+}
+
+std::optional<QString> Veldtekst(const Spelerveld &veld, const QString &waarde)
+{
+    // The blanks around a list value carry nothing, and would move it out of its columns.
+    const QString kern = waarde.trimmed();
+    if (!kern.isEmpty() && !IsCijfers(kern))
+        return std::nullopt;
+    if (veld.vorm != Veldvorm::Relatienummer)
+        return kern.size() <= veld.breedte() ? std::optional(kern.rightJustified(veld.breedte(), u' ')) : std::nullopt;
+    const int veldbreedte = Nummerveldeinde - Nummerkolom + 1;
+    if (kern.size() <= Nummerbreedte)
+        return kern.rightJustified(Nummerbreedte, u' ') + QString(veldbreedte - Nummerbreedte, u' ');
+    if (kern.size() <= veldbreedte)
+        return kern.leftJustified(veldbreedte, u' ');
+    return std::nullopt;
+}
