@@ -4,6 +4,7 @@
 #include "Opdrachtregel.h"
 #include "TForm1.h"
 #include "Vertaling.h"
+#include "Voorgrond.h"
 #include "ratinglist/Instellingenbestand.h"
 #include "stappen/Herstelmeldingen.h"
 #include "stappen/Werkmapslot.h"
@@ -89,6 +90,8 @@ int main(int argc, char *argv[])
             Schrijf(melding.tekst + u'\n', stderr);
             Schermdialogen().melding(melding.tekst, melding.toelichting);
         }
+        // The window the director looks for, once the box is closed.
+        BrengVensterNaarVoren(HouderVanWerkmap(map));
         return 1;
     }
     TForm1 Form1(map, StandaardInstellingenbestand());

@@ -77,6 +77,7 @@ private Q_SLOTS:
         QProcess daarna;
         HULP(StartHouder(daarna, map.path()));
         QCOMPARE(daarna.readAllStandardOutput(), QByteArray("genomen\n"));
+        QCOMPARE(HouderVanWerkmap(map.path()), daarna.processId()); // whose window a second start brings forward
         QCOMPARE(NeemWerkmapIn(map.path()).reden(), AlGeopend);
         daarna.closeWriteChannel();
         QVERIFY(daarna.waitForFinished());

@@ -5,12 +5,20 @@
 
 #include "Herstel.h"
 #include "Werkmappen.h"
+#include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
+#include "text/Invoerbestand.h"
 #include "text/Tijdelijkregister.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
+
+QString Houderpad(const QString &programDir)
+{
+    return programDir + QStringLiteral("/.ratingrapportage.proces");
+}
 
 QString Onbewaaktzin(const QString &map, const QString &reden)
 {
@@ -56,6 +64,9 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
     if (auto programmaslot = Bestandsslot::Neem(Werkmapslotpad(programDir), uitkomst, reden)) {
         slot->m_programmamap = true;
         slot->m_sloten.push_back({programDir, std::move(programmaslot)});
+        // A second start then knows whose window to bring to the front.
+        static_cast<void>(
+            SchrijfAtomisch(Houderpad(programDir), QByteArray::number(QCoreApplication::applicationPid())));
     } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
         return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in deze map"));
     } else {
@@ -85,6 +96,15 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
         }
     }
     return slot;
+}
+
+qint64 HouderVanWerkmap(const QString &programDir)
+{
+    const auto bestand = OpenInvoerbestand(Houderpad(programDir), 64);
+    if (!bestand)
+        return 0;
+    const Resultaat<QByteArray> tekst = LeesBegrensd(**bestand, 64);
+    return tekst ? tekst->trimmed().toLongLong() : 0;
 }
 
 Meldingen Onbewaaktmeldingen(const Werkmapslot &slot)

@@ -66,6 +66,12 @@ private:
 // value then says which folder is not guarded and why.
 Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir);
 
+// The process number of the program that holds programDir, as it put it on
+// record when it took the folder (".ratingrapportage.proces"); 0 when there is
+// none. Only a hint, for bringing its window to the front: the lock alone
+// says whether a program holds the folder.
+qint64 HouderVanWerkmap(const QString &programDir);
+
 // The box at start that says which folders are not guarded; nothing when all are.
 Meldingen Onbewaaktmeldingen(const Werkmapslot &slot);
 
