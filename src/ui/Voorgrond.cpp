@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <iterator>
+
 #if defined(Q_OS_WIN)
 #ifndef NOMINMAX
 #define NOMINMAX
@@ -51,6 +53,8 @@ BOOL CALLBACK Bekijk(HWND venster, LPARAM gegevens)
 
 void BrengVensterNaarVoren(qint64 pid)
 {
+    if (pid <= 0)
+        return;
     Zoektocht zoek{DWORD(pid)};
     EnumWindows(Bekijk, reinterpret_cast<LPARAM>(&zoek));
     if (!zoek.venster)
@@ -89,7 +93,7 @@ QByteArray Eigenschap(Display *scherm, Window venster, Atom naam, Atom soort)
 
 void BrengVensterNaarVoren(qint64 pid)
 {
-    Display *scherm = XOpenDisplay(nullptr);
+    Display *scherm = pid > 0 ? XOpenDisplay(nullptr) : nullptr;
     if (!scherm)
         return;
     const Window wortel = DefaultRootWindow(scherm);
