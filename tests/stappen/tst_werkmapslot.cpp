@@ -117,12 +117,7 @@ private Q_SLOTS:
     // The first start in a new folder makes DATA and LIJSTEN and locks them
     // at once: a program in another folder whose DATA or LIJSTEN links to
     // them is refused for as long as the first one runs.
-    void eersteStartBewaaktWerkmappen_data()
-    {
-        QTest::addColumn<QString>("werkmap");
-        QTest::newRow("DATA") << u"DATA"_qs;
-        QTest::newRow("LIJSTEN") << u"LIJSTEN"_qs;
-    }
+    void eersteStartBewaaktWerkmappen_data() { gedeeldeWerkmap_data(); }
     void eersteStartBewaaktWerkmappen()
     {
         ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
