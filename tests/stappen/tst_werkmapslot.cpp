@@ -8,6 +8,7 @@
 #include "Testarchief.h"
 #include "Testbestanden.h"
 #include "state/Programmatoestand.h"
+#include "text/Bestandsslot.h"
 #include "ui/stappen/Websitestappen.h"
 #include "ui/stappen/Werkmapslot.h"
 
@@ -145,22 +146,24 @@ private Q_SLOTS:
     }
     void slotbestandWeg()
     {
-        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QFETCH(QString, hoe);
-        const Tweemappen mappen;
-        const QString &a = mappen.a;
-        const QString &b = mappen.b;
-        const auto slot = NeemWerkmapIn(a);
+        QTemporaryDir map;
+        const auto slot = NeemWerkmapIn(map.path());
         QVERIFY(slot && *slot);
-        QVERIFY(QFile::link(a + u"/DATA"_qs, b + u"/DATA"_qs));
-        const QString slotbestand = Werkmapslotpad(QFileInfo(a + u"/DATA"_qs).canonicalFilePath());
+        const QString slotbestand = Werkmapslotpad(map.path());
         QVERIFY(QFile::remove(slotbestand));
         if (hoe == u"vervangen")
-            HULP(Maak(QFileInfo(slotbestand).path(), {{QFileInfo(slotbestand).fileName(), "anders"}}));
-        std::optional<Resultaat<std::unique_ptr<Werkmapslot>>> ander;
+            HULP(Maak(map.path(), {{QFileInfo(slotbestand).fileName(), "anders"}}));
+        std::unique_ptr<Bestandsslot> ander;
         if (hoe == u"ander") {
-            ander.emplace(NeemWerkmapIn(b));
-            QVERIFY(*ander && **ander);
+            Bestandsslot::Uitkomst uitkomst;
+            QString reden;
+            ander = Bestandsslot::Neem(slotbestand, uitkomst, reden);
+            // Windows may keep a deleted file's name, locked, until its holder closes it.
+            if (!ander && uitkomst == Bestandsslot::Uitkomst::Bezet)
+                QSKIP("the system keeps the deleted lock file locked until it is closed: no second program can "
+                      "take it");
+            QVERIFY2(ander, qPrintable(reden));
         }
 
         const Meldingen meldingen = BewaakWerkmap(**slot);
@@ -170,12 +173,12 @@ private Q_SLOTS:
             QVERIFY(meldingen.front().fout);
             QVERIFY2(meldingen.front().toelichting.startsWith(
                          u"DORVAK-RATINGRAPPORTAGE is intussen ook geopend in de map \""_qs
-                         + QDir::toNativeSeparators(QFileInfo(slotbestand).path())),
+                         + QDir::toNativeSeparators(map.path())),
                      qPrintable(meldingen.front().toelichting));
             return;
         }
         QCOMPARE(meldingen, Meldingen());
-        QVERIFY(GedeeldeMapBezet(b));
+        QCOMPARE(NeemWerkmapIn(map.path()).reden(), AlGeopend); // locked anew
     }
 
     // Step 3 leaves a member named like the lock file out, so the lock file
