@@ -82,10 +82,7 @@ Resultaat<void> KeurInstellingenbestand(const QString &pad)
         return Mislukt(QStringLiteral("het is groter dan %1").arg(Grootte(MaxInstellingenbytes)));
     // QSettings reads a file in UTF-16, or any binary file, as an empty or
     // garbled one without a word.
-    const auto bestand = OpenInvoerbestand(pad, MaxInstellingenbytes);
-    if (!bestand)
-        return bestand.fout();
-    const Resultaat<QByteArray> tekst = LeesBegrensd(**bestand, MaxInstellingenbytes);
+    const Resultaat<QByteArray> tekst = LeesInvoerbestand(pad, MaxInstellingenbytes);
     if (!tekst)
         return tekst.fout();
     QStringDecoder utf8(QStringDecoder::Utf8);

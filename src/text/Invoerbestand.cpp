@@ -88,3 +88,11 @@ void Blokbron::stop(std::optional<Fout> fout)
     if (fout)
         m_fout = std::move(fout);
 }
+
+Resultaat<QByteArray> LeesInvoerbestand(const QString &pad, qint64 maxBytes)
+{
+    const Resultaat<std::unique_ptr<QFile>> bestand = OpenInvoerbestand(pad, maxBytes);
+    if (!bestand)
+        return bestand.fout();
+    return LeesBegrensd(**bestand, maxBytes);
+}

@@ -33,6 +33,9 @@ Resultaat<std::unique_ptr<QFile>> OpenInvoerbestand(const QString &pad, qint64 m
 // says it is empty and may give without end, whatever its size said at opening.
 Resultaat<QByteArray> LeesBegrensd(QFile &bestand, qint64 maxBytes);
 
+// The whole of the input file at pad, opened and read as the two above do.
+Resultaat<QByteArray> LeesInvoerbestand(const QString &pad, qint64 maxBytes);
+
 // Reads the next bytes of bron into blok, at most its size, counting them
 // into gelezen: how many it read, 0 at the end of the text. Fails after a
 // read error or once gelezen passes maxBytes.

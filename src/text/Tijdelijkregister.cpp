@@ -16,8 +16,6 @@
 #endif
 #include <io.h>
 #include <windows.h>
-#else
-#include <unistd.h>
 #endif
 
 namespace {
@@ -28,7 +26,7 @@ QString &Register()
     return pad;
 }
 
-// A optekening of some hundreds of writes takes some tens of kilobytes.
+// A record of some hundreds of writes takes some tens of kilobytes.
 constexpr qint64 MaxRegisterbytes = 1024 * 1024;
 
 // What QSaveFile names a temporary file: the target's name, ".", six letters.
@@ -80,9 +78,8 @@ QStringList RuimGeregistreerdeBestandenOp(const QString &optekening)
     if (QFileInfo(optekening).isSymLink())
         return {};
     QStringList verwijderd;
-    if (const auto bestand = OpenInvoerbestand(optekening, MaxRegisterbytes)) {
-        const Resultaat<QByteArray> tekst = LeesBegrensd(**bestand, MaxRegisterbytes);
-        for (const QString &pad : QString::fromUtf8(tekst.gelukt() ? *tekst : QByteArray()).split(u'\n')) {
+    if (const Resultaat<QByteArray> tekst = LeesInvoerbestand(optekening, MaxRegisterbytes)) {
+        for (const QString &pad : QString::fromUtf8(*tekst).split(u'\n')) {
             const QFileInfo info(pad);
             if (!pad.isEmpty() && info.isFile() && !info.isSymLink() && IsTijdelijkBestand(info.fileName())
                 && QFile::remove(pad))

@@ -25,10 +25,7 @@ QStringList LeesHerstelmeldingen(const QString &programDir)
 {
     if (QFileInfo(Pad(programDir)).isSymLink())
         return {};
-    const auto bestand = OpenInvoerbestand(Pad(programDir), MaxBytes);
-    if (!bestand)
-        return {};
-    const Resultaat<QByteArray> tekst = LeesBegrensd(**bestand, MaxBytes);
+    const Resultaat<QByteArray> tekst = LeesInvoerbestand(Pad(programDir), MaxBytes);
     if (!tekst)
         return {};
     return QString::fromUtf8(*tekst).split(u'\n', Qt::SkipEmptyParts);

@@ -26,6 +26,12 @@ QString Onbewaaktzin(const QString &map, const QString &reden)
         .arg(Padtekst(map), reden);
 }
 
+// The box that names the folders a second program is not kept out of.
+Melding Onbewaaktbox(const QString &kop, const QStringList &zinnen)
+{
+    return {kop, zinnen.join(u'\n') + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")};
+}
+
 } // namespace
 
 QString Werkmapslotpad(const QString &map)
@@ -100,10 +106,7 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
 
 qint64 HouderVanWerkmap(const QString &programDir)
 {
-    const auto bestand = OpenInvoerbestand(Houderpad(programDir), 64);
-    if (!bestand)
-        return 0;
-    const Resultaat<QByteArray> tekst = LeesBegrensd(**bestand, 64);
+    const Resultaat<QByteArray> tekst = LeesInvoerbestand(Houderpad(programDir), 64);
     return tekst ? tekst->trimmed().toLongLong() : 0;
 }
 
@@ -111,9 +114,8 @@ Meldingen Onbewaaktmeldingen(const Werkmapslot &slot)
 {
     if (slot.onbewaakt().isEmpty())
         return {};
-    return {{QStringLiteral("Deze map is niet beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
-             slot.onbewaakt().join(u'\n')
-                 + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")}};
+    return {Onbewaaktbox(QStringLiteral("Deze map is niet beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
+                         slot.onbewaakt())};
 }
 
 Meldingen BewaakWerkmap(Werkmapslot &slot)
@@ -127,9 +129,8 @@ Meldingen BewaakWerkmap(Werkmapslot &slot)
                  true}};
     if (herneem->isEmpty())
         return {};
-    return {{QStringLiteral("Deze map is niet meer beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
-             herneem->join(u'\n')
-                 + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")}};
+    return {Onbewaaktbox(QStringLiteral("Deze map is niet meer beveiligd tegen een tweede DORVAK-RATINGRAPPORTAGE"),
+                         *herneem)};
 }
 
 Stapuitkomst<std::unique_ptr<Werkmapslot>> OpenWerkmap(const QString &programDir)
