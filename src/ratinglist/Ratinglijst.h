@@ -58,6 +58,10 @@ struct Ratinggegevens
     QString ID; // federation number, as it stands
     QString Rating; // rating, blanks in front up to four characters
     QString GebJaar; // year of birth, as it stands
+    // Only a FIDE list has these; see TSpeler.
+    QString Geslacht;
+    QString Titel;
+    QString Federatie;
 
     bool operator==(const Ratinggegevens &) const = default;
 };

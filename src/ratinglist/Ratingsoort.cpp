@@ -15,7 +15,9 @@ const QList<Ratingsoortgegevens> &Ratingsoorten()
          QStringLiteral("/wp-content/uploads/2024/10/RAPID.zip")},
         {Ratingsoort::Snel, u'S', QStringLiteral("KNSB Snel"), QStringLiteral("SNEL.csv"), QStringLiteral("Snel"),
          QStringLiteral("/wp-content/uploads/2024/10/SNEL.zip")},
-        {Ratingsoort::Fide, u'F', QStringLiteral("FIDE"), {}, {}, {}},
+        {Ratingsoort::FideKlassiek, u'F', QStringLiteral("FIDE Klassiek"), {}, {}, {}},
+        {Ratingsoort::FideRapid, u'Q', QStringLiteral("FIDE Rapid"), {}, {}, {}},
+        {Ratingsoort::FideSnel, u'B', QStringLiteral("FIDE Snel"), {}, {}, {}},
     };
     return soorten;
 }
@@ -26,6 +28,12 @@ const Ratingsoortgegevens *RatingsoortMetCode(QChar code)
     const auto gevonden =
         std::find_if(soorten.cbegin(), soorten.cend(), [code](const Ratingsoortgegevens &s) { return s.code == code; });
     return gevonden == soorten.cend() ? nullptr : &*gevonden;
+}
+
+bool IsFidesoort(QChar code)
+{
+    const Ratingsoortgegevens *soort = RatingsoortMetCode(code);
+    return soort && soort->soort >= Ratingsoort::FideKlassiek;
 }
 
 bool HeeftBondslijst(QChar code)

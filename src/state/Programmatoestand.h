@@ -23,7 +23,7 @@ struct Programmatoestand
     // so a report with the earlier tournament choice still finds its pages.
     QString Paginamap;
     QString ZIPnaam; // ZIP of web pages last chosen
-    QChar Ratingsoort; // 'K', 'R', 'S', 'F', '?' or no choice yet (null)
+    QChar Ratingsoort; // 'K', 'R', 'S', FIDE 'F', 'Q', 'B', '?' or no choice yet (null)
     TToernooi Toernooi; // the current tournament
     int Toernooinr = 0; // position of the chosen tournament in Toernooienlijst; 0 = none
     int Ntoernooien = 0; // tournaments found by the last scan

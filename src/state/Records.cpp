@@ -15,6 +15,9 @@ QDebug operator<<(QDebug debug, const TToernooi &t)
 QDebug operator<<(QDebug debug, const TSpeler &s)
 {
     QDebugStateSaver saver(debug);
-    debug.nospace() << "TSpeler(" << s.ID << ", " << s.Naam << ", " << s.Rating << ", " << s.GebJaar << ")";
+    debug.nospace() << "TSpeler(" << s.ID << ", " << s.Naam << ", " << s.Rating << ", " << s.GebJaar;
+    if (!s.Geslacht.isEmpty() || !s.Titel.isEmpty() || !s.Federatie.isEmpty())
+        debug << ", " << s.Geslacht << ", " << s.Titel << ", " << s.Federatie;
+    debug << ")";
     return debug;
 }

@@ -38,6 +38,10 @@ struct TSpeler
     QString Rating;
     QString GebJaar;
     Tabel<QString, 1, MaxNronden> Scores{"Scores"};
+    // From the FIDE list, for the FIDE report; empty with a federation list.
+    QString Geslacht; // "m" or "w"
+    QString Titel; // "GM", "WFM", ...
+    QString Federatie; // the player's own: "NED", "BEL", ...
 
     bool operator==(const TSpeler &) const = default;
 };

@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "text/Fideschrijfwijze.h"
 #include "text/Tekst.h"
 
 #include <QTest>
@@ -97,6 +98,26 @@ private Q_SLOTS:
         const Markering marker(QStringLiteral("niet gespeeld"), u's');
         QCOMPARE(marker.zitIn(regel), verwacht);
         QCOMPARE(Markering(QStringLiteral("niet gespeeld")).zitIn(regel), verwacht);
+    }
+
+    void fideSchrijfwijze_data()
+    {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("ascii");
+        QTest::newRow("ascii stays") << u"Van der Berg, Kees"_qs << u"Van der Berg, Kees"_qs;
+        QTest::newRow("umlauts written out") << u"Müller, Zoë"_qs << u"Mueller, Zoe"_qs;
+        QTest::newRow("capital umlaut and sharp s") << u"Östraß, Ärnö"_qs << u"Oestrass, Aernoe"_qs;
+        QTest::newRow("accents dropped") << u"Hélène Çelik Ñúñez"_qs << u"Helene Celik Nunez"_qs;
+        QTest::newRow("letters of their own") << u"Søren Łukasz Æbelø"_qs << u"Soren Lukasz Aebelo"_qs;
+        QTest::newRow("already decomposed") << u"Rene\u0301"_qs << u"Rene"_qs;
+        QTest::newRow("no latin spelling") << u"Иван, 李"_qs << u"????, ?"_qs;
+        QTest::newRow("outside the basic plane is one character") << u"A\U0001D11EB"_qs << u"A?B"_qs;
+    }
+    void fideSchrijfwijze()
+    {
+        QFETCH(QString, naam);
+        QFETCH(QString, ascii);
+        QCOMPARE(FideSchrijfwijze(naam), ascii);
     }
 };
 

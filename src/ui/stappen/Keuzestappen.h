@@ -17,7 +17,7 @@ struct Programmatoestand;
 // The choices of steps 1 and 5 to 7. A list's choice comes as the chosen
 // entry's position, or -1 when the user typed text that is no entry.
 
-// Step 1: Ratingsoort becomes the chosen kind's code ('K', 'R', 'S', 'F'), or
+// Step 1: Ratingsoort becomes the chosen kind's code (see Ratingsoorten), or
 // '?' when the user typed text that is no entry.
 void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratingsoort> soort);
 

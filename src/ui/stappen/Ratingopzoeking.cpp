@@ -31,6 +31,9 @@ void ZetRatinggegevens(TSpeler &speler, const Ratinggegevens &gegevens)
     speler.ID = gegevens.ID;
     speler.Rating = gegevens.Rating;
     speler.GebJaar = gegevens.GebJaar;
+    speler.Geslacht = gegevens.Geslacht;
+    speler.Titel = gegevens.Titel;
+    speler.Federatie = gegevens.Federatie;
 }
 
 Opzoekvraag VraagVoor(const QList<TSpeler> &spelers, const QHash<QString, QString> &koppelingen)
