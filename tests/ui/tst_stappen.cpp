@@ -57,7 +57,7 @@ private Q_SLOTS:
         QTest::newRow("no tournament chosen") << false << true << u"KNSB Klassiek"_qs << QStringList() << QStringList();
         QTest::newRow("details not confirmed") << true << false << u"KNSB Klassiek"_qs << QStringList()
                                                << QStringList{u"Onvoldoende gegevens om een rapportage te maken"_qs};
-        QTest::newRow("FIDE") << true << true << u"FIDE"_qs << QStringList()
+        QTest::newRow("FIDE") << true << true << u"FIDE Klassiek"_qs << QStringList()
                               << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
         QTest::newRow("typed kind") << true << true << u"KNSB"_qs << QStringList()
                                     << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
@@ -358,14 +358,14 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("soort");
         QTest::newRow("none chosen") << QString();
-        QTest::newRow("FIDE") << u"FIDE"_qs;
+        QTest::newRow("FIDE") << u"FIDE Klassiek"_qs;
         QTest::newRow("typed") << u"Klassiek"_qs;
     }
     void downloadZonderBondslijst()
     {
         QFETCH(QString, soort);
         Venstertest v;
-        if (soort == u"FIDE")
+        if (soort.startsWith(u"FIDE"))
             v.kies("cbRatingsoort", soort);
         else if (!soort.isEmpty())
             v.typ("cbRatingsoort", soort);
