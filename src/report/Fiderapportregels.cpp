@@ -32,7 +32,7 @@ QString Federatie(const TToernooi &t, const TSpeler &s, QStringList &weg)
         return Toernooifederatie(t);
     if (eigen.size() == 3 && !eigen.contains(u' ') && FideSchrijfwijze(eigen) == eigen)
         return eigen;
-    weg.append(QStringLiteral("de federatie %1 is weggelaten").arg(Ingekort(eigen, 20)));
+    weg.append(QStringLiteral("de federatie %1 is vervangen door die van het toernooi").arg(Ingekort(eigen, 20)));
     return Toernooifederatie(t);
 }
 

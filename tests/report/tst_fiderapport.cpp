@@ -175,7 +175,8 @@ private Q_SLOTS:
         TSpeler federatie = goed;
         federatie.Federatie = u"BELG"_qs;
         QTest::newRow("a federation of four letters: the tournament's")
-            << federatie << QStringList{u"de federatie BELG is weggelaten"_qs} << u"m IM|2400|NED|     205001"_qs;
+            << federatie << QStringList{u"de federatie BELG is vervangen door die van het toernooi"_qs}
+            << u"m IM|2400|NED|     205001"_qs;
         TSpeler nummer = goed;
         nummer.ID = u"123456789012"_qs;
         QTest::newRow("a FIDE number longer than its eleven columns")
