@@ -34,6 +34,15 @@ bool IsRechtsUitgelijndeTitel(QStringView tekst)
     return std::all_of(letters, tekst.end(), IsHoofdletter);
 }
 
+// A game's entry: the opponent right-aligned in four columns, blank, colour
+// w or b, blank, one of uitslagen, two blanks.
+bool IsGespeeld(QStringView vak, QStringView uitslagen)
+{
+    const QStringView tegenstander = vak.first(4);
+    return IsRechtsUitgelijnd(tegenstander) && tegenstander.trimmed().toInt() > 0 && vak[4] == u' '
+        && (vak[5] == u'w' || vak[5] == u'b') && vak[6] == u' ' && uitslagen.contains(vak[7]) && IsLeeg(vak.sliced(8));
+}
+
 // A federation number of eight to eleven digits from column 58 on, blanks
 // after it up to column 68: the number field at its full width.
 bool IsLangNummer(QStringView regel)
@@ -47,20 +56,14 @@ bool IsLangNummer(QStringView regel)
 
 bool IsPartijvak(QStringView vak)
 {
-    const QStringView tegenstander = vak.first(4);
-    return IsRechtsUitgelijnd(tegenstander) && tegenstander.trimmed().toInt() > 0 && vak[4] == u' '
-        && (vak[5] == u'w' || vak[5] == u'b') && vak[6] == u' ' && (vak[7] == u'1' || vak[7] == u'0' || vak[7] == u'=')
-        && IsLeeg(vak.sliced(8));
+    return IsGespeeld(vak, u"10=");
 }
 
 bool IsFidepartijvak(QStringView vak)
 {
     if (vak.first(4) == u"0000")
         return vak.sliced(4, 3) == u" - " && QStringView(u"HFUZ").contains(vak[7]) && IsLeeg(vak.sliced(8));
-    const QStringView tegenstander = vak.first(4);
-    return IsRechtsUitgelijnd(tegenstander) && tegenstander.trimmed().toInt() > 0 && vak[4] == u' '
-        && (vak[5] == u'w' || vak[5] == u'b') && vak[6] == u' ' && QStringView(u"10=+-WDL").contains(vak[7])
-        && IsLeeg(vak.sliced(8));
+    return IsGespeeld(vak, u"10=+-WDL");
 }
 
 const Spelerveld &Ratingveld()
