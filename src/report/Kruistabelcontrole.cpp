@@ -3,6 +3,8 @@
 
 #include "Kruistabelcontrole.h"
 
+#include "Puntentelling.h"
+
 #include <QHash>
 
 namespace {
@@ -16,30 +18,40 @@ QString Kleur(QChar kleur)
     return kleur == u'w' ? QStringLiteral("wit") : QStringLiteral("zwart");
 }
 
+// A forfeit (+ -) is named as such; a game of less than a move (W D L) as the game it counts as.
+QString Reglementair(QChar uitslag)
+{
+    return uitslag == u'+' || uitslag == u'-' ? QStringLiteral(" reglementair") : QString();
+}
+
 // "wint van speler 3", "speelt remise tegen speler 3"
 QString Uitslag(QChar uitslag, int tegenstander)
 {
-    if (uitslag == u'1')
-        return QStringLiteral("wint van speler %1").arg(tegenstander);
-    if (uitslag == u'0')
-        return QStringLiteral("verliest van speler %1").arg(tegenstander);
-    return QStringLiteral("speelt remise tegen speler %1").arg(tegenstander);
+    switch (Halvepunten(uitslag)) {
+    case 2: return QStringLiteral("wint%1 van speler %2").arg(Reglementair(uitslag)).arg(tegenstander);
+    case 0: return QStringLiteral("verliest%1 van speler %2").arg(Reglementair(uitslag)).arg(tegenstander);
+    default: return QStringLiteral("speelt remise tegen speler %1").arg(tegenstander);
+    }
 }
 
 // What the other side says, after "maar speler 3 ": "wint ook van speler 1", "speelt remise".
 QString Tegenuitslag(QChar uitslag, QChar eigen, int speler)
 {
-    const QString ook = uitslag == eigen ? QStringLiteral(" ook van speler %1").arg(speler) : QString();
-    if (uitslag == u'1')
-        return QStringLiteral("wint") + ook;
-    if (uitslag == u'0')
-        return QStringLiteral("verliest") + ook;
-    return QStringLiteral("speelt remise");
+    const QString ook =
+        Halvepunten(uitslag) == Halvepunten(eigen) ? QStringLiteral(" ook van speler %1").arg(speler) : QString();
+    switch (Halvepunten(uitslag)) {
+    case 2: return QStringLiteral("wint") + Reglementair(uitslag) + ook;
+    case 0: return QStringLiteral("verliest") + Reglementair(uitslag) + ook;
+    default: return QStringLiteral("speelt remise");
+    }
 }
 
+// The other side's sign of the same game: 1 and 0, + and -, W and L, = and D with themselves.
 bool PassendeUitslag(QChar een, QChar ander)
 {
-    return (een == u'1' && ander == u'0') || (een == u'0' && ander == u'1') || (een == u'=' && ander == u'=');
+    static constexpr QStringView tekens = u"10+-WL==DD";
+    const qsizetype plaats = tekens.indexOf(een);
+    return plaats >= 0 && tekens[plaats ^ 1] == ander;
 }
 
 class Kruistabelcontrole
@@ -100,6 +112,7 @@ private:
         switch (terug.stand) {
         case Partijvak::Stand::Onleesbaar: return; // its line has a fault of its own
         case Partijvak::Stand::Leeg:
+        case Partijvak::Stand::Vrij:
             return meld(QStringLiteral("speelt tegen speler %1, maar speler %1 heeft in ronde %2 geen partij")
                             .arg(nr)
                             .arg(ronde));

@@ -7,7 +7,7 @@
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 
-QByteArray Rapportbytes(const QString &tekst)
+QByteArray Rapportbytes(const QString &tekst, Rapportvorm vorm)
 {
     QString crlf = tekst;
     crlf.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -21,7 +21,7 @@ QByteArray Rapportbytes(const QString &tekst)
     tekens.reserve(crlf.size());
     for (qsizetype i = 0; i < crlf.size(); ++i) {
         const QChar teken = crlf.at(i);
-        if (IsRapportteken(teken)) {
+        if (IsRapportteken(teken, vorm)) {
             tekens.append(teken);
             continue;
         }
@@ -32,14 +32,15 @@ QByteArray Rapportbytes(const QString &tekst)
     return NaarAnsi(tekens);
 }
 
-bool IsRapportteken(QChar teken)
+bool IsRapportteken(QChar teken, Rapportvorm vorm)
 {
-    return teken != u'\0' && teken != u'\x1A' && IsAnsiTeken(teken);
+    return teken != u'\0' && teken != u'\x1A' && IsAnsiTeken(teken)
+        && (vorm == Rapportvorm::Bond || teken.unicode() < 0x80);
 }
 
-Resultaat<void> BewaarRapport(const QString &pad, const QString &tekst)
+Resultaat<void> BewaarRapport(const QString &pad, const QString &tekst, Rapportvorm vorm)
 {
-    const Resultaat<void> opgeslagen = SchrijfAtomisch(pad, Rapportbytes(tekst));
+    const Resultaat<void> opgeslagen = SchrijfAtomisch(pad, Rapportbytes(tekst, vorm));
     if (!opgeslagen)
         return Mislukt(
             QStringLiteral("het bestand %1 kan niet worden opgeslagen: %2").arg(Padtekst(pad), opgeslagen.reden()));

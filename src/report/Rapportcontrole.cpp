@@ -6,6 +6,7 @@
 #include "Kolommen.h"
 #include "Kopregelcontrole.h"
 #include "Kruistabelcontrole.h"
+#include "Puntencontrole.h"
 #include "Regelvormcontrole.h"
 #include "Spelerregellezer.h"
 #include "Tekencontrole.h"
@@ -36,7 +37,8 @@ QString Federatie(const QStringList &regels)
 
 } // namespace
 
-QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax)
+QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax,
+                                     Rapportvorm vorm)
 {
     const int rondes = std::max(0, rmax - rmin + 1);
     // Trailing blanks carry nothing, and an editor may well drop them.
@@ -49,12 +51,12 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
         if (regel.endsWith(u'\r'))
             regel.chop(1);
     }
-    const Spelerregellezer lezer(rmin, rondes, Federatie(regels));
+    const Spelerregellezer lezer(rmin, rondes, Federatie(regels), vorm);
     QList<Spelerregel> spelers;
     QList<Kopregel> aantalregels;
     QList<Kopregel> datumregels;
     QList<Kopregel> toernooidatums;
-    QList<Rapportfout> fouten = ControleerTekens(tekst);
+    QList<Rapportfout> fouten = ControleerTekens(tekst, vorm);
     fouten += ControleerRegelvormen(regels);
     for (qsizetype i = 0; i < regels.size(); ++i) {
         const QString &regel = regels[i];
@@ -82,6 +84,8 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
     fouten += ControleerRondedatums(datumregels, rmin, gespeeld);
     fouten += ControleerKopdatums(toernooidatums);
     fouten += ControleerKruistabel(spelers, rmin);
+    if (vorm == Rapportvorm::Fide)
+        fouten += ControleerPunten(spelers);
     std::stable_sort(fouten.begin(), fouten.end(), [](const Rapportfout &a, const Rapportfout &b) {
         return std::pair(a.regel, a.kolom) < std::pair(b.regel, b.kolom);
     });

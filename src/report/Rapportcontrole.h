@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "state/Rapportinhoud.h"
+
 #include <QDebug>
 #include <QList>
 #include <QString>
@@ -32,5 +34,8 @@ QDebug operator<<(QDebug debug, const Rapportfout &fout);
 // other colour and the matching result). gemaakt are the lines the writer
 // made (VulRapportage) for the rounds rmin..rmax. Every line is held to the
 // columns and the cross-table, the writer's own too, and every line must be a
-// report line (ControleerRegelvormen).
-QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax);
+// report line (ControleerRegelvormen). FIDE's report (vorm) holds its player
+// lines to FIDE's columns, its characters to ASCII, and its points and ranks
+// to the cross-table (ControleerPunten).
+QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &gemaakt, int rmin, int rmax,
+                                     Rapportvorm vorm = Rapportvorm::Bond);

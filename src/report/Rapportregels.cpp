@@ -3,22 +3,11 @@
 
 #include "Rapportregels.h"
 
+#include "Fiderapportregels.h"
 #include "Spelerkolommen.h"
 #include "text/Tekst.h"
 
 namespace {
-
-constexpr qsizetype MaxGetoond = 20; // of a value left out, in the box that names it: a damaged list line may hold much
-
-// A list value in its field as the check reads it; blanks when it cannot
-// stand there, which weg notes.
-QString Veld(const Spelerveld &veld, const QString &waarde, QStringList &weg)
-{
-    if (std::optional<QString> tekst = Veldtekst(veld, waarde))
-        return *std::move(tekst);
-    weg.append(QStringLiteral("%1 %2 is weggelaten").arg(veld.naam, Ingekort(waarde.trimmed(), MaxGetoond)));
-    return QString(veld.vorm == Veldvorm::Relatienummer ? Nummerveldeinde - Nummerkolom + 1 : veld.breedte(), u' ');
-}
 
 struct Opgemaakt
 {
@@ -29,17 +18,12 @@ struct Opgemaakt
 Opgemaakt Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
 {
     Opgemaakt uit;
-    QString naam = s.Naam;
-    if (naam.size() > MaxNaambreedte) {
-        uit.weg.append(QStringLiteral("de naam is ingekort tot %1 tekens").arg(MaxNaambreedte));
-        naam.truncate(MaxNaambreedte);
-    }
-    QString regel = QStringLiteral("001") + IntToStrN(nr, 5) + QString(6, u' ') + naam;
+    QString regel = QStringLiteral("001") + IntToStrN(nr, 5) + QString(6, u' ') + Naaminhoud(s.Naam, uit.weg);
     regel = regel.leftJustified(Naamkolomeinde, u' ');
     // Points are not computed: the points column always reads " 0.0", which
     // directors and the tools that take these reports in already know.
-    regel += Veld(Ratingveld(), s.Rating, uit.weg) + u' ' + t.Federatie + u' '
-        + Veld(Relatienummerveld(), s.ID, uit.weg) + u' ' + Veld(Geboortejaarveld(), s.GebJaar, uit.weg)
+    regel += Veldinhoud(Ratingveld(), s.Rating, uit.weg) + u' ' + t.Federatie + u' '
+        + Veldinhoud(Relatienummerveld(), s.ID, uit.weg) + u' ' + Veldinhoud(Geboortejaarveld(), s.GebJaar, uit.weg)
         + QString(7, u' ') + QStringLiteral(" 0.0") + QString(7, u' ');
     for (int r = t.Rmin; r <= t.Rmax; ++r)
         regel += s.Scores[r];
@@ -51,6 +35,8 @@ Opgemaakt Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
 
 QStringList VulRapportage(const Rapportinhoud &rapport)
 {
+    if (rapport.Vorm == Rapportvorm::Fide)
+        return VulFiderapportage(rapport);
     const TToernooi &t = rapport.Toernooi;
     QStringList regels{
         QStringLiteral("012 ") + t.Naam,
@@ -74,6 +60,8 @@ QStringList VulRapportage(const Rapportinhoud &rapport)
 
 QList<Kolomverlies> Kolomverliezen(const Rapportinhoud &rapport)
 {
+    if (rapport.Vorm == Rapportvorm::Fide)
+        return Fidekolomverliezen(rapport);
     QList<Kolomverlies> verliezen;
     for (int nr = 1; nr <= rapport.Spelers.size(); ++nr) {
         const TSpeler &speler = rapport.Spelers[nr - 1];

@@ -18,7 +18,7 @@
 // an empty rating, number or birth year is blanks, a federation number of
 // eight to eleven digits takes the number field up to column 68, and a value
 // that is no number or does not fit its columns is left blank (Kolomverliezen
-// names them).
+// names them). FIDE's report (rapport.Vorm) is VulFiderapportage's.
 QStringList VulRapportage(const Rapportinhoud &rapport);
 
 // A player whose line lost something to its columns, for the director to fill by hand.

@@ -10,13 +10,28 @@
 namespace {
 
 // One entry, or ten blanks for a round without a game.
-Partijvak LeesPartijvak(QStringView vak)
+Partijvak LeesPartijvak(QStringView vak, Rapportvorm vorm)
 {
     if (IsLeeg(vak))
         return {};
-    if (!IsPartijvak(vak))
+    if (vorm == Rapportvorm::Fide ? !IsFidepartijvak(vak) : !IsPartijvak(vak))
         return {Partijvak::Stand::Onleesbaar};
-    return {Partijvak::Stand::Gespeeld, vak.first(4).trimmed().toInt(), vak[5], vak[7]};
+    const int tegenstander = vak.first(4).trimmed().toInt();
+    if (tegenstander == 0)
+        return {Partijvak::Stand::Vrij, 0, {}, vak[7]};
+    return {Partijvak::Stand::Gespeeld, tegenstander, vak[5], vak[7]};
+}
+
+// "12.5" as half points; nothing unless the columns hold points as the writer writes them.
+std::optional<int> HalvePunten(QStringView regel)
+{
+    if (!StaatInVeld(Puntenveld(), regel, {}))
+        return std::nullopt;
+    const QStringView punten = Kolommen(regel, Puntenkolom, Puntenkolom + Puntenbreedte - 1);
+    const int decimaal = punten[3].digitValue();
+    if (decimaal != 0 && decimaal != 5)
+        return std::nullopt;
+    return punten.first(2).trimmed().toInt() * 2 + (decimaal == 5 ? 1 : 0);
 }
 
 // Columns 4 to 8 as a number, however aligned, so that a misaligned number
@@ -43,10 +58,11 @@ bool IsRapportspelerregel(const QString &regel)
     return QStringView(regel).sliced(Inspringing(regel)).startsWith(u"001");
 }
 
-Spelerregellezer::Spelerregellezer(int rmin, int rondes, const QString &federatie)
+Spelerregellezer::Spelerregellezer(int rmin, int rondes, const QString &federatie, Rapportvorm vorm)
     : m_rondes(rondes)
     , m_federatie(federatie)
-    , m_velden(Spelervelden(rmin, rondes))
+    , m_vorm(vorm)
+    , m_velden(Spelervelden(rmin, rondes, vorm))
 { }
 
 int Spelerregellezer::breedte() const
@@ -59,7 +75,7 @@ QList<Partijvak> Spelerregellezer::partijen(QStringView vakken) const
     QList<Partijvak> gelezen;
     gelezen.reserve(m_rondes);
     for (int k = 0; k < m_rondes; ++k)
-        gelezen.append(LeesPartijvak(vakken.sliced(Partijbreedte * k, Partijbreedte)));
+        gelezen.append(LeesPartijvak(vakken.sliced(Partijbreedte * k, Partijbreedte), m_vorm));
     return gelezen;
 }
 
@@ -95,6 +111,11 @@ Spelerregel Spelerregellezer::lees(const QString &regel, int regelnr) const
                                                .arg(Puntenkolom + Puntenbreedte - 1)};
     else
         speler.indelingsfout = eersteFout(tekst, regelnr);
+    if (m_vorm == Rapportvorm::Fide && !afgebroken) {
+        speler.halvePunten = HalvePunten(tekst);
+        if (StaatInVeld(Plaatsveld(), tekst, {}))
+            speler.plaats = Kolommen(tekst, Plaatskolom, Plaatskolom + 3).trimmed().toInt();
+    }
     return speler;
 }
 
@@ -154,13 +175,24 @@ Rapportfout Spelerregellezer::veldfout(const Spelerveld &veld, QStringView regel
     case Veldvorm::Federatie:
     case Veldvorm::Jaar: zin = QStringLiteral("%1 staat niet in %2").arg(veld.naam, kolommen); break;
     case Veldvorm::Partij:
+    case Veldvorm::Fidepartij: {
+        const bool fide = veld.vorm == Veldvorm::Fidepartij;
         zin = QStringLiteral("%1 staat niet in %2 (tegenstander rechts uitgelijnd in %3 tot en met %4, kleur w of b in "
-                             "%5, uitslag 1, 0 of = in %6)")
+                             "%5, uitslag %6 in %7")
                   .arg(veld.naam, kolommen)
                   .arg(veld.van)
                   .arg(veld.van + 3)
                   .arg(veld.van + 5)
-                  .arg(veld.van + 7);
+                  .arg(fide ? QStringLiteral("1, 0, =, +, -, W, D of L") : QStringLiteral("1, 0 of ="))
+                  .arg(veld.van + 7)
+            + (fide ? QStringLiteral("; zonder partij 0000 en - met H, F, U of Z)") : QStringLiteral(")"));
+        break;
+    }
+    case Veldvorm::Geslacht:
+        zin = QStringLiteral("het geslacht staat niet als m of w in kolom %1").arg(veld.van);
+        break;
+    case Veldvorm::Titel:
+        zin = QStringLiteral("de titel staat niet in hoofdletters rechts uitgelijnd in %1").arg(kolommen);
         break;
     }
     return {regelnr, veld.van, veld.tot - veld.van + 1, QStringLiteral("Regel %1: %2.").arg(regelnr).arg(zin)};

@@ -13,8 +13,17 @@
 namespace {
 
 const QString LegeScore(10, u' ');
+const QString NietGespeeld = QStringLiteral("0000 - Z  ");
 constexpr int Datumbreedte = 8;
 constexpr int Rondekolom = 89; // the first round's date follows two blanks after column 89
+
+// A bye's entry for the point its player had: the page gives a pairing's bye
+// as a game won, lost or drawn against nobody.
+QString Vrijescore(QChar uitslag)
+{
+    const QChar soort = uitslag == u'1' ? u'U' : uitslag == u'=' ? u'H' : u'Z';
+    return QStringLiteral("0000 - ") % soort % u"  ";
+}
 
 // The entries of white and black for one result; unknown results give no entry.
 bool Uitslagtekens(const QString &uitslag, QChar &wit, QChar &zwart)
@@ -66,10 +75,11 @@ QString Regel132(const Rondepartijen &rondes, int rmin, int rmax)
 class Nummering
 {
 public:
-    Nummering(QList<TSpeler> &spelers, int rmin, int rmax)
+    Nummering(QList<TSpeler> &spelers, int rmin, int rmax, const QString &leeg)
         : m_spelers(spelers)
         , m_rmin(rmin)
         , m_rmax(rmax)
+        , m_leeg(leeg)
     { }
 
     // The number of the player named naam, numbering a new one; 0 when the report is full.
@@ -85,7 +95,7 @@ public:
         nieuw.Rating = QString(4, u' ');
         nieuw.GebJaar = QString(4, u' ');
         for (int r = m_rmin; r <= m_rmax; ++r)
-            nieuw.Scores[r] = LegeScore;
+            nieuw.Scores[r] = m_leeg;
         m_spelers.append(nieuw);
         m_nummers.insert(naam, int(m_spelers.size()));
         return int(m_spelers.size());
@@ -95,34 +105,51 @@ private:
     QList<TSpeler> &m_spelers;
     int m_rmin;
     int m_rmax;
+    QString m_leeg; // a round without a game
     QHash<QString, int> m_nummers;
 };
 
 } // namespace
 
-Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax)
+Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax, Rapportvorm vorm)
 {
+    const bool fide = vorm == Rapportvorm::Fide;
+    const QString &leeg = fide ? NietGespeeld : LegeScore;
+    const auto vol = [] {
+        return Mislukt(
+            QStringLiteral("de gekozen ronden hebben meer dan %1 spelers, en een rapport heeft er plaats voor %1")
+                .arg(MaxNspelers));
+    };
     Kruistabel tabel;
     tabel.regel132 = Regel132(rondes, rmin, rmax);
-    Nummering nummering(tabel.spelers, rmin, rmax);
+    Nummering nummering(tabel.spelers, rmin, rmax, leeg);
     for (int r = rmin; r <= rmax; ++r) {
         for (const Partij &partij : rondes[r]) {
             const QString &wit = partij.wit;
             const QString &zwart = partij.zwart;
             const QString &uitslag = partij.uitslag;
-            if (wit.isEmpty() || zwart.isEmpty() || uitslag.isEmpty())
+            if (uitslag.isEmpty() || (wit.isEmpty() && zwart.isEmpty()))
                 continue;
+            QChar uitslagWit, uitslagZwart;
+            const bool bekend = Uitslagtekens(uitslag, uitslagWit, uitslagZwart);
+            if (wit.isEmpty() || zwart.isEmpty()) {
+                if (!fide)
+                    continue;
+                const int lot = nummering.nummer(wit.isEmpty() ? zwart : wit);
+                if (lot == 0)
+                    return vol();
+                tabel.spelers[lot - 1].Scores[r] =
+                    bekend ? Vrijescore(wit.isEmpty() ? uitslagZwart : uitslagWit) : NietGespeeld;
+                continue;
+            }
 
             const int lotW = nummering.nummer(wit);
             const int lotZ = lotW > 0 ? nummering.nummer(zwart) : 0;
             if (lotZ == 0)
-                return Mislukt(QStringLiteral("de gekozen ronden hebben meer dan %1 spelers, en een rapport heeft er "
-                                              "plaats voor %1")
-                                   .arg(MaxNspelers));
-            QChar uitslagWit, uitslagZwart;
-            const bool bekend = Uitslagtekens(uitslag, uitslagWit, uitslagZwart);
-            tabel.spelers[lotW - 1].Scores[r] = bekend ? Score(lotZ, u'w', uitslagWit) : LegeScore;
-            tabel.spelers[lotZ - 1].Scores[r] = bekend ? Score(lotW, u'b', uitslagZwart) : LegeScore;
+                return vol();
+            const bool gespeeld = bekend && !(fide && lotW == lotZ);
+            tabel.spelers[lotW - 1].Scores[r] = gespeeld ? Score(lotZ, u'w', uitslagWit) : leeg;
+            tabel.spelers[lotZ - 1].Scores[r] = gespeeld ? Score(lotW, u'b', uitslagZwart) : leeg;
         }
     }
     return tabel;

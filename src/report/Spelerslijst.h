@@ -4,6 +4,7 @@
 #pragma once
 
 #include "state/Partij.h"
+#include "state/Rapportinhoud.h"
 #include "state/Records.h"
 #include "text/Resultaat.h"
 
@@ -23,4 +24,12 @@ struct Kruistabel
 // Numbers the players of rounds rmin..rmax in order of first appearance, gives
 // each an entry per chosen round and builds the "132" line. Fails when the
 // rounds hold more than MaxNspelers players: the report has no room for them.
-Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax);
+// The federation's report passes over a row with one player and leaves a
+// round without a game blank. FIDE's report numbers the player of such a row
+// too and writes it as a bye with the point the page gives it: "0000 - U"
+// for a whole one (a bye given by the pairing), "0000 - H" for half, "0000 -
+// Z" for none; a round without a game, a result it cannot read and a game
+// against himself (the same name twice) are "0000 - Z", for FIDE's readers
+// take no player as his own opponent.
+Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax,
+                                      Rapportvorm vorm = Rapportvorm::Bond);

@@ -23,11 +23,12 @@ QString Tekennaam(QStringView teken, char32_t code)
 
 } // namespace
 
-QList<Rapportfout> ControleerTekens(const QString &tekst)
+QList<Rapportfout> ControleerTekens(const QString &tekst, Rapportvorm vorm)
 {
+    const auto houdbaar = [vorm](QChar teken) { return IsRapportteken(teken, vorm); };
     QList<Rapportfout> fouten;
     // One pass for the usual report, which has none.
-    const auto eersteFout = std::find_if_not(tekst.cbegin(), tekst.cend(), IsRapportteken);
+    const auto eersteFout = std::find_if_not(tekst.cbegin(), tekst.cend(), houdbaar);
     if (eersteFout == tekst.cend())
         return fouten;
     const qsizetype eerste = eersteFout - tekst.cbegin();
@@ -40,7 +41,7 @@ QList<Rapportfout> ControleerTekens(const QString &tekst)
             regelbegin = i + 1;
             continue;
         }
-        if (IsRapportteken(teken))
+        if (houdbaar(teken))
             continue;
         const bool paar = teken.isHighSurrogate() && i + 1 < tekst.size() && tekst.at(i + 1).isLowSurrogate();
         const char32_t code = paar ? QChar::surrogateToUcs4(teken, tekst.at(i + 1)) : teken.unicode();

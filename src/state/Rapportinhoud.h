@@ -8,6 +8,11 @@
 #include <QList>
 #include <QString>
 
+// The report the kind chosen in step 1 asks for: the federation's, with its
+// own numbers and ratings, or FIDE's Tournament Report File with FIDE's
+// numbers, ratings, points and ranks. Its file and its check follow it.
+enum class Rapportvorm { Bond, Fide };
+
 // The report as step 9 made it and the search dialog completed it: what the
 // report panel shows, what the check before saving compares an edited report
 // with, and what the search dialog offers to change. One value, so that none
@@ -17,6 +22,7 @@ struct Rapportinhoud
     TToernooi Toernooi; // the details, the chosen rounds Rmin..Rmax, Nspelers
     QString Regel132;
     QList<TSpeler> Spelers; // player 1 first, each with the entries of Rmin..Rmax
+    Rapportvorm Vorm = Rapportvorm::Bond;
 
     bool operator==(const Rapportinhoud &) const = default;
 };

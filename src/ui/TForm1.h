@@ -131,7 +131,7 @@ private:
     // given up by the director); false leaves everything as it is.
     bool RapportMagWeg();
     // The check before saving, then the save (with a copy chosen by the
-    // director when alsKopie); true when DATA/Rapport.txt holds the text.
+    // director when alsKopie); true when DATA/Rapport.txt (FIDE's Rapport.trf) holds the text.
     bool BewaarRapporttekst(bool alsKopie);
 
     std::unique_ptr<Programmatoestand> m_toestand;

@@ -243,10 +243,12 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
     if (alsKopie) {
         const QString map =
             OnthoudenMap(m_instellingenbestand, QStringLiteral("Rapport"), DataMap(m_toestand->ProgramDir));
-        kopie =
-            m_dialogen->kiesOpslagbestand(QStringLiteral("Rapport opslaan als"),
-                                          QDir(map).filePath(Rapportbestandsnaam(m_toestand->Rapport.Toernooi.Naam)),
-                                          QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
+        const Rapportinhoud &rapport = m_toestand->Rapport;
+        kopie = m_dialogen->kiesOpslagbestand(
+            QStringLiteral("Rapport opslaan als"),
+            QDir(map).filePath(Rapportbestandsnaam(rapport.Toernooi.Naam, rapport.Vorm)),
+            rapport.Vorm == Rapportvorm::Fide ? QStringLiteral("FIDE-rapporten (*.trf);;Alle bestanden (*)")
+                                              : QStringLiteral("Tekstbestanden (*.txt);;Alle bestanden (*)"));
         if (kopie.isEmpty())
             return false;
         const Stapuitkomst<QString> gekeurd = KeurRapportkopie(kopie);

@@ -8,6 +8,7 @@
 #include "Paginabouwer.h"
 #include "Schijfgrenzen.h"
 #include "Testbestanden.h"
+#include "Testtoernooien.h"
 #include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsfout.h"
@@ -21,6 +22,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+
+Q_DECLARE_METATYPE(Rapportvorm)
 
 namespace {
 
@@ -442,6 +445,69 @@ private Q_SLOTS:
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Toernooi\r\n"));
     }
 
+    // FIDE's report goes to DATA/Rapport.trf, in ASCII, and leaves the federation's report as it was.
+    void fiderapportOpslaan()
+    {
+        QTemporaryDir programDir, elders;
+        HULP(Maak(programDir.path(), {{u"DATA/Rapport.txt"_qs, "012 KNSB\r\n"}}));
+        Programmatoestand t;
+        t.ProgramDir = programDir.path();
+        t.Rapport.Vorm = Rapportvorm::Fide;
+        const QString pad = programDir.filePath(u"DATA/Rapport.trf"_qs);
+        QCOMPARE(RapportPad(programDir.path(), Rapportvorm::Fide), pad);
+        const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Z\u00fcrich\n"_qs);
+        QCOMPARE(opslag.waarde.value_or(QString()), pad);
+        QCOMPARE(opslag.meldingen, (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(pad), {}}}));
+        QCOMPARE(InhoudVan(programDir.filePath(u"DATA"_qs)),
+                 (Mapinhoud{{u"Rapport.trf"_qs, "012 Z?rich\r\n"}, {u"Rapport.txt"_qs, "012 KNSB\r\n"}}));
+
+        const QString kopie = elders.filePath(u"Open.trf"_qs);
+        const Stapuitkomst<QString> als = SlaRapportOp(t, u"012 Open\n"_qs, kopie);
+        QCOMPARE(als.waarde.value_or(QString()), pad);
+        QCOMPARE(InhoudVanBestand(kopie), QByteArray("012 Open\r\n"));
+        QCOMPARE(InhoudVanBestand(pad), QByteArray("012 Open\r\n"));
+        QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 KNSB\r\n"));
+    }
+
+    // DATA/Rapport.trf as a link: refused as DATA/Rapport.txt is.
+    void fiderapportIsEenKoppeling()
+    {
+        ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
+        QTemporaryDir programDir, elders;
+        HULP(Maak(programDir.path(), {{u"DATA/"_qs, {}}}));
+        HULP(Maak(elders.path(), {{u"belangrijk.trf"_qs, "van een ander\n"}}));
+        const QString doel = elders.filePath(u"belangrijk.trf"_qs);
+        QVERIFY(QFile::link(doel, RapportPad(programDir.path(), Rapportvorm::Fide)));
+        Programmatoestand t;
+        t.ProgramDir = programDir.path();
+        t.Rapport.Vorm = Rapportvorm::Fide;
+        const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs);
+        QVERIFY(!opslag.waarde);
+        QCOMPARE(opslag.meldingen.value(0).tekst, u"Het rapport is niet opgeslagen"_qs);
+        QCOMPARE(InhoudVanBestand(doel), QByteArray("van een ander\n"));
+        QVERIFY(!QFileInfo::exists(RapportPad(programDir.path())));
+    }
+
+    // The check before saving holds the report to the form it was made in.
+    void controleVolgtDeVormVanHetRapport_data()
+    {
+        QTest::addColumn<Rapportvorm>("vorm");
+        QTest::addColumn<int>("fouten");
+        QTest::newRow("the federation's report takes its code page") << Rapportvorm::Bond << 0;
+        QTest::newRow("FIDE's report holds ASCII only") << Rapportvorm::Fide << 1;
+    }
+    void controleVolgtDeVormVanHetRapport()
+    {
+        QFETCH(Rapportvorm, vorm);
+        QFETCH(int, fouten);
+        Programmatoestand t;
+        t.Rapport.Toernooi = Toernooi(u'1', u"Open"_qs, 1, 0);
+        t.Rapport.Vorm = vorm;
+        const QString tekst = Rapporttekst(VulRapportage(t.Rapport)) + u"012 Z\u00fcrich\n"_qs;
+        const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(t, tekst);
+        QCOMPARE(controle.waarde.value_or(QList<Rapportfout>()).size(), fouten);
+    }
+
     // "Opslaan als…": the copy where the director chose it, and DATA/Rapport.txt as well.
     void opslaanAls()
     {
@@ -572,6 +638,7 @@ private Q_SLOTS:
         QFETCH(QString, toernooi);
         QFETCH(QString, naam);
         QCOMPARE(Rapportbestandsnaam(toernooi), naam);
+        QCOMPARE(Rapportbestandsnaam(toernooi, Rapportvorm::Fide), naam.chopped(4) + u".trf"_qs);
     }
 
     // A save that fails says why, and that the saved report is as it was.

@@ -4,7 +4,8 @@
 // The writer and the check before saving, held together: on generated
 // tournaments and rating lists, with values of every width, empty, too long
 // and no number at all, every unedited report passes the check as step 9's
-// save asks it (ControleerRapporttekst), without a single fault.
+// save asks it (ControleerRapporttekst), without a single fault; the
+// federation's report and FIDE's alike.
 
 #include "Hulp.h"
 #include "Testtoernooien.h"
@@ -97,6 +98,27 @@ private:
     QRandomGenerator m_kans;
 };
 
+// A bye row's result, which the page may give as any result.
+void VrijeUitslagen(Generator &g, Rondepartijen &rondes, int rmin, int rmax)
+{
+    for (int r = rmin; r <= rmax; ++r) {
+        for (Partij &partij : rondes[r]) {
+            if (partij.zwart.isEmpty())
+                partij.uitslag = g.uit({u"1-0"_qs, u"rem"_qs, u"0-1"_qs, u"+-"_qs});
+        }
+    }
+}
+
+// What the FIDE list gives beyond the federation's fields, fitting or not.
+void Fidegegevens(Generator &g, QList<TSpeler> &spelers)
+{
+    for (TSpeler &speler : spelers) {
+        speler.Geslacht = g.uit({u"m"_qs, u"w"_qs, QString(), u"M"_qs, u"x"_qs});
+        speler.Titel = g.uit({QString(), QString(), u"GM"_qs, u"WFM"_qs, u" IM"_qs, u"Grootmeester"_qs, u"g m"_qs});
+        speler.Federatie = g.uit({QString(), u"NED"_qs, u"GER"_qs, u"BELG"_qs, u"a b"_qs, u"\u00d6ST"_qs});
+    }
+}
+
 struct Gegenereerd
 {
     TToernooi toernooi;
@@ -161,6 +183,47 @@ Gegenereerd Genereer(Generator &g, Dekking &dekking)
     return uit;
 }
 
+// What the generated FIDE reports must have held.
+struct Fidedekking
+{
+    bool vrijeRonde = false; // "0000 - U"
+    bool halvePunt = false; // points ending in .5
+    bool gedeeldePlaats = false; // two players of one rank
+    bool titel = false; // a title in its columns
+    bool eigenFederatie = false; // a federation other than the tournament's
+};
+
+void Dekken(const Rapportinhoud &rapport, Fidedekking &dekking)
+{
+    const QStringList regels = VulRapportage(rapport);
+    QSet<QString> plaatsen;
+    for (const QString &regel : regels) {
+        if (!regel.startsWith(u"001"))
+            continue;
+        dekking.vrijeRonde = dekking.vrijeRonde || regel.contains(u"0000 - U"_qs);
+        dekking.halvePunt = dekking.halvePunt || regel.mid(83, 1) == u"5";
+        const QString plaats = regel.mid(85, 4);
+        dekking.gedeeldePlaats = dekking.gedeeldePlaats || plaatsen.contains(plaats);
+        plaatsen.insert(plaats);
+        dekking.titel = dekking.titel || !regel.mid(10, 3).trimmed().isEmpty();
+        dekking.eigenFederatie = dekking.eigenFederatie || regel.mid(53, 3) == u"GER";
+    }
+}
+
+// Fails naming the generated tournament and the line of its first fault.
+void GeenFouten(const Rapportinhoud &rapport, quint32 zaad)
+{
+    Programmatoestand toestand;
+    toestand.Rapport = rapport;
+    const QStringList regels = VulRapportage(toestand.Rapport);
+    const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(toestand, Rapporttekst(regels));
+    if (controle.waarde && !controle.waarde->isEmpty()) {
+        const Rapportfout &fout = controle.waarde->front();
+        Faal(u"tournament %1 (%2): %3\n%4"_qs.arg(zaad).arg(rapport.Vorm == Rapportvorm::Fide ? u"FIDE"_qs : u"KNSB"_qs,
+                                                            fout.tekst, regels.value(fout.regel - 1)));
+    }
+}
+
 } // namespace
 
 class TstRapporteigenschappen : public QObject
@@ -171,6 +234,7 @@ private Q_SLOTS:
     void ongewijzigdRapportZonderFouten()
     {
         Dekking dekking;
+        Fidedekking fidedekking;
         for (quint32 zaad = 1; zaad <= Toernooien; ++zaad) {
             Generator g(zaad);
             Gegenereerd gegenereerd = Genereer(g, dekking);
@@ -183,20 +247,37 @@ private Q_SLOTS:
                     return ZoekSpelersInRatinglijst(lijst, namen, nummers);
                 });
             QVERIFY2(samengesteld, qPrintable(samengesteld.reden()));
-            Programmatoestand toestand;
-            toestand.Rapport = samengesteld->rapport;
-            const QStringList regels = VulRapportage(toestand.Rapport);
-            const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(toestand, Rapporttekst(regels));
-            if (controle.waarde && !controle.waarde->isEmpty()) {
-                const Rapportfout &fout = controle.waarde->front();
-                QFAIL(qPrintable(u"tournament %1: %2\n%3"_qs.arg(zaad).arg(fout.tekst, regels.value(fout.regel - 1))));
-            }
+            HULP(GeenFouten(samengesteld->rapport, zaad));
+
+            // FIDE's report of the same tournament, from a generator of its own so
+            // that the federation's tournaments stay as they were.
+            Generator fide(zaad + Toernooien);
+            Rondepartijen rondes = gegenereerd.rondes;
+            const TToernooi &t = gegenereerd.toernooi;
+            VrijeUitslagen(fide, rondes, t.Rmin, t.Rmax);
+            Resultaat<Samenstelling> fiderapport = StelRapportSamen(
+                t, rondes, [](const QSet<QString> &) { return QHash<QString, QString>(); },
+                [&gegenereerd](const QSet<QString> &namen, const QSet<QString> &nummers) {
+                    QBuffer lijst(&gegenereerd.lijst);
+                    lijst.open(QIODevice::ReadOnly);
+                    return ZoekSpelersInRatinglijst(lijst, namen, nummers);
+                },
+                Rapportvorm::Fide);
+            QVERIFY2(fiderapport, qPrintable(fiderapport.reden()));
+            Fidegegevens(fide, fiderapport->rapport.Spelers);
+            HULP(GeenFouten(fiderapport->rapport, zaad));
+            Dekken(fiderapport->rapport, fidedekking);
         }
         QVERIFY(dekking.langNummer);
         QVERIFY(dekking.kortJaar);
         QVERIFY(dekking.legeFederatie);
         QVERIFY(dekking.vrijeRonde);
         QVERIFY(dekking.langeNaam);
+        QVERIFY(fidedekking.vrijeRonde);
+        QVERIFY(fidedekking.halvePunt);
+        QVERIFY(fidedekking.gedeeldePlaats);
+        QVERIFY(fidedekking.titel);
+        QVERIFY(fidedekking.eigenFederatie);
     }
 };
 

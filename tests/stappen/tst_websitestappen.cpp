@@ -64,6 +64,11 @@ private Q_SLOTS:
             << Testlid{u"rapport.TXT/sub/x.htm"_qs, "pagina"} << Mapinhoud{};
         QTest::newRow("a folder entry of the report's name, no report yet")
             << Testlid{u"Rapport.txt/"_qs, {}, Testlid::Map} << Mapinhoud{};
+        // FIDE's report, saved beside the federation's.
+        QTest::newRow("FIDE's report") << Testlid{u"rapport.trf"_qs, "nieuw"}
+                                       << Mapinhoud{{u"Rapport.trf"_qs, "mijn FIDE-rapport"}};
+        QTest::newRow("a page below a folder of FIDE's report's name")
+            << Testlid{u"Rapport.trf/x.htm"_qs, "pagina"} << Mapinhoud{};
         // The lock file that keeps a second program out of DATA.
         QTest::newRow("the lock file") << Testlid{u".ratingrapportage.lock"_qs, "nieuw"}
                                        << Mapinhoud{{u".ratingrapportage.lock"_qs, {}}};

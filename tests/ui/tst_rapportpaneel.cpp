@@ -8,6 +8,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "Venstertest.h"
+#include "report/Rapportregels.h"
 #include "text/Codepagina1252.h"
 #include "ui/stappen/Werkmappen.h"
 
@@ -295,6 +296,29 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().voorstellen.last(), elders + u"/Snelschaak Open.txt"_qs);
         QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
         QCOMPARE(v.control<QPushButton>("bRapportageOpslaanAls")->geometry(), QRect(306, 9, 90, 25));
+    }
+
+    // FIDE's report: "Opslaan als…" offers the tournament's name with ".trf",
+    // and the report goes to DATA/Rapport.trf; no DATA/Rapport.txt is written.
+    void fiderapportOpslaanAls()
+    {
+        Venstertest &v = *m_v;
+        v.toestand().Rapport.Vorm = Rapportvorm::Fide;
+        const QString tekst = Rapporttekst(VulRapportage(v.toestand().Rapport));
+        Rapport(v)->setPlainText(tekst);
+        const QString elders = v.programDir() + u"/elders"_qs;
+        QVERIFY(QDir().mkpath(elders));
+        v.dialogen().opslagantwoorden = {elders + u"/Open.trf"_qs};
+        v.klik("bRapportageOpslaanAls");
+        QCOMPARE(v.dialogen().voorstellen, QStringList{DataMap(v.programDir()) + u"/Snelschaak Open.trf"_qs});
+        QCOMPARE(v.dialogen().filters.last(), u"FIDE-rapporten (*.trf);;Alle bestanden (*)"_qs);
+        QCOMPARE(v.dialogen().meldingen,
+                 QStringList{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.trf"_qs)});
+        QByteArray verwacht = tekst.toLatin1();
+        verwacht.replace("\n", "\r\n");
+        QCOMPARE(InhoudVanBestand(RapportPad(v.programDir(), Rapportvorm::Fide)), verwacht);
+        QCOMPARE(InhoudVanBestand(elders + u"/Open.trf"_qs), verwacht);
+        QVERIFY(!QFileInfo::exists(RapportPad(v.programDir())));
     }
 
     // "Opslaan als…" onto a file that stands there already asks first; "Annuleren"

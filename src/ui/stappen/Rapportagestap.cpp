@@ -235,7 +235,8 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
         },
         [&lijst](const QSet<QString> &gezocht, const QSet<QString> &nummers) {
             return ZoekSpelersInRatinglijst(lijst, gezocht, nummers);
-        });
+        },
+        IsFidesoort(toestand.Ratingsoort) ? Rapportvorm::Fide : Rapportvorm::Bond);
     // The games are kept only once the report is made from them.
     BewaarRondes(toestand.Uitslagenlijst, std::move(rondes), rmin, rmax);
     if (!samengesteld) {
@@ -280,7 +281,7 @@ Stapuitkomst<QList<Rapportfout>> ControleerRapporttekst(const Programmatoestand 
 {
     const Rapportinhoud &rapport = toestand.Rapport;
     QList<Rapportfout> fouten =
-        ControleerRapport(tekst, VulRapportage(rapport), rapport.Toernooi.Rmin, rapport.Toernooi.Rmax);
+        ControleerRapport(tekst, VulRapportage(rapport), rapport.Toernooi.Rmin, rapport.Toernooi.Rmax, rapport.Vorm);
     if (fouten.isEmpty())
         return {};
     const Melding vraag = Rapportfoutenmelding(fouten);
@@ -309,13 +310,14 @@ Melding Wijzigingsvraag()
 
 Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)
 {
-    const QString pad = RapportPad(toestand.ProgramDir);
+    const Rapportvorm vorm = toestand.Rapport.Vorm;
+    const QString pad = RapportPad(toestand.ProgramDir, vorm);
     if (const Resultaat<void> eigen = KeurEigenBestand(pad); !eigen)
         return {{},
                 {{QStringLiteral("Het rapport is niet opgeslagen"),
                   Zin(eigen.reden()) + QStringLiteral(" Haal de koppeling weg en sla het rapport opnieuw op."), true}}};
     const bool hadRapport = QFileInfo::exists(pad);
-    if (const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst); !opgeslagen)
+    if (const Resultaat<void> opgeslagen = BewaarRapport(pad, tekst, vorm); !opgeslagen)
         return {{},
                 {{Zin(opgeslagen.reden()),
                   hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(),
@@ -323,7 +325,7 @@ Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QStr
     const QString getoond = QDir::toNativeSeparators(pad);
     if (kopie.isEmpty() || QFileInfo(kopie) == QFileInfo(pad))
         return {pad, {{QStringLiteral("Rapport opgeslagen: ") + getoond, {}}}};
-    if (const Resultaat<void> opgeslagen = BewaarRapport(kopie, tekst); !opgeslagen)
+    if (const Resultaat<void> opgeslagen = BewaarRapport(kopie, tekst, vorm); !opgeslagen)
         return {pad, {{Zin(opgeslagen.reden()), QStringLiteral("Het rapport staat wel in ") + getoond + u'.', true}}};
     return {pad,
             {{QStringLiteral("Rapport opgeslagen: ") + QDir::toNativeSeparators(kopie),
@@ -351,7 +353,7 @@ Stapuitkomst<QString> KeurRapportkopie(const QString &kopie)
     return {kopie, {vraag}};
 }
 
-QString Rapportbestandsnaam(const QString &toernooinaam)
+QString Rapportbestandsnaam(const QString &toernooinaam, Rapportvorm vorm)
 {
     QString naam;
     for (const QChar teken : toernooinaam)
@@ -367,5 +369,5 @@ QString Rapportbestandsnaam(const QString &toernooinaam)
                                              QRegularExpression::CaseInsensitiveOption);
     if (apparaat.match(naam).hasMatch())
         naam.prepend(u'_');
-    return naam + QStringLiteral(".txt");
+    return naam + (vorm == Rapportvorm::Fide ? QStringLiteral(".trf") : QStringLiteral(".txt"));
 }

@@ -45,9 +45,10 @@ Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 // "Annuleren".
 Melding Wijzigingsvraag();
 
-// "Rapport ops;laan": saves the report text as DATA/Rapport.txt; with kopie
-// ("Opslaan als…") under that path as well. The path of DATA/Rapport.txt when
-// it holds the text; the box says "Rapport opgeslagen: " and the whole path, or why not.
+// "Rapport ops;laan": saves the report text as DATA/Rapport.txt, FIDE's
+// report (toestand.Rapport.Vorm) as DATA/Rapport.trf; with kopie ("Opslaan
+// als…") under that path as well. The path in DATA when it holds the text;
+// the box says "Rapport opgeslagen: " and the whole path, or why not.
 Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie = {});
 
 // Before "Opslaan als…" writes kopie: no path and a box when Windows would not
@@ -56,7 +57,7 @@ Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QStr
 // link's question names the file it points to, which the save replaces.
 Stapuitkomst<QString> KeurRapportkopie(const QString &kopie);
 
-// The name "Opslaan als…" offers: the tournament's name with ".txt", each
-// character a file name cannot hold on Windows or here made "_";
-// "Rapport.txt" for a tournament without a usable name.
-QString Rapportbestandsnaam(const QString &toernooinaam);
+// The name "Opslaan als…" offers: the tournament's name with ".txt" (FIDE's
+// report ".trf"), each character a file name cannot hold on Windows or here
+// made "_"; "Rapport.txt" for a tournament without a usable name.
+QString Rapportbestandsnaam(const QString &toernooinaam, Rapportvorm vorm = Rapportvorm::Bond);

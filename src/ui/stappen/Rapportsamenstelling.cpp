@@ -6,14 +6,16 @@
 #include "report/Spelerslijst.h"
 
 Resultaat<Samenstelling> StelRapportSamen(const TToernooi &toernooi, const Rondepartijen &rondes,
-                                          const Koppelingslezer &koppelingen, const Lijstopzoeker &zoek)
+                                          const Koppelingslezer &koppelingen, const Lijstopzoeker &zoek,
+                                          Rapportvorm vorm)
 {
-    Resultaat<Kruistabel> tabel = VulSpelerslijst(rondes, toernooi.Rmin, toernooi.Rmax);
+    Resultaat<Kruistabel> tabel = VulSpelerslijst(rondes, toernooi.Rmin, toernooi.Rmax, vorm);
     if (!tabel)
         return tabel.fout();
     Samenstelling samenstelling;
     Rapportinhoud &rapport = samenstelling.rapport;
     rapport.Toernooi = toernooi;
+    rapport.Vorm = vorm;
     rapport.Toernooi.Nspelers = int(tabel->spelers.size());
     rapport.Regel132 = std::move(tabel->regel132);
     rapport.Spelers = std::move(tabel->spelers);

@@ -31,6 +31,8 @@ struct Samenstelling
 // numbered and given their entries and the "132" line (VulSpelerslijst), then
 // looked up through zoek, once, with their remembered links from koppelingen
 // (ZoekBondsnrsEnratings). Neither is asked when there are no players. Fails
-// when the rounds hold more players than a report has room for.
+// when the rounds hold more players than a report has room for. vorm is the
+// report's, which numbers and enters a bye as it writes one.
 Resultaat<Samenstelling> StelRapportSamen(const TToernooi &toernooi, const Rondepartijen &rondes,
-                                          const Koppelingslezer &koppelingen, const Lijstopzoeker &zoek);
+                                          const Koppelingslezer &koppelingen, const Lijstopzoeker &zoek,
+                                          Rapportvorm vorm = Rapportvorm::Bond);

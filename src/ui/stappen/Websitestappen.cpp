@@ -90,13 +90,15 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
     if (const Resultaat<void> uitpakmap = KeurUitpakmap(toestand.ProgramDir); !uitpakmap)
         return {{QStringLiteral("De websitebestanden zijn niet uitgepakt"), Zin(uitpakmap.reden())}};
     const QString rapport = QFileInfo(RapportPad(toestand.ProgramDir)).fileName();
+    const QString fiderapport = QFileInfo(RapportPad(toestand.ProgramDir, Rapportvorm::Fide)).fileName();
     // The lock that keeps a second program out of DATA: a member of its name
     // would put an unlocked file in its place.
     const QString slot = QFileInfo(Werkmapslotpad(DataMap(toestand.ProgramDir))).fileName();
-    // A folder of either name would stand in their way as much as a file.
-    const auto behouden = [&rapport, &slot](const QStringList &stappen, bool) {
+    // A folder of any of these names would stand in their way as much as a file.
+    const auto behouden = [&rapport, &fiderapport, &slot](const QStringList &stappen, bool) {
         return stappen.isEmpty()
             || (stappen.front().compare(rapport, Qt::CaseInsensitive) != 0
+                && stappen.front().compare(fiderapport, Qt::CaseInsensitive) != 0
                 && stappen.front().compare(slot, Qt::CaseInsensitive) != 0);
     };
     const Resultaat<Uitgepakt> uitgepakt =

@@ -41,9 +41,10 @@ QString DataMap(const QString &programDir)
     return programDir + QStringLiteral("/DATA");
 }
 
-QString RapportPad(const QString &programDir)
+QString RapportPad(const QString &programDir, Rapportvorm vorm)
 {
-    return DataMap(programDir) + QStringLiteral("/Rapport.txt");
+    return DataMap(programDir)
+        + (vorm == Rapportvorm::Fide ? QStringLiteral("/Rapport.trf") : QStringLiteral("/Rapport.txt"));
 }
 
 QString RatinglijstPad(const QString &programDir, QChar soort)

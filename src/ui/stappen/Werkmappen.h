@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include "state/Rapportinhoud.h"
 #include "text/Resultaat.h"
 
 #include <QChar>
@@ -12,7 +13,8 @@
 // are built from that captured folder, never from the current directory.
 QString LijstenMap(const QString &programDir);
 QString DataMap(const QString &programDir);
-QString RapportPad(const QString &programDir);
+// The saved report: DATA/Rapport.txt, FIDE's DATA/Rapport.trf; neither takes the other's place.
+QString RapportPad(const QString &programDir, Rapportvorm vorm = Rapportvorm::Bond);
 // The rating list of kind soort in LIJSTEN ("…/LIJSTEN/KLASSIEK.csv"); the
 // bare folder for a kind without a list.
 QString RatinglijstPad(const QString &programDir, QChar soort);
