@@ -64,7 +64,7 @@ Resultaat<Lijstzoeker> Lijstzoeker::lees(const Lijstlezing &loop)
     Gevouwennaam gevouwen;
     const std::optional<Fout> fout = loop([&](QStringView regel, qsizetype) {
         const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
-        for (const QStringView stuk : {velden[0], velden[1], velden[4], velden[6]}) {
+        for (const QStringView stuk : {velden[0], velden[1], velden[4], velden[6], velden[2], velden[3], velden[7]}) {
             zoeker.m_velden.append(stuk);
             zoeker.m_veldbegin.push_back(quint32(zoeker.m_velden.size()));
         }
@@ -131,5 +131,6 @@ QStringView Lijstzoeker::veld(qsizetype regel, int veld) const
 Kandidaat Lijstzoeker::kandidaat(qsizetype regel) const
 {
     return {veld(regel, 0).toString(), veld(regel, 1).toString(), veld(regel, 2).toString(),
-            veld(regel, 3).toString(), Kandidaat::Soort::Gelijk,  regel + 1};
+            veld(regel, 3).toString(), Kandidaat::Soort::Gelijk,  regel + 1,
+            veld(regel, 4).toString(), veld(regel, 5).toString(), veld(regel, 6).toString()};
 }

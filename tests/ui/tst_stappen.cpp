@@ -358,22 +358,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("soort");
         QTest::newRow("none chosen") << QString();
-        QTest::newRow("FIDE") << u"FIDE"_qs;
         QTest::newRow("typed") << u"Klassiek"_qs;
     }
     void downloadZonderBondslijst()
     {
         QFETCH(QString, soort);
         Venstertest v;
-        if (soort == u"FIDE")
-            v.kies("cbRatingsoort", soort);
-        else if (!soort.isEmpty())
+        if (!soort.isEmpty())
             v.typ("cbRatingsoort", soort);
         Downloadinstellingen nergens;
         nergens.Basisadres = u"https://127.0.0.1:9"_qs; // any request would fail with another message
         v.venster().ZetDownloadinstellingen(nergens);
         v.klik("bDownload");
         QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
+        QVERIFY(QDir(LijstenMap(v.programDir())).isEmpty());
+    }
+
+    // A FIDE kind downloads FIDE's list, from the address the settings give it.
+    void downloadFide()
+    {
+        Venstertest v;
+        v.kies("cbRatingsoort", u"FIDE Snel"_qs);
+        Downloadinstellingen nergens;
+        for (const Ratingsoort soort : {Ratingsoort::FideKlassiek, Ratingsoort::FideRapid, Ratingsoort::FideSnel})
+            nergens.paden.insert(soort, u"https://127.0.0.1:9/players_list.zip"_qs);
+        v.venster().ZetDownloadinstellingen(nergens);
+        v.klik("bDownload");
+        QCOMPARE(v.dialogen().meldingen.value(0), u"Downloaden of unzippen van ratinglijst mislukt"_qs);
         QVERIFY(QDir(LijstenMap(v.programDir())).isEmpty());
     }
 

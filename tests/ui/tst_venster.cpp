@@ -138,8 +138,9 @@ private Q_SLOTS:
         for (const QScrollBar *balk : {rol->verticalScrollBar(), rol->horizontalScrollBar()})
             QVERIFY(balk->palette().color(QPalette::Button).lightness() + 40
                     < w.palette().color(QPalette::Window).lightness());
-        QCOMPARE(v.lijst("cbRatingsoort")->count(), 4);
-        QCOMPARE(v.lijst("cbRatingsoort")->itemText(3), u"FIDE"_qs);
+        QCOMPARE(v.lijst("cbRatingsoort")->count(), 6);
+        QCOMPARE(v.lijst("cbRatingsoort")->itemText(3), u"FIDE Klassiek"_qs);
+        QCOMPARE(v.lijst("cbRatingsoort")->itemText(5), u"FIDE Snel"_qs);
         for (const char *paneel : {"pRapportage", "pToernooidata", "pHelp"})
             QVERIFY(v.paneel(paneel)->isHidden());
 
