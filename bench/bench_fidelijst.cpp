@@ -29,6 +29,7 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <memory>
 #include <random>
 
 #include <zip.h>
@@ -89,8 +90,9 @@ void SchrijfTekst(QFile &uit, QStringList &namen)
 
 const Fidebestanden &Bestanden()
 {
-    static Fidebestanden *bestanden = [] {
-        auto *b = new Fidebestanden;
+    // Destroyed at the end of the run, and with it the folder and its 400 MB.
+    static const std::unique_ptr<Fidebestanden> bestanden = [] {
+        auto b = std::make_unique<Fidebestanden>();
         const QString tekst = b->map.filePath(u"players_list_foa.txt"_qs);
         QFile uit(tekst);
         if (!uit.open(QIODevice::WriteOnly))
