@@ -8,14 +8,26 @@
 
 #include <optional>
 
-// The process's resident memory in bytes where the system tells it (Linux), else nothing.
-inline std::optional<double> Procesgeheugen()
+// A memory figure of the process, "VmRSS:" or "VmHWM:", in bytes where the system tells it (Linux), else nothing.
+inline std::optional<double> Statusgeheugen(const QByteArray &sleutel)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
         return std::nullopt;
     for (const QByteArray &regel : status.readAll().split('\n'))
-        if (regel.startsWith("VmRSS:"))
-            return regel.mid(6).trimmed().split(' ').value(0).toDouble() * 1024;
+        if (regel.startsWith(sleutel))
+            return regel.mid(sleutel.size()).trimmed().split(' ').value(0).toDouble() * 1024;
     return std::nullopt;
+}
+
+// The process's resident memory.
+inline std::optional<double> Procesgeheugen()
+{
+    return Statusgeheugen("VmRSS:");
+}
+
+// The most resident memory the process has had so far.
+inline std::optional<double> Piekgeheugen()
+{
+    return Statusgeheugen("VmHWM:");
 }

@@ -99,7 +99,7 @@ struct Invoer
         SchrijfPaginas(map.path());
         SchrijfLijst(LijstenMap(map.path()) + QStringLiteral("/KLASSIEK.csv"), gekoppeld);
         if (gekoppeld)
-            SchrijfKoppelingen(KoppelingenPad(map.path()));
+            SchrijfKoppelingen(KoppelingenPad(map.path(), u'K'));
         toestand.ProgramDir = map.path();
         toestand.Paginamap = map.path();
         toestand.Ratingsoort = u'K';

@@ -28,8 +28,9 @@ struct Downloadinstellingen
     std::chrono::seconds Verbindingstijd{20}; // to reach the server and finish the TLS handshake
     std::chrono::seconds Stiltetijd{30}; // a transfer under 1 byte/s for this long counts as dead
     qint64 MaxBytes = 64 * 1024 * 1024; // an archive of the national list is a few MB
+    qint64 MaxFidebytes = 256 * 1024 * 1024; // FIDE's list is some 45 MB packed
 
-    // The address of kind's archive; empty for a kind without a federation list.
+    // The address of kind's archive; empty for a kind without a list.
     QString adres(QChar soort) const;
 };
 

@@ -8,9 +8,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
-#include <QStringDecoder>
 #include <QStandardPaths>
+#include <QStringDecoder>
 
 namespace {
 
@@ -22,7 +23,7 @@ QStringList Sleutels()
 {
     QStringList sleutels{Basisadressleutel};
     for (const Ratingsoortgegevens &soort : Ratingsoorten())
-        if (!soort.sleutel.isEmpty())
+        if (!soort.sleutel.isEmpty() && !sleutels.contains(soort.sleutel))
             sleutels.append(soort.sleutel);
     return sleutels;
 }
@@ -121,12 +122,17 @@ Gelezeninstellingen LeesInstellingenbestand(const QString &pad)
     Gelezeninstellingen gelezen;
     Downloadinstellingen &i = gelezen.instellingen;
     Neem(bestand, Groep + u'/' + Basisadressleutel, false, i.Basisadres, gelezen.genegeerd);
+    QHash<QString, QString> perSleutel; // the FIDE kinds share one list, and its key
     for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
         if (soort.sleutel.isEmpty())
             continue;
-        QString adres = soort.standaardpad;
-        Neem(bestand, Groep + u'/' + soort.sleutel, true, adres, gelezen.genegeerd);
-        i.paden.insert(soort.soort, adres);
+        if (!perSleutel.contains(soort.sleutel)) {
+            QString adres = soort.standaardpad;
+            // A path below the federation's server means nothing for FIDE's list.
+            Neem(bestand, Groep + u'/' + soort.sleutel, soort.standaardpad.startsWith(u'/'), adres, gelezen.genegeerd);
+            perSleutel.insert(soort.sleutel, adres);
+        }
+        i.paden.insert(soort.soort, perSleutel.value(soort.sleutel));
     }
     const QStringList sleutels = Sleutels();
     bestand.beginGroup(Groep);

@@ -14,7 +14,8 @@
 // program only reads, so that it stays as the director wrote it. Its section
 // [Ratinglijst] may give the federation's server (Basisadres) and where each
 // kind's archive lies (Klassiek, Rapid, Snel): a path below the server, or an
-// https:// address of its own. A missing file or key keeps the built-in value.
+// https:// address of its own; and FIDE's list (FIDE), an https:// address. A missing file or key keeps the built-in
+// value.
 QString StandaardInstellingenbestand();
 
 struct Gelezeninstellingen

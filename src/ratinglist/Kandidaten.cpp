@@ -352,7 +352,10 @@ QDebug operator<<(QDebug debug, const Kandidaat &kandidaat)
     const QDebugStateSaver bewaarder(debug);
     debug.nospace() << "Kandidaat(" << kandidaat.relatienummer << ", " << kandidaat.naam << ", " << kandidaat.rating
                     << ", " << kandidaat.geboortejaar << ", " << soorten[std::size_t(kandidaat.soort)] << ", regel "
-                    << kandidaat.regel << ')';
+                    << kandidaat.regel;
+    if (!kandidaat.titel.isEmpty() || !kandidaat.federatie.isEmpty() || !kandidaat.sekse.isEmpty())
+        debug << ", " << kandidaat.titel << ", " << kandidaat.federatie << ", " << kandidaat.sekse;
+    debug << ')';
     return debug;
 }
 

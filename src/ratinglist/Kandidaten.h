@@ -40,6 +40,10 @@ struct Kandidaat
     } soort = Soort::Gelijk;
 
     qsizetype regel = 0; // line number in the list, the first line is 1
+    // Fields 3, 4 and 8 as they stand; the national lists leave the title empty.
+    QString titel = {};
+    QString federatie = {};
+    QString sekse = {}; // "M" or "V"
 
     bool operator==(const Kandidaat &) const = default;
 };

@@ -4,6 +4,7 @@
 #include "Lijstarchief.h"
 
 #include "Ratinglijst.h"
+#include "Ratingsoort.h"
 #include "Zipuitpakker.h"
 #include "text/Bestandsvervanging.h"
 #include "text/Invoerbestand.h"
@@ -41,7 +42,7 @@ Resultaat<Gecontroleerdelijst> ControleerUitgepakt(const QString &pad)
 QString RatinglijstArchiefnaam(QChar ratingsoort)
 {
     const QString lijst = RatinglijstBestandsnaam(ratingsoort);
-    return lijst.isEmpty() ? QString() : lijst.chopped(4) + QStringLiteral(".zip");
+    return lijst.isEmpty() || IsFidesoort(ratingsoort) ? QString() : lijst.chopped(4) + QStringLiteral(".zip");
 }
 
 Resultaat<Nieuwelijst> NeemLijstarchiefOver(QChar soort, const QString &archief, const QString &lijstenMap,

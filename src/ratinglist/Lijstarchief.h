@@ -10,7 +10,7 @@
 #include <QString>
 
 // The archive of a kind in LIJSTEN: 'K' "KLASSIEK.zip", 'R' "RAPID.zip",
-// 'S' "SNEL.zip"; empty for any other kind.
+// 'S' "SNEL.zip"; empty for any other kind (FIDE's lists keep no archive).
 QString RatinglijstArchiefnaam(QChar ratingsoort);
 
 // Takes the archive at archief, which lies in werkmap, as the list of kind

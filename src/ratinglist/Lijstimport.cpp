@@ -3,8 +3,10 @@
 
 #include "Lijstimport.h"
 
+#include "Fideimport.h"
 #include "Lijstarchief.h"
 #include "Ratinglijst.h"
+#include "Ratingsoort.h"
 #include "text/Bestandsfout.h"
 #include "text/Invoerbestand.h"
 #include "text/Tijdelijkenamen.h"
@@ -41,6 +43,12 @@ Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QStr
 {
     if (RatinglijstBestandsnaam(soort).isEmpty())
         return Mislukt(QStringLiteral("er is geen ratinglijst van deze soort"));
+    if (IsFidesoort(soort)) {
+        const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Importmapvoorvoegsel)));
+        if (!werkmap.isValid())
+            return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
+        return NeemFidelijstOver(soort, pad, lijstenMap, werkmap.path());
+    }
     const auto bron = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
     if (!bron)
         return bron.fout();

@@ -18,5 +18,7 @@ inline constexpr QStringView Importmapvoorvoegsel = u"import-";
 // name) goes through the same checks and the same all-or-nothing replacement
 // as a downloaded one. Any other file must pass ControleerRatinglijst; it is
 // copied, never moved (as Windows-1252 when it was UTF-8), and keeps its
-// modification time. On a failure the previous list stays as it was.
+// modification time. For a FIDE kind it must be FIDE's list, its ZIP or its
+// text, known by its header (NeemFidelijstOver). On a failure the previous
+// list stays as it was.
 Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QString &lijstenMap);

@@ -64,7 +64,7 @@ Resultaat<Lijstzoeker> Lijstzoeker::lees(const Lijstlezing &loop)
     Gevouwennaam gevouwen;
     const std::optional<Fout> fout = loop([&](QStringView regel, qsizetype) {
         const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
-        for (const QStringView stuk : {velden[0], velden[1], velden[4], velden[6]}) {
+        for (const QStringView stuk : {velden[0], velden[1], velden[4], velden[6], velden[2], velden[3], velden[7]}) {
             zoeker.m_velden.append(stuk);
             zoeker.m_veldbegin.push_back(quint32(zoeker.m_velden.size()));
         }
@@ -103,12 +103,28 @@ QList<Kandidaat> Lijstzoeker::zoek(const QString &tekst, qsizetype max) const
     if (zoekwoorden.isEmpty())
         return gevonden;
     const QStringView woorden(m_woorden);
-    for (qsizetype regel = 0; regel < regels() && gevonden.size() < max; ++regel) {
-        const QStringView regelwoorden = woorden.sliced(
-            m_woordbegin[std::size_t(regel)], m_woordbegin[std::size_t(regel) + 1] - m_woordbegin[std::size_t(regel)]);
-        if (std::all_of(zoekwoorden.cbegin(), zoekwoorden.cend(),
-                        [regelwoorden](const Zoekwoord &z) { return z.zitIn(regelwoorden); }))
-            gevonden.append(kandidaat(regel));
+    const auto regelwoorden = [this, woorden](std::size_t regel) {
+        return woorden.sliced(m_woordbegin[regel], m_woordbegin[regel + 1] - m_woordbegin[regel]);
+    };
+    const auto past = [&](std::size_t regel) {
+        return std::all_of(zoekwoorden.cbegin(), zoekwoorden.cend(),
+                           [woorden = regelwoorden(regel)](const Zoekwoord &z) { return z.zitIn(woorden); });
+    };
+    const Zoekwoord &eerste = zoekwoorden.front();
+    if (!eerste.ofY.isEmpty()) {
+        for (std::size_t regel = 0; regel < std::size_t(regels()) && gevonden.size() < max; ++regel)
+            if (past(regel))
+                gevonden.append(kandidaat(qsizetype(regel)));
+        return gevonden;
+    }
+    // FIDE's list has two million lines: one search through all their words
+    // for the first word typed, and only the lines it meets looked at whole.
+    for (qsizetype plek = woorden.indexOf(eerste.woord); plek >= 0 && gevonden.size() < max;) {
+        const auto na = std::upper_bound(m_woordbegin.cbegin(), m_woordbegin.cend(), quint32(plek));
+        const auto regel = std::size_t(na - m_woordbegin.cbegin()) - 1;
+        if (past(regel))
+            gevonden.append(kandidaat(qsizetype(regel)));
+        plek = woorden.indexOf(eerste.woord, m_woordbegin[regel + 1]);
     }
     return gevonden;
 }
@@ -131,5 +147,6 @@ QStringView Lijstzoeker::veld(qsizetype regel, int veld) const
 Kandidaat Lijstzoeker::kandidaat(qsizetype regel) const
 {
     return {veld(regel, 0).toString(), veld(regel, 1).toString(), veld(regel, 2).toString(),
-            veld(regel, 3).toString(), Kandidaat::Soort::Gelijk,  regel + 1};
+            veld(regel, 3).toString(), Kandidaat::Soort::Gelijk,  regel + 1,
+            veld(regel, 4).toString(), veld(regel, 5).toString(), veld(regel, 6).toString()};
 }

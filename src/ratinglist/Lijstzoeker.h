@@ -50,9 +50,9 @@ private:
     static Resultaat<Lijstzoeker> lees(const Lijstlezing &loop);
     QStringView veld(qsizetype regel, int veld) const;
 
-    static constexpr int Velden = 4; // number, name, rating, birth year
+    static constexpr int Velden = 7; // number, name, rating, birth year, title, federation, sex
 
-    QString m_velden; // the four fields of every line, one after another
+    QString m_velden; // the fields of every line, one after another
     std::vector<quint32> m_veldbegin; // Velden per line and one more: where each field begins in m_velden
     QString m_woorden; // per line its folded name words, each after a blank
     std::vector<quint32> m_woordbegin; // per line and one more: where its words begin in m_woorden

@@ -207,6 +207,13 @@ void Gevouwennaam::vouw(QStringView naam, Vouwing vouwing)
     }
 }
 
+QString Gevouwennaam::sleutel() const
+{
+    QString sleutel;
+    sleutel.reserve(achternaam().size() + 1 + voornamenAaneen().size());
+    return sleutel.append(achternaam()).append(u',').append(voornamenAaneen());
+}
+
 QStringView Gevouwennaam::voornamenAaneen() const
 {
     if (m_voornamen.isEmpty())

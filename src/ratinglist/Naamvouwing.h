@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QString>
 #include <QStringView>
 #include <QVarLengthArray>
 
@@ -48,6 +49,9 @@ public:
     const QVarLengthArray<Woord, 8> &voornamen() const { return m_voornamen; }
     // The first names written together, for counting edits: "janpieter".
     QStringView voornamenAaneen() const;
+    // The surname and the first names as one text: two names with the same
+    // key are one name written in two ways ("dewit,jan").
+    QString sleutel() const;
 
 private:
     std::u16string m_tekens;

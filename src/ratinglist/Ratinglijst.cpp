@@ -3,10 +3,12 @@
 
 #include "Ratinglijst.h"
 
+#include "Naamvouwing.h"
 #include "Ratingsoort.h"
 #include "text/AnsiTekst.h"
 #include "text/Invoerbestand.h"
 
+#include <QDebug>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -93,17 +95,47 @@ QStringView Naamveld(QStringView regel)
 Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer, Kandidaat::Soort soort)
 {
     const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
-    return {velden[0].toString(), velden[1].toString(), velden[4].toString(), velden[6].toString(), soort, regelnummer};
+    return {velden[0].toString(), velden[1].toString(), velden[4].toString(), velden[6].toString(), soort,
+            regelnummer,          velden[2].toString(), velden[3].toString(), velden[7].toString()};
+}
+
+QDebug operator<<(QDebug debug, const Ratinggegevens &gegevens)
+{
+    const QDebugStateSaver bewaarder(debug);
+    debug.nospace() << "Ratinggegevens(" << gegevens.ID << ", " << gegevens.Rating << ", " << gegevens.GebJaar << ", "
+                    << gegevens.Geslacht << ", " << gegevens.Titel << ", " << gegevens.Federatie << ')';
+    return debug;
+}
+
+QString Geslacht(const QString &sekse)
+{
+    if (sekse == u"M")
+        return QStringLiteral("m");
+    if (sekse == u"V")
+        return QStringLiteral("w");
+    return {};
 }
 
 Ratinggegevens RatinggegevensVan(const Kandidaat &regel)
 {
-    return {regel.relatienummer, regel.rating.rightJustified(4, u' '), regel.geboortejaar};
+    return {regel.relatienummer, regel.rating.rightJustified(4, u' '),
+            regel.geboortejaar,  Geslacht(regel.sekse),
+            regel.titel,         regel.federatie};
 }
 
-std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek)
+Leesgrenzen LeesgrenzenVan(const QString &pad)
 {
-    AnsiRegellezer lezer(lijst, Lijstgrenzen, Eindteken::Gewoon);
+    const QString naam = QFileInfo(pad).fileName();
+    for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
+        if (IsFidesoort(soort.code) && soort.lijstbestand == naam)
+            return Fidelijstgrenzen;
+    }
+    return Lijstgrenzen;
+}
+
+std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek, const Leesgrenzen &grenzen)
+{
+    AnsiRegellezer lezer(lijst, grenzen, Eindteken::Gewoon);
     qsizetype regelnummer = 0;
     while (!lezer.eof()) {
         const QStringView regel = lezer.volgendeRegel();
@@ -115,10 +147,11 @@ std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek)
 
 std::optional<Fout> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek)
 {
-    const auto lijst = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
+    const Leesgrenzen grenzen = LeesgrenzenVan(pad);
+    const auto lijst = OpenInvoerbestand(pad, grenzen.maxBytes);
     if (!lijst)
         return lijst.fout();
-    std::optional<Fout> fout = LoopLijstDoor(**lijst, bezoek);
+    std::optional<Fout> fout = LoopLijstDoor(**lijst, bezoek, grenzen);
     if (fout)
         fout->reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), fout->reden);
     return fout;
@@ -160,8 +193,34 @@ struct Naamtreffers
     }
 };
 
+// The names sought by their folded form: several of the report's names may fold alike.
+class Gevouwenzoeker
+{
+public:
+    explicit Gevouwenzoeker(const QSet<QString> &namen)
+    {
+        for (const QString &naam : namen) {
+            m_gevouwen.vouw(naam);
+            m_perSleutel[m_gevouwen.sleutel()].append(naam);
+        }
+    }
+
+    // The names sought that the list's name field folds to; null when none.
+    const QStringList *namen(QStringView lijstnaam)
+    {
+        m_gevouwen.vouw(lijstnaam);
+        const auto gevonden = m_perSleutel.constFind(m_gevouwen.sleutel());
+        return gevonden == m_perSleutel.cend() ? nullptr : &*gevonden;
+    }
+
+private:
+    Gevouwennaam m_gevouwen;
+    QHash<QString, QStringList> m_perSleutel;
+};
+
 // The lookup over the lines that loop hands over.
-Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, const Lijstlezing &loop)
+Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, Naamvergelijking vergelijking,
+                      const Lijstlezing &loop)
 {
     Opzoeking opzoeking;
     // Views, so a list line's fields are compared without a copy.
@@ -171,11 +230,19 @@ Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, 
     const Veldzeef gezochteNamen(namen);
     const Veldzeef gezochteNummers(nummers);
     QHash<QString, Naamtreffers> perNaam;
+    std::optional<Gevouwenzoeker> gevouwen;
+    if (vergelijking == Naamvergelijking::Gevouwen)
+        gevouwen.emplace(namen);
     const auto bezoek = [&](QStringView regel, qsizetype regelnummer) {
         // Only the name and number fields decide; the line is split further only on a match.
         const QStringView naam = Naamveld(regel);
-        if (gezochteNamen.misschien(naam) && gezocht.contains(naam))
+        if (gevouwen) {
+            if (const QStringList *zelfdeNamen = gevouwen->namen(naam))
+                for (const QString &gezochte : *zelfdeNamen)
+                    perNaam[gezochte].neem(regel, regelnummer, nummers);
+        } else if (gezochteNamen.misschien(naam) && gezocht.contains(naam)) {
             perNaam[naam.toString()].neem(regel, regelnummer, nummers);
+        }
         if (!nummers.isEmpty()) {
             const QStringView nummer = regel.left(regel.indexOf(u';')); // all of a line without ";"
             if (gezochteNummers.misschien(nummer) && nummers.contains(nummer.toString())
@@ -198,12 +265,19 @@ Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, 
 
 } // namespace
 
-Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers)
+Naamvergelijking NaamvergelijkingVan(QChar ratingsoort)
 {
-    return ZoekSpelers(namen, nummers, LezingVan(lijst));
+    return IsFidesoort(ratingsoort) ? Naamvergelijking::Gevouwen : Naamvergelijking::Exact;
 }
 
-Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen, const QSet<QString> &nummers)
+Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers,
+                                   Naamvergelijking vergelijking)
 {
-    return ZoekSpelers(namen, nummers, LezingVan(pad));
+    return ZoekSpelers(namen, nummers, vergelijking, LezingVan(lijst));
+}
+
+Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen, const QSet<QString> &nummers,
+                                   Naamvergelijking vergelijking)
+{
+    return ZoekSpelers(namen, nummers, vergelijking, LezingVan(pad));
 }

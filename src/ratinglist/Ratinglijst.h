@@ -4,6 +4,7 @@
 #pragma once
 
 #include "Kandidaten.h"
+#include "text/Invoerbestand.h"
 #include "text/Resultaat.h"
 
 #include <QChar>
@@ -16,6 +17,7 @@
 #include <functional>
 #include <optional>
 
+class QDebug;
 class QIODevice;
 
 // The list file of a rating kind: 'K' "KLASSIEK.csv", 'R' "RAPID.csv",
@@ -26,14 +28,23 @@ QString RatinglijstBestandsnaam(QChar ratingsoort);
 // line being 1; the view holds until the next line. False stops the reading.
 using Regelbezoeker = std::function<bool(QStringView regel, qsizetype regelnummer)>;
 
+// A FIDE list in LIJSTEN holds every player FIDE has, some two million lines
+// and a hundred MB; the national lists stay within Lijstgrenzen.
+inline constexpr Leesgrenzen Fidelijstgrenzen{512 * 1024 * 1024, 64 * 1024};
+
+// The bounds the list file at pad is read within: Fidelijstgrenzen for the
+// FIDE lists (by their names in LIJSTEN), Lijstgrenzen for any other.
+Leesgrenzen LeesgrenzenVan(const QString &pad);
+
 // The one pass over a list that every search makes: each line in order to
 // bezoek, to the list's last byte (0x1A is an ordinary character here). Says
 // why when the list could not be read to its end; the lines before that have
 // been handed over.
-std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek);
+std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek,
+                                  const Leesgrenzen &grenzen = Lijstgrenzen);
 
-// The same for the list file at pad, which must be a regular file within a
-// list's bounds; a reason names the file.
+// The same for the list file at pad, which must be a regular file within its
+// bounds (LeesgrenzenVan); a reason names the file.
 std::optional<Fout> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek);
 
 // A list to be read: hands its lines over with LoopLijstDoor. The device or
@@ -59,18 +70,25 @@ struct Ratinggegevens
     QString Rating; // rating, blanks in front up to four characters
     QString GebJaar; // year of birth, as it stands
     // Only a FIDE list has these; see TSpeler.
-    QString Geslacht;
-    QString Titel;
-    QString Federatie;
+    QString Geslacht = {};
+    QString Titel = {};
+    QString Federatie = {};
 
     bool operator==(const Ratinggegevens &) const = default;
 };
 
-// A list line as a candidate of the given kind: number, name, rating and
-// birth year as they stand, and its line number (the first line is 1).
+QDebug operator<<(QDebug debug, const Ratinggegevens &gegevens);
+
+// A list line as a candidate of the given kind: number, name, rating, birth
+// year, title, federation and sex as they stand, and its line number (the
+// first line is 1).
 Kandidaat Regelkandidaat(QStringView regel, qsizetype regelnummer, Kandidaat::Soort soort = Kandidaat::Soort::Gelijk);
 
-// What a player gets from a list line: the rating with blanks in front up to four characters.
+// The player's sex as the report writes it ("m", "w") from the list's ("M", "V"); empty for anything else.
+QString Geslacht(const QString &sekse);
+
+// What a player gets from a list line: the rating with blanks in front up to
+// four characters, the sex as the report writes it.
 Ratinggegevens RatinggegevensVan(const Kandidaat &regel);
 
 // Lines kept of a name that stands on more than one line: more than a director
@@ -94,9 +112,22 @@ struct Opzoeking
     std::optional<Fout> fout;
 };
 
-// One pass over an open list for all names and numbers at once; with any name
-// sought the list is read to its end, to find the names that stand twice.
-Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers = {});
+// How a lookup compares a name sought with a list's name field: as it stands
+// (the national lists write names as the pages do), or folded (FIDE writes
+// them in ASCII, its particles in front: "Mueller, Zoe" for "Müller, Zoë"), so
+// that two names with the same Gevouwennaam::sleutel are one.
+enum class Naamvergelijking { Exact, Gevouwen };
 
-// The same for the list file at pad, which must be a regular file within a list's bounds.
-Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen, const QSet<QString> &nummers = {});
+// Folded for a FIDE kind, exact for any other.
+Naamvergelijking NaamvergelijkingVan(QChar ratingsoort);
+
+// One pass over an open list for all names and numbers at once; with any name
+// sought the list is read to its end, to find the names that stand twice
+// (compared as vergelijking says: folded, two lines of names that fold alike
+// are a name that stands twice).
+Opzoeking ZoekSpelersInRatinglijst(QIODevice &lijst, const QSet<QString> &namen, const QSet<QString> &nummers = {},
+                                   Naamvergelijking vergelijking = Naamvergelijking::Exact);
+
+// The same for the list file at pad, which must be a regular file within its bounds.
+Opzoeking ZoekSpelersInRatinglijst(const QString &pad, const QSet<QString> &namen, const QSet<QString> &nummers = {},
+                                   Naamvergelijking vergelijking = Naamvergelijking::Exact);

@@ -4,6 +4,7 @@
 #include "Ratinglijstdownload.h"
 
 #include "Bestandsdownload.h"
+#include "Fideimport.h"
 #include "Lijstarchief.h"
 #include "Ratinglijst.h"
 
@@ -26,6 +27,14 @@ Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijs
     if (!werkmap.isValid())
         return Mislukt(QStringLiteral("kan geen tijdelijke map maken in de map LIJSTEN (%1)")
                            .arg(QDir::toNativeSeparators(lijstenMap)));
+    if (IsFidesoort(RatingSoort)) {
+        Downloadinstellingen fide = instellingen;
+        fide.MaxBytes = instellingen.MaxFidebytes;
+        const QString archief = werkmap.filePath(QStringLiteral("players_list.zip"));
+        if (const Resultaat<void> download = DownloadFile(adres, archief, fide, voortgang); !download)
+            return download.fout();
+        return NeemFidelijstOver(RatingSoort, archief, lijstenMap, werkmap.path());
+    }
     const QString archief = werkmap.filePath(RatinglijstArchiefnaam(RatingSoort));
     if (const Resultaat<void> download = DownloadFile(adres, archief, instellingen, voortgang); !download)
         return download.fout();

@@ -14,6 +14,9 @@
 // The work folder of a download in the lists' folder: this and six letters.
 inline constexpr QStringView Downloadmapvoorvoegsel = u"download-";
 
+// For a FIDE kind: FIDE's list, downloaded within instellingen.MaxFidebytes
+// and taken in by NeemFidelijstOver, all three FIDE lists together.
+//
 // Fetches the federation's list of kind RatingSoort ('K', 'R' or 'S') into
 // the folder lijstenMap: the archive (KLASSIEK.zip, RAPID.zip or SNEL.zip) and
 // the list file that must stand at the archive's top level

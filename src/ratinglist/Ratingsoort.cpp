@@ -15,9 +15,12 @@ const QList<Ratingsoortgegevens> &Ratingsoorten()
          QStringLiteral("/wp-content/uploads/2024/10/RAPID.zip")},
         {Ratingsoort::Snel, u'S', QStringLiteral("KNSB Snel"), QStringLiteral("SNEL.csv"), QStringLiteral("Snel"),
          QStringLiteral("/wp-content/uploads/2024/10/SNEL.zip")},
-        {Ratingsoort::FideKlassiek, u'F', QStringLiteral("FIDE Klassiek"), {}, {}, {}},
-        {Ratingsoort::FideRapid, u'Q', QStringLiteral("FIDE Rapid"), {}, {}, {}},
-        {Ratingsoort::FideSnel, u'B', QStringLiteral("FIDE Snel"), {}, {}, {}},
+        {Ratingsoort::FideKlassiek, u'F', QStringLiteral("FIDE Klassiek"), QStringLiteral("FIDE-KLASSIEK.csv"),
+         QStringLiteral("FIDE"), Fidelijstadres.toString()},
+        {Ratingsoort::FideRapid, u'Q', QStringLiteral("FIDE Rapid"), QStringLiteral("FIDE-RAPID.csv"),
+         QStringLiteral("FIDE"), Fidelijstadres.toString()},
+        {Ratingsoort::FideSnel, u'B', QStringLiteral("FIDE Snel"), QStringLiteral("FIDE-SNEL.csv"),
+         QStringLiteral("FIDE"), Fidelijstadres.toString()},
     };
     return soorten;
 }

@@ -6,6 +6,10 @@
 #include <QChar>
 #include <QList>
 #include <QString>
+#include <QStringView>
+
+// FIDE's combined list of every player, standard, rapid and blitz.
+inline constexpr QStringView Fidelijstadres = u"https://ratings.fide.com/download/players_list.zip";
 
 // The rating lists the program knows, with everything about each in one table.
 enum class Ratingsoort { Klassiek, Rapid, Snel, FideKlassiek, FideRapid, FideSnel };
@@ -15,9 +19,11 @@ struct Ratingsoortgegevens
     Ratingsoort soort;
     QChar code; // as the program state keeps the choice: 'K', 'R', 'S'; FIDE 'F', 'Q', 'B'
     QString naam; // the entry of the step-1 list: "KNSB Klassiek"
-    // The federation's list: its file in LIJSTEN ("KLASSIEK.csv"), its key in
-    // the settings file's [Ratinglijst] and its path below the federation's
-    // server. All empty for a FIDE kind, whose list is FIDE's own.
+    // The list: its file in LIJSTEN ("KLASSIEK.csv"), its key in the settings
+    // file's [Ratinglijst] and where it is downloaded: a path below the
+    // federation's server, or FIDE's own address. The three FIDE kinds share
+    // FIDE's one list and its key; each has a list of its own in LIJSTEN, made
+    // from that one.
     QString lijstbestand;
     QString sleutel;
     QString standaardpad; // where the list was published; not its date
@@ -32,5 +38,5 @@ const Ratingsoortgegevens *RatingsoortMetCode(QChar code);
 // Whether code is one of the FIDE kinds (one FIDE list, a rating column each).
 bool IsFidesoort(QChar code);
 
-// Whether code is a kind with a federation list, the only ones steps 2 and 9 can use.
+// Whether code is a kind with a list, KNSB or FIDE: the only ones steps 2 and 9 can use.
 bool HeeftBondslijst(QChar code);

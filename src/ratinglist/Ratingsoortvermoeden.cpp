@@ -23,7 +23,8 @@ QChar SoortUitNaam(const QString &naam)
 {
     QChar gevonden;
     for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
-        if (soort.lijstbestand.isEmpty() || !naam.contains(soort.lijstbestand.chopped(4), Qt::CaseInsensitive))
+        if (soort.lijstbestand.isEmpty() || IsFidesoort(soort.code)
+            || !naam.contains(soort.lijstbestand.chopped(4), Qt::CaseInsensitive))
             continue;
         if (!gevonden.isNull())
             return {};
@@ -64,7 +65,8 @@ QChar SoortUitLeden(const QString &pad)
     QChar gevonden;
     for (const QString &lid : Ledennamen(pad, Lijstarchiefgrenzen.maxLeden)) {
         for (const Ratingsoortgegevens &soort : Ratingsoorten()) {
-            if (soort.lijstbestand.isEmpty() || lid.compare(soort.lijstbestand, Qt::CaseInsensitive) != 0)
+            if (soort.lijstbestand.isEmpty() || IsFidesoort(soort.code)
+                || lid.compare(soort.lijstbestand, Qt::CaseInsensitive) != 0)
                 continue;
             if (!gevonden.isNull() && gevonden != soort.code)
                 return {};

@@ -18,6 +18,7 @@
 #include <QFileInfo>
 #include <QScopeGuard>
 #include <QSet>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <functional>
@@ -156,29 +157,21 @@ Resultaat<void> Kopieer(const Lezer &lees, const Schrijver &schrijf, QByteArray 
     }
 }
 
-// Unpacks one member to pad, a new file in the work folder, stopping as soon
-// as it gives more than it declared. Unbuffered, so a full disk shows at the
-// write that meets it; not synced: VervangAlle syncs all members at once. A
-// failure names the member's place below the target, doel, not the work file.
+// Unpacks one member into ontvang, block by block, stopping as soon as it
+// gives more than it declared or ontvang stops it (which then says why).
 // libzip hands every member over packed: Deflate goes through zlib and
 // Deflate64 through our own decoder, so that the packed bytes a member really
 // takes are known and judged by grenzen; the CRC is checked here for all.
 // blok is the buffer for the unpacked bytes, one for all: allocating it anew
 // for each of thousands of small members costs more than they do.
-Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad, const QString &doel,
-                           const Uitpakgrenzen &grenzen, QByteArray &blok)
+Resultaat<void> PakLidUit(zip_t *archief, const Zipled &lid, const Uitpakgrenzen &grenzen, QByteArray &blok,
+                          const Lidontvanger &ontvang)
 {
     Lidbestand bron(zip_fopen_index(archief, lid.index, ZIP_FL_COMPRESSED), &zip_fclose);
     if (!bron)
         return Lidfout(
             lid.naam,
             QStringLiteral("kan niet worden gelezen (%1)").arg(QString::fromLocal8Bit(zip_strerror(archief))));
-    QFile uit(pad);
-    const auto schrijffout = [&uit, &pad, &doel] {
-        return Schrijffout(doel, Schrijfreden(uit.error(), uit.errorString(), pad));
-    };
-    if (!uit.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return schrijffout();
 
     qint64 geschreven = 0;
     qint64 gelezen = 0; // packed bytes handed over by libzip
@@ -192,8 +185,8 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
             return false;
         }
         crc = crc32_z(crc, reinterpret_cast<const Bytef *>(data), size_t(lengte));
-        if (!SchrijfAlles(uit, QByteArrayView(data, lengte))) {
-            fout = schrijffout();
+        if (Resultaat<void> ontvangen = ontvang(QByteArrayView(data, lengte)); !ontvangen) {
+            fout = ontvangen.fout();
             return false;
         }
         return true;
@@ -225,8 +218,29 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
         return Lidfout(lid.naam, QStringLiteral("is beschadigd (CRC error)"));
     if (geschreven != lid.grootte)
         return Lidfout(lid.naam, QStringLiteral("is onvolledig"));
-    if (const Resultaat<void> verhouding = KeurVerhouding(lid, gepakt, grenzen); !verhouding)
-        return verhouding;
+    return KeurVerhouding(lid, gepakt, grenzen);
+}
+
+// Unpacks one member to pad, a new file in the work folder. Unbuffered, so a
+// full disk shows at the write that meets it; not synced: VervangAlle syncs
+// all members at once. A failure names the member's place below the target,
+// doel, not the work file.
+Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad, const QString &doel,
+                           const Uitpakgrenzen &grenzen, QByteArray &blok)
+{
+    QFile uit(pad);
+    const auto schrijffout = [&uit, &pad, &doel] {
+        return Schrijffout(doel, Schrijfreden(uit.error(), uit.errorString(), pad));
+    };
+    if (!uit.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return schrijffout();
+    const Lidontvanger schrijf = [&](QByteArrayView data) -> Resultaat<void> {
+        if (!SchrijfAlles(uit, data))
+            return schrijffout();
+        return {};
+    };
+    if (const Resultaat<void> uitgepakt = PakLidUit(archief, lid, grenzen, blok, schrijf); !uitgepakt)
+        return uitgepakt;
     // In UTC: the same moment, without a look at the time zone for every member.
     if (lid.tijd >= 0
         && !uit.setFileTime(QDateTime::fromSecsSinceEpoch(lid.tijd, Qt::UTC), QFileDevice::FileModificationTime))
@@ -430,4 +444,25 @@ Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, 
     for (const Vervanging &v : plan->vervangingen)
         bestanden.append(v.doel.sliced(doelmap.size() + 1));
     return Uitgepakt{bestanden, inhoud->overgeslagen};
+}
+
+Resultaat<Zipinhoud> LeesZipleden(const QString &Filenaam, const Uitpakgrenzen &grenzen, const Ledenkeuze &uitpakken,
+                                  const Lidontvanger &ontvang)
+{
+    const Resultaat<Archief> archief = OpenArchief(Filenaam, grenzen.maxLeden);
+    if (!archief)
+        return archief.fout();
+    // Nothing is written, so no path can meet a link: they are judged as below an empty folder.
+    const QTemporaryDir leeg;
+    Resultaat<Zipinhoud> inhoud = LeesZipinhoud(archief->get(), QDir(leeg.path()), grenzen, uitpakken);
+    if (!inhoud)
+        return inhoud;
+    QByteArray blok(256 * 1024, Qt::Uninitialized);
+    for (const Zipled &lid : inhoud->leden) {
+        if (lid.map)
+            continue;
+        if (const Resultaat<void> uitgepakt = PakLidUit(archief->get(), lid, grenzen, blok, ontvang); !uitgepakt)
+            return uitgepakt.fout();
+    }
+    return inhoud;
 }

@@ -7,6 +7,7 @@
 #include "Zipleden.h"
 #include "text/Resultaat.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -26,6 +27,10 @@ using Uitpakvoortgang = std::function<bool(qint64 gedaan, qint64 totaal)>;
 
 Fout UitpakkenAfgebroken();
 
+// Takes the unpacked bytes of a member, a block at a time; a failure stops the
+// unpacking with its reason.
+using Lidontvanger = std::function<Resultaat<void>(QByteArrayView blok)>;
+
 // The hidden work folder that UnzipFile makes inside its target: this and six
 // letters. A member whose path begins with such a name is refused, so that
 // what the next start clears away (HerstelWerkmappen) is never the user's.
@@ -43,3 +48,11 @@ inline constexpr QStringView Uitpakmapvoorvoegsel = u".uitpakken-";
 // modification time.
 Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, const Uitpakgrenzen &grenzen,
                                const Ledenkeuze &uitpakken = {}, const Uitpakvoortgang &voortgang = {});
+
+// Unpacks the members of the ZIP archive Filenaam that uitpakken chooses into
+// ontvang, one after another, without writing a file: the same checks of every
+// member first, and the same bounds, sizes and CRCs, as UnzipFile. A list far
+// larger than memory is read this way as it unpacks. The members handed over,
+// and those the choice left out.
+Resultaat<Zipinhoud> LeesZipleden(const QString &Filenaam, const Uitpakgrenzen &grenzen, const Ledenkeuze &uitpakken,
+                                  const Lidontvanger &ontvang);

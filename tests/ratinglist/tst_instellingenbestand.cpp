@@ -101,7 +101,7 @@ private Q_SLOTS:
                           "Rapid=/wp-content/uploads/2026/12/RAPID.zip\n")
             << standaardK << u"https://www.knsb.nl/wp-content/uploads/2026/12/RAPID.zip"_qs
             << QStringList{u"De instelling Ratinglijst/Klasiek is onbekend en genegeerd; bekend zijn Basisadres, "
-                           "Klassiek, Rapid en Snel."_qs};
+                           "Klassiek, Rapid, Snel en FIDE."_qs};
         QTest::newRow("a line the director put # before")
             << QByteArray("[Ratinglijst]\n# oude: Rapid=/x\n#Klassiek=/y\n") << standaardK << standaardR
             << QStringList();
@@ -118,7 +118,44 @@ private Q_SLOTS:
         const Gelezeninstellingen gelezen = LeesInstellingenbestand(map.filePath(u"ratingrapportage.ini"_qs));
         QCOMPARE(gelezen.instellingen.adres(u'K'), klassiek);
         QCOMPARE(gelezen.instellingen.adres(u'R'), rapid);
-        QCOMPARE(gelezen.instellingen.adres(u'F'), QString());
+        QCOMPARE(gelezen.instellingen.adres(u'F'), Fidelijstadres.toString());
+        QCOMPARE(gelezen.genegeerd, genegeerd);
+    }
+
+    // The three FIDE kinds share FIDE's one list and its key; only a whole
+    // https:// address may take the place of FIDE's own.
+    void fide_data()
+    {
+        QTest::addColumn<QByteArray>("bestand");
+        QTest::addColumn<QString>("adres"); // of all three FIDE kinds
+        QTest::addColumn<QStringList>("genegeerd");
+        QTest::newRow("FIDE's own") << QByteArray() << Fidelijstadres.toString() << QStringList();
+        QTest::newRow("a mirror") << QByteArray("[Ratinglijst]\nFIDE=https://spiegel.example.org/players_list.zip\n")
+                                  << u"https://spiegel.example.org/players_list.zip"_qs << QStringList();
+        QTest::newRow("another national server leaves FIDE's")
+            << QByteArray("[Ratinglijst]\nBasisadres=https://lijsten.example.org\n") << Fidelijstadres.toString()
+            << QStringList();
+        QTest::newRow("a path below the national server ignored")
+            << QByteArray("[Ratinglijst]\nFIDE=/download/players_list.zip\n") << Fidelijstadres.toString()
+            << QStringList{u"De instelling Ratinglijst/FIDE (\"/download/players_list.zip\") is genegeerd: dat is geen "
+                           "adres dat met https:// begint."_qs};
+        QTest::newRow("plain http ignored, once")
+            << QByteArray("[Ratinglijst]\nFIDE=http://ratings.fide.com/download/players_list.zip\n")
+            << Fidelijstadres.toString()
+            << QStringList{u"De instelling Ratinglijst/FIDE (\"http://ratings.fide.com/download/players_list.zip\") is "
+                           "genegeerd: dat is geen adres dat met https:// begint."_qs};
+    }
+    void fide()
+    {
+        QFETCH(QByteArray, bestand);
+        QFETCH(QString, adres);
+        QFETCH(QStringList, genegeerd);
+        QTemporaryDir map;
+        if (!bestand.isEmpty())
+            HULP(Maak(map.path(), {{u"ratingrapportage.ini"_qs, bestand}}));
+        const Gelezeninstellingen gelezen = LeesInstellingenbestand(map.filePath(u"ratingrapportage.ini"_qs));
+        for (const QChar soort : {u'F', u'Q', u'B'})
+            QCOMPARE(gelezen.instellingen.adres(soort), adres);
         QCOMPARE(gelezen.genegeerd, genegeerd);
     }
 

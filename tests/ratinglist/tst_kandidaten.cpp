@@ -18,7 +18,7 @@ QByteArray Regel(int nr, const QByteArray &naam)
 
 Kandidaat K(qsizetype regel, int nr, const QString &naam, Soort soort)
 {
-    return {QString::number(nr), naam, u"1850"_qs, u"1975"_qs, soort, regel};
+    return {QString::number(nr), naam, u"1850"_qs, u"1975"_qs, soort, regel, {}, u"NED"_qs, u"M"_qs};
 }
 
 QHash<QString, Kandidatenlijst> Zoek(QByteArray lijst, const QStringList &namen)
@@ -360,7 +360,8 @@ private Q_SLOTS:
             << u"Wit, Jan"_qs << Kandidatenlijst{{K(3, 8001, u"Wit, Jan"_qs, Soort::Gelijk)}, 0};
         QTest::newRow("rating and birth year as they stand")
             << QByteArray("8001;Wit, Jan;;NED;950;0;;M\n") << u"Wit, Jan"_qs
-            << Kandidatenlijst{{{u"8001"_qs, u"Wit, Jan"_qs, u"950"_qs, QString(), Soort::Gelijk, 1}}, 0};
+            << Kandidatenlijst{
+                   {{u"8001"_qs, u"Wit, Jan"_qs, u"950"_qs, QString(), Soort::Gelijk, 1, {}, u"NED"_qs, u"M"_qs}}, 0};
         QTest::newRow("empty list") << QByteArray() << u"Wit, Jan"_qs << Kandidatenlijst{};
     }
     void kandidaten()

@@ -18,21 +18,22 @@ using Soort = Kandidaat::Soort;
 
 // The list the searches run on, line 1 first; a number stands twice.
 const QList<Kandidaat> Lijst{
-    {u"8001001"_qs, u"Bijl, Bas"_qs, u"1850"_qs, u"1975"_qs, Soort::Gelijk, 1},
-    {u"8001002"_qs, u"Byl, Kees"_qs, u"1700"_qs, u"1980"_qs, Soort::Gelijk, 2},
-    {u"8001003"_qs, u"M\u00fcller, Ren\u00e9"_qs, u"2001"_qs, u"1960"_qs, Soort::Gelijk, 3},
-    {u"8001004"_qs, u"Mueller, Jan"_qs, u"950"_qs, u"1990"_qs, Soort::Gelijk, 4},
-    {u"7002001"_qs, u"Haan, Willem de"_qs, u"1900"_qs, u"1970"_qs, Soort::Gelijk, 5},
-    {u"7002002"_qs, u"De Haan, W."_qs, u"1400"_qs, u"1999"_qs, Soort::Gelijk, 6},
-    {u"7002003"_qs, u"Bilderdijk, Anna"_qs, u"1650"_qs, u"1985"_qs, Soort::Gelijk, 7},
-    {u"8001001"_qs, u"Bijl, B."_qs, u""_qs, u""_qs, Soort::Gelijk, 8},
+    {u"8001001"_qs, u"Bijl, Bas"_qs, u"1850"_qs, u"1975"_qs, Soort::Gelijk, 1, {}, u"NED"_qs, u"M"_qs},
+    {u"8001002"_qs, u"Byl, Kees"_qs, u"1700"_qs, u"1980"_qs, Soort::Gelijk, 2, {}, u"NED"_qs, u"M"_qs},
+    {u"8001003"_qs, u"M\u00fcller, Ren\u00e9"_qs, u"2001"_qs, u"1960"_qs, Soort::Gelijk, 3, {}, u"NED"_qs, u"M"_qs},
+    {u"8001004"_qs, u"Mueller, Jan"_qs, u"950"_qs, u"1990"_qs, Soort::Gelijk, 4, {}, u"NED"_qs, u"M"_qs},
+    {u"7002001"_qs, u"Haan, Willem de"_qs, u"1900"_qs, u"1970"_qs, Soort::Gelijk, 5, {}, u"NED"_qs, u"M"_qs},
+    {u"7002002"_qs, u"De Haan, W."_qs, u"1400"_qs, u"1999"_qs, Soort::Gelijk, 6, {}, u"NED"_qs, u"M"_qs},
+    {u"7002003"_qs, u"Bilderdijk, Anna"_qs, u"1650"_qs, u"1985"_qs, Soort::Gelijk, 7, u"WFM"_qs, u"BEL"_qs, u"V"_qs},
+    {u"8001001"_qs, u"Bijl, B."_qs, u""_qs, u""_qs, Soort::Gelijk, 8, {}, u"NED"_qs, u"M"_qs},
 };
 
 QByteArray Lijstbytes()
 {
     QString tekst;
     for (const Kandidaat &k : Lijst)
-        tekst += QStringLiteral("%1;%2;;NED;%3;0;%4;M\r\n").arg(k.relatienummer, k.naam, k.rating, k.geboortejaar);
+        tekst += QStringLiteral("%1;%2;%3;%4;%5;0;%6;%7\r\n")
+                     .arg(k.relatienummer, k.naam, k.titel, k.federatie, k.rating, k.geboortejaar, k.sekse);
     return NaarAnsi(tekst);
 }
 

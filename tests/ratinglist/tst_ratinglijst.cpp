@@ -115,8 +115,33 @@ private Q_SLOTS:
             QFETCH(QString, id);
             QFETCH(QString, rating);
             QFETCH(QString, jaar);
-            QCOMPARE(treffers.value(naam), (Ratinggegevens{id, rating, jaar}));
+            const Ratinggegevens gegevens = treffers.value(naam);
+            QCOMPARE((QStringList{gegevens.ID, gegevens.Rating, gegevens.GebJaar}), (QStringList{id, rating, jaar}));
         }
+    }
+
+    // Fields 3, 4 and 8: title, federation and sex, the sex as the report writes it.
+    void titelFederatieGeslacht_data()
+    {
+        QTest::addColumn<QByteArray>("regel");
+        QTest::addColumn<Ratinggegevens>("gegevens");
+        QTest::newRow("a man of the national list")
+            << QByteArray("8001;Wit, Jan;;NED;1850;12;1975;M\r\n")
+            << Ratinggegevens{u"8001"_qs, u"1850"_qs, u"1975"_qs, u"m"_qs, {}, u"NED"_qs};
+        QTest::newRow("a woman with a title")
+            << QByteArray("1000001;Bos, Els;WFM;BEL;1987;;2001;V\r\n")
+            << Ratinggegevens{u"1000001"_qs, u"1987"_qs, u"2001"_qs, u"w"_qs, u"WFM"_qs, u"BEL"_qs};
+        QTest::newRow("a sex the list does not write")
+            << QByteArray("8001;Wit, Jan;;NED;1850;12;1975;F\r\n")
+            << Ratinggegevens{u"8001"_qs, u"1850"_qs, u"1975"_qs, {}, {}, u"NED"_qs};
+        QTest::newRow("seven fields") << QByteArray("8001;Wit, Jan;GM;NED;2500;12;1975\r\n")
+                                      << Ratinggegevens{u"8001"_qs, u"2500"_qs, u"1975"_qs, {}, u"GM"_qs, u"NED"_qs};
+    }
+    void titelFederatieGeslacht()
+    {
+        QFETCH(QByteArray, regel);
+        QFETCH(Ratinggegevens, gegevens);
+        QCOMPARE(Zoek(regel, {u"Wit, Jan"_qs, u"Bos, Els"_qs}).values(), QList<Ratinggegevens>{gegevens});
     }
 
     // A list that is no regular file, or beyond a list's bounds, is a failure
@@ -160,7 +185,9 @@ private Q_SLOTS:
         QTest::newRow("K") << QChar(u'K') << u"KLASSIEK.csv"_qs;
         QTest::newRow("R") << QChar(u'R') << u"RAPID.csv"_qs;
         QTest::newRow("S") << QChar(u'S') << u"SNEL.csv"_qs;
-        QTest::newRow("F") << QChar(u'F') << QString();
+        QTest::newRow("F") << QChar(u'F') << u"FIDE-KLASSIEK.csv"_qs;
+        QTest::newRow("Q") << QChar(u'Q') << u"FIDE-RAPID.csv"_qs;
+        QTest::newRow("B") << QChar(u'B') << u"FIDE-SNEL.csv"_qs;
         QTest::newRow("?") << QChar(u'?') << QString();
         QTest::newRow("no choice") << QChar() << QString();
     }

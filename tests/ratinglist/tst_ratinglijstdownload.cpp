@@ -1,6 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "Fideregels.h"
 #include "Hulp.h"
 #include "Schijfgrenzen.h"
 #include "Testarchief.h"
@@ -8,6 +9,7 @@
 #include "Testserver.h"
 #include "ratinglist/Bestandsdownload.h"
 #include "ratinglist/Ratinglijstdownload.h"
+#include "text/Invoerbestand.h"
 
 #include <QDir>
 #include <QFile>
@@ -237,10 +239,72 @@ private Q_SLOTS:
             QCOMPARE(verzoek[u"schema"].toString(), u"https"_qs);
     }
 
+    // FIDE's list at its own address, one download for the three FIDE kinds,
+    // read as it unpacks: the three lists replace the old ones together, the
+    // national lists stay, no archive is kept; a failure changes nothing.
+    void fide_data()
+    {
+        QTest::addColumn<QChar>("soort");
+        QTest::addColumn<QByteArray>("aangeboden");
+        QTest::addColumn<qint64>("maxFidebytes");
+        QTest::addColumn<QString>("reden"); // empty: taken in
+        const QByteArray tekst = Fidekop() + "\r\n"
+            + Fideregel({"1503014", "Carlsen, Magnus", "NOR", "M", "GM", "", {"2830", "2823", "2886"}, {}, "1990", ""})
+            + "\r\n";
+        const QByteArray fidezip = Zipbytes({{u"players_list_foa.txt"_qs, tekst}});
+        const qint64 ruim = 256 * 1024 * 1024;
+        QTest::newRow("FIDE Klassiek") << QChar(u'F') << fidezip << ruim << QString();
+        QTest::newRow("FIDE Rapid") << QChar(u'Q') << fidezip << ruim << QString();
+        QTest::newRow("FIDE Snel") << QChar(u'B') << fidezip << ruim << QString();
+        QTest::newRow("the national list's archive")
+            << QChar(u'F') << Zipbytes({{u"KLASSIEK.csv"_qs, "8012345;Jansen, Jan;;NED;1834;;1987;M\r\n"}}) << ruim
+            << u"het bestand is geen FIDE-lijst: de eerste regel is niet de kopregel van FIDE's lijst, die \"ID "
+               "Number\" heeft vanaf teken 1"_qs;
+        QTest::newRow("an HTML page") << QChar(u'F') << QByteArray("<html><body>Onderhoud</body></html>\r\n") << ruim
+                                      << u"het bestand is geen FIDE-lijst: de eerste regel is niet de kopregel van "
+                                         "FIDE's lijst, die \"ID Number\" heeft vanaf teken 1"_qs;
+        QTest::newRow("more than FIDE's bound")
+            << QChar(u'F') << fidezip << qint64(100)
+            << QStringLiteral("de server stuurde meer dan %1; een ratinglijst is veel kleiner").arg(Grootte(100));
+    }
+    void fide()
+    {
+        QFETCH(QChar, soort);
+        QFETCH(QByteArray, aangeboden);
+        QFETCH(qint64, maxFidebytes);
+        QFETCH(QString, reden);
+        const QString adres = m_server.basis() + m_server.nieuweServermap() + u"/download/players_list.zip"_qs;
+        HULP(m_server.bied(adres.sliced(m_server.basis().size()), aangeboden));
+        Downloadinstellingen fide = instellingen(m_server.basis());
+        for (const Ratingsoort s : {Ratingsoort::FideKlassiek, Ratingsoort::FideRapid, Ratingsoort::FideSnel})
+            fide.paden.insert(s, adres);
+        fide.MaxFidebytes = maxFidebytes;
+        QTemporaryDir programma;
+        Mapinhoud oud = oudeLijsten();
+        oud.insert({{u"LIJSTEN/FIDE-KLASSIEK.csv"_qs, "oud"},
+                    {u"LIJSTEN/FIDE-RAPID.csv"_qs, "oud"},
+                    {u"LIJSTEN/FIDE-SNEL.csv"_qs, "oud"}});
+        HULP(Maak(programma.path(), oud));
+        Mapinhoud verwacht = InhoudVan(programma.path());
+
+        const Resultaat<Nieuwelijst> download = DownloadLedenlijst(soort, programma.filePath(u"LIJSTEN"_qs), fide);
+        QCOMPARE(download.reden(), reden);
+        if (download) {
+            const QByteArray kop = "Relatienummer;Naam;Titel;Federatie;Rating;Partijen;Geboortejaar;Sekse\r\n";
+            verwacht.insert(u"LIJSTEN/FIDE-KLASSIEK.csv"_qs, kop + "1503014;Carlsen, Magnus;GM;NOR;2830;;1990;M\r\n");
+            verwacht.insert(u"LIJSTEN/FIDE-RAPID.csv"_qs, kop + "1503014;Carlsen, Magnus;GM;NOR;2823;;1990;M\r\n");
+            verwacht.insert(u"LIJSTEN/FIDE-SNEL.csv"_qs, kop + "1503014;Carlsen, Magnus;GM;NOR;2886;;1990;M\r\n");
+            QCOMPARE(download->bestandsnaam,
+                     soort == u'F'       ? u"FIDE-KLASSIEK.csv"_qs
+                         : soort == u'Q' ? u"FIDE-RAPID.csv"_qs
+                                         : u"FIDE-SNEL.csv"_qs);
+        }
+        QCOMPARE(InhoudVan(programma.path()), verwacht);
+    }
+
     void weigertSoort_data()
     {
         QTest::addColumn<QChar>("soort");
-        QTest::newRow("FIDE") << QChar(u'F');
         QTest::newRow("no valid choice") << QChar(u'?');
         QTest::newRow("nothing chosen yet") << QChar();
     }

@@ -99,8 +99,8 @@ private Q_SLOTS:
         QTest::newRow("details not confirmed")
             << 2 << false << QChar(u'K') << 1 << 3 << false << onvoldoende
             << u"Nog te doen: de toernooigegevens invullen en bevestigen (stap 8)."_qs;
-        QTest::newRow("FIDE") << 2 << true << QChar(u'F') << 1 << 3 << false << u"Geen bruikbare Ratinglijst gekozen"_qs
-                              << QString();
+        QTest::newRow("an unknown kind") << 2 << true << QChar(u'?') << 1 << 3 << false
+                                         << u"Geen bruikbare Ratinglijst gekozen"_qs << QString();
         QTest::newRow("no kind chosen") << 2 << true << QChar() << 1 << 3 << false
                                         << u"Geen bruikbare Ratinglijst gekozen"_qs << QString();
         QTest::newRow("no round chosen")
@@ -329,6 +329,53 @@ private Q_SLOTS:
                      .arg(verliezen.front().naam));
         for (const QString &regel : VulRapportage(t.Rapport).mid(13))
             QCOMPARE(regel.size(), 101);
+    }
+
+    // With a FIDE kind the report's names are compared folded, as FIDE writes
+    // them in ASCII with its particles in front; a found player gets his sex,
+    // title and federation too. The national links play no part, and one box
+    // names the players without a FIDE number.
+    void fideOpzoeking()
+    {
+        QTemporaryDir programDir;
+        HULP(Maak(programDir.path(),
+                  {{u"DATA/"_qs, {}},
+                   {u"LIJSTEN/FIDE-RAPID.csv"_qs,
+                    "Relatienummer;Naam;Titel;Federatie;Rating;Partijen;Geboortejaar;Sekse\r\n"
+                    "1000001;Mueller, Zoe;WFM;GER;2105;9;1995;V\r\n"
+                    "1000002;Wit, Jan de;;NED;1843;;1971;M\r\n"
+                    "1000003;Bos, Els;;NED;1500;;2000;V\r\n"
+                    "1000004;Bos, Els;;BEL;1400;;1990;V\r\n"},
+                   {u"LIJSTEN/KOPPELINGEN.csv"_qs, "Kok, Ko;1000002\n"}}));
+        QTemporaryDir paginas;
+        HULP(Maak(paginas.path(),
+                  {{Uitslagenbestandsnaam(u'3', 1),
+                    Pagina::Uitslagen(Pagina::Spelregel("Zo\xeb M\xfcller", "Jan de Wit", "1-0")
+                                      + Pagina::Spelregel("Els Bos", "Ko Kok", "0-1"))}}));
+        Programmatoestand t;
+        Voorbereid(t, programDir.path(), paginas.path());
+        t.Ratingsoort = u'Q';
+        t.Toernooi.Rmax = 1;
+        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        QVERIFY(r.waarde);
+        QCOMPARE(t.Rapport.Spelers.size(), 4);
+        const auto gegevens = [&t](const QString &naam) {
+            for (const TSpeler &s : std::as_const(t.Rapport.Spelers))
+                if (s.Naam == naam)
+                    return QStringList{s.ID, s.Rating, s.GebJaar, s.Geslacht, s.Titel, s.Federatie};
+            return QStringList{};
+        };
+        QCOMPARE(gegevens(u"M\u00fcller, Zo\u00eb"_qs),
+                 (QStringList{u"1000001"_qs, u"2105"_qs, u"1995"_qs, u"w"_qs, u"WFM"_qs, u"GER"_qs}));
+        QCOMPARE(gegevens(u"De Wit, Jan"_qs),
+                 (QStringList{u"1000002"_qs, u"1843"_qs, u"1971"_qs, u"m"_qs, {}, u"NED"_qs}));
+        QCOMPARE(gegevens(u"Bos, Els"_qs).first(), u"1000003"_qs);
+        QCOMPARE(r.waarde->meervoudig, QStringList{u"Bos, Els"_qs});
+        QCOMPARE(r.waarde->nietGevonden, QStringList{u"Kok, Ko"_qs});
+        QVERIFY(Box(r.meldingen, u"Niet alle regels"_qs).tekst.isEmpty());
+        const Melding zonderNummer = Box(r.meldingen, u"1 speler heeft geen FIDE-nummer"_qs);
+        QCOMPARE(zonderNummer.toelichting.split(u'\n').first(), u"Kok, Ko"_qs);
+        QCOMPARE(zonderNummer.vervolg, Melding::Vervolg::SpelersZoeken);
     }
 
     // Remembered links: the box says how many players they placed; bad lines

@@ -108,12 +108,13 @@ private Q_SLOTS:
         QCOMPARE(Downloadvoortgangstekst(ontvangen, totaal), tekst);
     }
 
-    // Step 2 and the import need a kind with a federation list.
+    // Step 2 and the import need a kind with a list: the national ones and FIDE's.
     void downloadbezwaar()
     {
-        QCOMPARE(Downloadbezwaar(Toestand(u'F')), (Meldingen{{u"Eerst Ratingsoort kiezen"_qs, {}}}));
         QCOMPARE(Downloadbezwaar(Toestand(u'?')), (Meldingen{{u"Eerst Ratingsoort kiezen"_qs, {}}}));
+        QCOMPARE(Downloadbezwaar(Toestand(QChar())), (Meldingen{{u"Eerst Ratingsoort kiezen"_qs, {}}}));
         QCOMPARE(Downloadbezwaar(Toestand(u'K')), Meldingen());
+        QCOMPARE(Downloadbezwaar(Toestand(u'B')), Meldingen());
     }
 
     // A failed download keeps the old list, and its box offers a list of the director's own.
@@ -255,9 +256,13 @@ private Q_SLOTS:
         QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"SNEL.csv"_qs)),
                  std::optional<Ratingsoort>()); // a kind is chosen
         QCOMPARE(t.Ratingsoort, QChar(u'R'));
-        t = Toestand(u'F');
+        t = Toestand(u'?');
         QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"KLASSIEK.csv"_qs)), std::optional(Ratingsoort::Klassiek));
         QCOMPARE(t.Ratingsoort, QChar(u'K'));
+        // A FIDE kind has a list of its own: the question of another kind (Soortvraag) comes first.
+        t = Toestand(u'F');
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"KLASSIEK.csv"_qs)), std::optional<Ratingsoort>());
+        QCOMPARE(t.Ratingsoort, QChar(u'F'));
     }
 
     // The text below step 1: the list's date, and from 61 days a warning.
@@ -267,7 +272,8 @@ private Q_SLOTS:
         QTest::addColumn<int>("dagen"); // the list's age; -1: no list
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<bool>("verouderd");
-        QTest::newRow("a kind without a federation list") << QChar(u'F') << 3 << QString() << false;
+        QTest::newRow("no usable kind") << QChar(u'?') << 3 << QString() << false;
+        QTest::newRow("a FIDE kind: the national list is not its") << QChar(u'F') << 3 << u"Nog geen lijst"_qs << false;
         QTest::newRow("no list yet") << QChar(u'K') << -1 << u"Nog geen lijst"_qs << false;
         QTest::newRow("60 days") << QChar(u'K') << 60 << u"Lijst van 2-10-2024"_qs << false;
         QTest::newRow("61 days") << QChar(u'K') << 61 << u"Lijst van 1-10-2024"_qs << true;

@@ -135,7 +135,7 @@ private Q_SLOTS:
         const QString tweede = u"7012346| 950|2001"_qs;
         const QString els = u"8123456| 987|2009"_qs;
         const auto witregel = [&wit](const QString &nr, const QString &rating, const QString &jaar, qsizetype regel) {
-            return Kandidaat{nr, wit, rating, jaar, Kandidaat::Soort::Gelijk, regel};
+            return Kandidaat{nr, wit, rating, jaar, Kandidaat::Soort::Gelijk, regel, {}, u"NED"_qs, u"M"_qs};
         };
 
         QTest::newRow("unique names without links")

@@ -137,7 +137,7 @@ private Q_SLOTS:
         QCOMPARE(m_t.Rapport.Spelers[0].ID, u"7012345"_qs);
         QCOMPARE(m_t.Rapport.Spelers[0].Rating, u"1843"_qs);
         QCOMPARE(m_t.Spelerslijst[1].ID, u"7012345"_qs); // the state's tables follow
-        const QString pad = KoppelingenPad(m_t.ProgramDir);
+        const QString pad = KoppelingenPad(m_t.ProgramDir, u'K');
         QCOMPARE(LeesKoppelingen(pad)->nummers, (QHash<QString, QString>{{u"Wit, Jan de"_qs, u"7012345"_qs}}));
 
         // Bos given the same line, not remembered: the box says two players share it.
@@ -164,7 +164,7 @@ private Q_SLOTS:
     // chosen again.
     void nietKoppelenBlijft()
     {
-        const QString pad = KoppelingenPad(m_t.ProgramDir);
+        const QString pad = KoppelingenPad(m_t.ProgramDir, u'K');
         HULP(Maak(m_map.path(), {{u"LIJSTEN/KOPPELINGEN.csv"_qs, "Kok, Ko;8200002\r\n"}}));
         const auto rapport = [this, &pad](Plaatsing &plaatsing) {
             m_t.Rapport.Spelers = {Speler(u"Wit, Jan de"_qs), Speler(u"Bos, Els"_qs), Speler(u"Kok, Ko"_qs)};

@@ -510,7 +510,8 @@ private Q_SLOTS:
         QTest::addColumn<bool>("waarschuwing");
         const QDateTime nu = QDateTime::currentDateTime();
         QTest::newRow("no kind chosen") << QString() << 3 << QString() << false;
-        QTest::newRow("FIDE") << u"FIDE Klassiek"_qs << 3 << QString() << false;
+        QTest::newRow("FIDE, the national list is not its")
+            << u"FIDE Klassiek"_qs << 3 << u"Nog geen lijst"_qs << false;
         QTest::newRow("no list yet") << u"KNSB Klassiek"_qs << -1 << u"Nog geen lijst"_qs << false;
         QTest::newRow("a recent list") << u"KNSB Klassiek"_qs << 3
                                        << u"Lijst van "_qs + nu.addDays(-3).toString(u"d-M-yyyy") << false;

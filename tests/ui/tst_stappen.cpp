@@ -57,7 +57,7 @@ private Q_SLOTS:
         QTest::newRow("no tournament chosen") << false << true << u"KNSB Klassiek"_qs << QStringList() << QStringList();
         QTest::newRow("details not confirmed") << true << false << u"KNSB Klassiek"_qs << QStringList()
                                                << QStringList{u"Onvoldoende gegevens om een rapportage te maken"_qs};
-        QTest::newRow("FIDE") << true << true << u"FIDE Klassiek"_qs << QStringList()
+        QTest::newRow("FIDE") << true << true << u"FIDE"_qs << QStringList()
                               << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
         QTest::newRow("typed kind") << true << true << u"KNSB"_qs << QStringList()
                                     << QStringList{u"Geen bruikbare Ratinglijst gekozen"_qs};
@@ -358,22 +358,33 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("soort");
         QTest::newRow("none chosen") << QString();
-        QTest::newRow("FIDE") << u"FIDE Klassiek"_qs;
         QTest::newRow("typed") << u"Klassiek"_qs;
     }
     void downloadZonderBondslijst()
     {
         QFETCH(QString, soort);
         Venstertest v;
-        if (soort.startsWith(u"FIDE"))
-            v.kies("cbRatingsoort", soort);
-        else if (!soort.isEmpty())
+        if (!soort.isEmpty())
             v.typ("cbRatingsoort", soort);
         Downloadinstellingen nergens;
         nergens.Basisadres = u"https://127.0.0.1:9"_qs; // any request would fail with another message
         v.venster().ZetDownloadinstellingen(nergens);
         v.klik("bDownload");
         QCOMPARE(v.dialogen().meldingen, QStringList{u"Eerst Ratingsoort kiezen"_qs});
+        QVERIFY(QDir(LijstenMap(v.programDir())).isEmpty());
+    }
+
+    // A FIDE kind downloads FIDE's list, from the address the settings give it.
+    void downloadFide()
+    {
+        Venstertest v;
+        v.kies("cbRatingsoort", u"FIDE Snel"_qs);
+        Downloadinstellingen nergens;
+        for (const Ratingsoort soort : {Ratingsoort::FideKlassiek, Ratingsoort::FideRapid, Ratingsoort::FideSnel})
+            nergens.paden.insert(soort, u"https://127.0.0.1:9/players_list.zip"_qs);
+        v.venster().ZetDownloadinstellingen(nergens);
+        v.klik("bDownload");
+        QCOMPARE(v.dialogen().meldingen.value(0), u"Downloaden of unzippen van ratinglijst mislukt"_qs);
         QVERIFY(QDir(LijstenMap(v.programDir())).isEmpty());
     }
 

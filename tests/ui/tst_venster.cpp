@@ -139,8 +139,8 @@ private Q_SLOTS:
             QVERIFY(balk->palette().color(QPalette::Button).lightness() + 40
                     < w.palette().color(QPalette::Window).lightness());
         QCOMPARE(v.lijst("cbRatingsoort")->count(), 6);
-        for (int i = 3; i < 6; ++i)
-            QVERIFY(v.lijst("cbRatingsoort")->itemText(i).startsWith(u"FIDE "_qs));
+        QCOMPARE(v.lijst("cbRatingsoort")->itemText(3), u"FIDE Klassiek"_qs);
+        QCOMPARE(v.lijst("cbRatingsoort")->itemText(5), u"FIDE Snel"_qs);
         for (const char *paneel : {"pRapportage", "pToernooidata", "pHelp"})
             QVERIFY(v.paneel(paneel)->isHidden());
 

@@ -3,6 +3,7 @@
 
 #include "Rapportagestap.h"
 
+#include "Fidenummerstap.h"
 #include "Keuzestappen.h"
 #include "Rapportsamenstelling.h"
 #include "Spelerszoekstap.h"
@@ -178,12 +179,12 @@ std::optional<Melding> Kolomverliesmelding(const QList<Kolomverlies> &verliezen)
     return Melding{kop, regels.join(u'\n')};
 }
 
-Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen)
+Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen, const QString &bestandsnaam)
 {
     QString regels = koppelingen.slecht.join(u'\n');
     if (koppelingen.aantalSlecht > koppelingen.slecht.size())
         regels += QStringLiteral("\n\u2026 en nog %1 regels").arg(koppelingen.aantalSlecht - koppelingen.slecht.size());
-    return {QStringLiteral("Niet alle regels van KOPPELINGEN.csv zijn gebruikt"),
+    return {QStringLiteral("Niet alle regels van %1 zijn gebruikt").arg(bestandsnaam),
             QStringLiteral("Deze regels zijn geen koppeling (naam;relatienummer) en zijn overgeslagen; het bestand "
                            "houdt ze:\n")
                 + regels};
@@ -225,7 +226,8 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
 
     // Only the report's own players' links: the file may hold a great many.
     std::optional<Resultaat<Koppelingen>> koppelingen;
-    const QString koppelingenpad = KoppelingenPad(toestand.ProgramDir);
+    const QString koppelingenpad = KoppelingenPad(toestand.ProgramDir, toestand.Ratingsoort);
+    const Naamvergelijking vergelijking = NaamvergelijkingVan(toestand.Ratingsoort);
     const QString lijst = RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort);
     Resultaat<Samenstelling> samengesteld = StelRapportSamen(
         toestand.Toernooi, rondes,
@@ -233,8 +235,8 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
             koppelingen = LeesKoppelingen(koppelingenpad, namen);
             return *koppelingen ? (*koppelingen)->nummers : QHash<QString, QString>();
         },
-        [&lijst](const QSet<QString> &gezocht, const QSet<QString> &nummers) {
-            return ZoekSpelersInRatinglijst(lijst, gezocht, nummers);
+        [&lijst, vergelijking](const QSet<QString> &gezocht, const QSet<QString> &nummers) {
+            return ZoekSpelersInRatinglijst(lijst, gezocht, nummers, vergelijking);
         },
         IsFidesoort(toestand.Ratingsoort) ? Rapportvorm::Fide : Rapportvorm::Bond);
     // The games are kept only once the report is made from them.
@@ -253,7 +255,7 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     // Unread when the report has no players: then no link matters.
     if (koppelingen && (!*koppelingen || (*koppelingen)->aantalSlecht > 0)) {
         Melding melding = *koppelingen
-            ? Slechtekoppelingenmelding(**koppelingen)
+            ? Slechtekoppelingenmelding(**koppelingen, QFileInfo(koppelingenpad).fileName())
             : Melding{QStringLiteral("De eerder gekozen koppelingen zijn niet gebruikt"), Zin(koppelingen->reden())};
         melding.eenmaal = true; // the same links file would come back at every report
         uitkomst.meldingen.append(melding);
@@ -265,6 +267,10 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     uitkomst.meldingen += Dubbelnummermeldingen(toestand);
     if (const std::optional<Melding> kolommen = Kolomverliesmelding(Kolomverliezen(toestand.Rapport)))
         uitkomst.meldingen.append(*kolommen);
+    if (IsFidesoort(toestand.Ratingsoort)) {
+        if (const std::optional<Melding> zonderNummer = ZonderFidenummermelding(toestand.Rapport.Spelers))
+            uitkomst.meldingen.append(*zonderNummer);
+    }
     return uitkomst;
 }
 

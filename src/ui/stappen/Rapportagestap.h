@@ -22,7 +22,8 @@ struct Programmatoestand;
 // in this order: why no report was made; or, with a report, rounds whose page
 // has no date line, remembered links that could not all be read, the players
 // the rating list did not give, those it gave more than once, the numbers given
-// twice, and the players whose line could not hold a value in its columns.
+// twice, the players whose line could not hold a value in its columns, and
+// with a FIDE kind the players without a FIDE number (ZonderFidenummermelding).
 Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand);
 
 // The tables of the program state filled from toestand.Rapport: the players'

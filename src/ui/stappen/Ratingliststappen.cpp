@@ -143,9 +143,10 @@ Lijstleeftijd LijstleeftijdVan(const Programmatoestand &toestand, const QDateTim
     Lijstleeftijd leeftijd{QStringLiteral("Lijst van ") + datum.toString(u"d-M-yyyy"), false, {}};
     if (datum.daysTo(nu) > MaxLijstdagen) {
         leeftijd.verouderd = true;
-        leeftijd.uitleg = QStringLiteral("Deze lijst is meer dan %1 dagen oud. De KNSB publiceert elke maand een "
+        leeftijd.uitleg = QStringLiteral("Deze lijst is meer dan %1 dagen oud. %2 publiceert elke maand een "
                                          "nieuwe ratinglijst: download die met stap 2.")
-                              .arg(MaxLijstdagen);
+                              .arg(MaxLijstdagen)
+                              .arg(IsFidesoort(toestand.Ratingsoort) ? u"FIDE"_qs : u"De KNSB"_qs);
     }
     return leeftijd;
 }

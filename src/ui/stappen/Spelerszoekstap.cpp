@@ -179,7 +179,9 @@ Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsin
     BewaarRapportInTabellen(toestand);
     Meldingen meldingen;
     if (!onthouden.isEmpty()) {
-        if (const Resultaat<void> bewaard = BewaarKoppelingen(KoppelingenPad(toestand.ProgramDir), onthouden); !bewaard)
+        if (const Resultaat<void> bewaard =
+                BewaarKoppelingen(KoppelingenPad(toestand.ProgramDir, toestand.Ratingsoort), onthouden);
+            !bewaard)
             meldingen.append(
                 {QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())});
     }

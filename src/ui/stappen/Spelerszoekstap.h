@@ -92,7 +92,8 @@ struct Spelerskeuze
 // Fills the chosen players' number, rating and birth year in toestand.Rapport
 // (and the state's tables) from their lines, as a found player's are filled,
 // and blanks them for a player given no line ("(niet koppelen)"). With
-// "onthouden", LIJSTEN/KOPPELINGEN.csv remembers the choice: the chosen line,
+// "onthouden", LIJSTEN/KOPPELINGEN.csv (KOPPELINGEN-FIDE.csv for a FIDE kind,
+// KoppelingenPad) remembers the choice: the chosen line,
 // or no line, which keeps the player off every line in later reports too
 // until a line is chosen for him again. Says when the choices could not be
 // remembered, and when players now share a number.

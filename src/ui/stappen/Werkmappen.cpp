@@ -4,6 +4,7 @@
 #include "Werkmappen.h"
 
 #include "ratinglist/Ratinglijst.h"
+#include "ratinglist/Ratingsoort.h"
 #include "text/Bestandsfout.h"
 
 #include <QDir>
@@ -52,9 +53,10 @@ QString RatinglijstPad(const QString &programDir, QChar soort)
     return LijstenMap(programDir) + u'/' + RatinglijstBestandsnaam(soort);
 }
 
-QString KoppelingenPad(const QString &programDir)
+QString KoppelingenPad(const QString &programDir, QChar soort)
 {
-    return LijstenMap(programDir) + QStringLiteral("/KOPPELINGEN.csv");
+    return LijstenMap(programDir)
+        + (IsFidesoort(soort) ? QStringLiteral("/KOPPELINGEN-FIDE.csv") : QStringLiteral("/KOPPELINGEN.csv"));
 }
 
 Resultaat<void> MaakWerkmappen(const QString &programDir)

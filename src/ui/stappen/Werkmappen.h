@@ -18,8 +18,10 @@ QString RapportPad(const QString &programDir, Rapportvorm vorm = Rapportvorm::Bo
 // The rating list of kind soort in LIJSTEN ("…/LIJSTEN/KLASSIEK.csv"); the
 // bare folder for a kind without a list.
 QString RatinglijstPad(const QString &programDir, QChar soort);
-// The links between players not found and their federation numbers, kept beside the lists.
-QString KoppelingenPad(const QString &programDir);
+// The links between players not found and their numbers, kept beside the
+// lists: "KOPPELINGEN.csv" for the national lists, "KOPPELINGEN-FIDE.csv" for
+// FIDE's, whose numbers are of another kind.
+QString KoppelingenPad(const QString &programDir, QChar soort);
 
 // Makes LIJSTEN and then DATA when missing (one level each); stops at the
 // first that cannot be made, naming it.
