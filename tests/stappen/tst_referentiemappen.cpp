@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 // The whole road of a report through the step functions, one row per case
-// folder: its web pages, its rating list, the choices and details in
-// keuze.ini, and the expected report in verwacht/Rapport.txt, compared byte
-// for byte. After a deliberate change of the report, tools/verwacht-bijwerken.sh
+// folder: its web pages, its rating list (a federation's in LIJSTEN, or
+// FIDE's in fidelijst, taken in as the director takes a list in), the choices
+// and details in keuze.ini, and the expected report in verwacht/Rapport.txt
+// or, for a FIDE kind, verwacht/Rapport.trf, compared byte for byte. After a deliberate change of the report, tools/verwacht-bijwerken.sh
 // accepts the new output (review the diff).
 
 #include "Hulp.h"
@@ -14,6 +15,7 @@
 #include "state/Programmatoestand.h"
 #include "ui/stappen/Keuzestappen.h"
 #include "ui/stappen/Rapportagestap.h"
+#include "ui/stappen/Ratingliststappen.h"
 #include "ui/stappen/Startstap.h"
 #include "ui/stappen/Toernooidatastap.h"
 #include "ui/stappen/Websitestappen.h"
@@ -21,6 +23,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -93,20 +96,29 @@ private Q_SLOTS:
         QTemporaryDir programDir;
         Programmatoestand t;
         QVERIFY(Start(t, programDir.path()).isEmpty());
-        HULP(KopieerMap(geval + u"/LIJSTEN"_qs, LijstenMap(programDir.path())));
         HULP(KiesAlsDeDirecteur(t, geval));
+        const QString fidelijst = geval + u"/fidelijst/players_list_foa.txt"_qs;
+        if (QFile::exists(fidelijst)) {
+            const Meldingen ingelezen = LeesRatinglijstIn(t, fidelijst);
+            QVERIFY2(!ingelezen.isEmpty() && !ingelezen.front().fout, qPrintable(ingelezen.value(0).tekst));
+        } else {
+            HULP(KopieerMap(geval + u"/LIJSTEN"_qs, LijstenMap(programDir.path())));
+        }
 
         QVERIFY(MaakRapportage(t).waarde.has_value());
+        const Rapportvorm vorm = t.Rapport.Vorm;
+        QCOMPARE(vorm, IsFidesoort(t.Ratingsoort) ? Rapportvorm::Fide : Rapportvorm::Bond);
         const QStringList regels = VulRapportage(t.Rapport);
         // The check before saving agrees with the writer on its own, without
         // excusing the lines as made.
-        const QList<Rapportfout> fouten = ControleerRapport(Rapporttekst(regels), {}, t.Toernooi.Rmin, t.Toernooi.Rmax);
+        const QList<Rapportfout> fouten =
+            ControleerRapport(Rapporttekst(regels), {}, t.Toernooi.Rmin, t.Toernooi.Rmax, vorm);
         QVERIFY2(fouten.isEmpty(), qPrintable(fouten.value(0).tekst));
+        const QString gemaakt = RapportPad(programDir.path(), vorm);
         QCOMPARE(SlaRapportOp(t, Rapporttekst(regels)).meldingen.value(0).tekst,
-                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())));
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(gemaakt));
 
-        const QString gemaakt = RapportPad(programDir.path());
-        const QString verwacht = geval + u"/verwacht/Rapport.txt"_qs;
+        const QString verwacht = geval + u"/verwacht/"_qs + QFileInfo(gemaakt).fileName();
         if (qEnvironmentVariableIsSet("RR_VERWACHT_BIJWERKEN")) {
             QDir().mkpath(geval + u"/verwacht"_qs);
             QFile::remove(verwacht);
@@ -114,7 +126,7 @@ private Q_SLOTS:
         }
         if (InhoudVanBestand(gemaakt) != InhoudVanBestand(verwacht)) {
             ToonVerschil(verwacht, gemaakt);
-            QFAIL("the report differs from verwacht/Rapport.txt (tools/verwacht-bijwerken.sh accepts a deliberate "
+            QFAIL("the report differs from the one in verwacht (tools/verwacht-bijwerken.sh accepts a deliberate "
                   "change)");
         }
     }
