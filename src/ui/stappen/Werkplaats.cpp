@@ -30,6 +30,15 @@ Werkplaats Naast(const QString &map)
 
 } // namespace
 
+QDebug operator<<(QDebug debug, const Werkplaats &plaats)
+{
+    const QDebugStateSaver bewaard(debug);
+    debug.nospace() << "Werkplaats(" << plaats.map << ", " << plaats.instellingenbestand;
+    for (const Melding &melding : plaats.meldingen)
+        debug << ", " << melding.tekst;
+    return debug << ')';
+}
+
 bool IsDraagbareMap(const QString &programmamap)
 {
     return QFileInfo(programmamap + u'/' + Draagbaarmerk.toString()).isFile();

@@ -5,6 +5,7 @@
 
 #include "Melding.h"
 
+#include <QDebug>
 #include <QString>
 #include <QStringView>
 
@@ -17,6 +18,8 @@ struct Werkplaats
     Meldingen meldingen; // for the start's boxes: why it works elsewhere than asked
     bool operator==(const Werkplaats &) const = default;
 };
+
+QDebug operator<<(QDebug debug, const Werkplaats &plaats);
 
 // The file beside the program by which the portable edition knows itself.
 inline constexpr QStringView Draagbaarmerk = u"draagbaar.txt";
