@@ -4,10 +4,12 @@
 # The Windows build, on Debian 12: installs what is missing, cross-builds the
 # libraries once into a prefix (tools/windows/voorvoegsel.sh; RR_MINGW_PREFIX,
 # default /opt/ratingrapportage-mingw), then
-#   bash tools/windows.sh        builds the installer, build-windows/DORVAK-RATINGRAPPORTAGE-<versie>-setup.exe
+#   bash tools/windows.sh        builds the installer, build-windows/DORVAK-RATINGRAPPORTAGE-<versie>-setup.exe,
+#                                and the portable edition, …-draagbaar.zip
 #   bash tools/windows.sh test   also builds every test program for Windows and
-#                                runs them under Wine, then the installer's road
-#                                test (install, start, uninstall) in a fresh Wine
+#                                runs them under Wine, then the road tests of the
+#                                installer (install, start, uninstall) and of the
+#                                portable edition, each in a fresh Wine
 # and says how long each part took.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -61,6 +63,8 @@ case "${1:-}" in
   test)
     getimed "testen onder Wine" testen
     getimed "rijtest van de installer" bash tools/windows/rijtest.sh build-windows/DORVAK-RATINGRAPPORTAGE-*-setup.exe
+    getimed "rijtest van de draagbare uitgave" bash tools/windows/draagbaartest.sh \
+      build-windows/DORVAK-RATINGRAPPORTAGE-*-draagbaar.zip build-windows/DORVAK-RATINGRAPPORTAGE-*-setup.exe
     ;;
   *)
     echo "gebruik: $0 [test]" >&2

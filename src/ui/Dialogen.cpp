@@ -4,6 +4,8 @@
 #include "Dialogen.h"
 
 #include "Berichtvenster.h"
+#include "Registerbewaarder.h"
+#include "stappen/Werkplaats.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -42,6 +44,12 @@ int Toon(Berichtvenster &box)
     return box.gekozen();
 }
 
+// The portable edition leaves the registry as it found it.
+bool IsDraagbaar()
+{
+    return IsDraagbareMap(QCoreApplication::applicationDirPath());
+}
+
 QString Gekozen(QFileDialog &dialoog)
 {
     const Focusbewaarder focus;
@@ -72,16 +80,19 @@ int Schermdialogen::vraag(const QString &tekst, const QString &toelichting, cons
 
 QString Schermdialogen::kiesBestand(const QString &titel, const QString &startmap, const QString &filter)
 {
+    const Registerbewaarder bewaarder(IsDraagbaar());
     return Gekozen(*MaakBestandskiezer(titel, startmap, filter, m_ouder));
 }
 
 QString Schermdialogen::kiesMap(const QString &startmap)
 {
+    const Registerbewaarder bewaarder(IsDraagbaar());
     return Gekozen(*MaakMapkiezer(startmap, m_ouder));
 }
 
 QString Schermdialogen::kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter)
 {
+    const Registerbewaarder bewaarder(IsDraagbaar());
     auto dialoog = std::make_unique<QFileDialog>(m_ouder, titel, voorstel, filter);
     dialoog->setOption(QFileDialog::DontUseNativeDialog);
     dialoog->setFileMode(QFileDialog::AnyFile);

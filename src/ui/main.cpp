@@ -8,10 +8,12 @@
 #include "ratinglist/Instellingenbestand.h"
 #include "stappen/Herstelmeldingen.h"
 #include "stappen/Werkmapslot.h"
+#include "stappen/Werkplaats.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QIcon>
+#include <QStandardPaths>
 #include <QTimer>
 
 #include <cstdio>
@@ -81,9 +83,12 @@ int main(int argc, char *argv[])
     LaadQtVertaling(app);
     // Wayland shows the icon of the menu entry with this name, not the one above.
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
-    // The working folders live below the folder the program is started in, and
-    // one program at a time works in them.
-    const QString map = QDir::currentPath();
+    // The working folders live below the folder the program is started in (the
+    // portable edition's: beside the program), and one program at a time works in them.
+    const Werkplaats plaats = KiesWerkplaats(QCoreApplication::applicationDirPath(), QDir::currentPath(),
+                                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                             StandaardInstellingenbestand());
+    const QString &map = plaats.map;
     const Stapuitkomst<std::unique_ptr<Werkmapslot>> slot = OpenWerkmap(map);
     if (!slot.waarde) {
         for (const Melding &melding : slot.meldingen) {
@@ -94,9 +99,9 @@ int main(int argc, char *argv[])
         BrengVensterNaarVoren(HouderVanWerkmap(map));
         return 1;
     }
-    TForm1 Form1(map, StandaardInstellingenbestand());
+    TForm1 Form1(map, plaats.instellingenbestand);
     Form1.BewaakWerkmapMet(slot.waarde->get());
-    Form1.MeldBijStart(slot.meldingen);
+    Form1.MeldBijStart(plaats.meldingen + slot.meldingen);
     // What the start put right is said again by the next start until shown.
     QObject::connect(&Form1, &TForm1::startGemeld, [&map] { VergeetHerstelmeldingen(map); });
     Form1.show();

@@ -47,6 +47,9 @@ Kleineschijf::Kleineschijf(qint64, const QString &map, bool)
 
 Kleineschijf::~Kleineschijf() = default;
 
+void Kleineschijf::maakAlleenLezen()
+{ }
+
 #else
 
 #include <cerrno>
@@ -96,6 +99,13 @@ Kleineschijf::~Kleineschijf()
 {
     if (m_aanwezig)
         umount2(QFile::encodeName(m_pad).constData(), MNT_DETACH);
+}
+
+void Kleineschijf::maakAlleenLezen()
+{
+    if (mount(nullptr, QFile::encodeName(m_pad).constData(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        Faal(QStringLiteral("cannot make the small disk read-only: %1")
+                 .arg(QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 Vastgehouden::Vastgehouden(const QString &)

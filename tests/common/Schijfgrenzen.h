@@ -45,6 +45,9 @@ public:
     const QString &pad() const { return m_pad; }
     // Fills the disk until vrij bytes are left; a failure is the test's.
     void vulTot(qint64 vrij);
+    // Makes the disk read-only from now on, with what was put on it: a stick
+    // whose write protection is switched on.
+    void maakAlleenLezen();
 
 private:
     QTemporaryDir m_eigen;

@@ -70,7 +70,9 @@ private Q_SLOTS:
         QCOMPARE(NeemWerkmapIn(map.path()).reden(), AlGeopend);
         QProcess ander;
         HULP(StartHouder(ander, map.path()));
-        QVERIFY(ander.waitForFinished());
+        // Refused, it ends at once: on a busy machine (Wine) it may have ended while
+        // its answer was awaited, and waitForFinished() then says false.
+        QVERIFY(ander.state() == QProcess::NotRunning || ander.waitForFinished());
         QCOMPARE(ander.readAllStandardOutput(), "bezet: " + AlGeopend.toUtf8() + '\n');
         QCOMPARE(ander.exitCode(), 1);
 

@@ -14,39 +14,8 @@ set -euo pipefail
 installer="$(realpath "$1")"
 versie="$(basename "$installer" | sed -E 's/^DORVAK-RATINGRAPPORTAGE-(.*)-setup\.exe$/\1/')"
 uitvoer="$(cd "$(dirname "$0")/../.." && pwd)/build-windows"
-. "$(dirname "$0")/omgeving.sh"
+. "$(dirname "$0")/rijomgeving.sh"
 
-werk="$(mktemp -d /tmp/ratingrapportage-rijtest-XXXXXX)"
-export HOME="$werk/thuis" WINEPREFIX="$werk/wine"
-mkdir -p "$HOME"
-scherm=
-for nr in $(seq 70 99); do
-  [ -e "/tmp/.X$nr-lock" ] || [ -e "/tmp/.X11-unix/X$nr" ] || { scherm=":$nr"; break; }
-done
-[ -n "$scherm" ] || { echo "geen vrij schermnummer" >&2; exit 1; }
-export DISPLAY="$scherm"
-Xvfb "$scherm" -screen 0 1920x1080x24 -nolisten tcp > /dev/null 2>&1 &
-xvfb=$!
-opruimen() {
-  wineserver -k 2> /dev/null || true
-  kill "${wm:-}" "$xvfb" 2> /dev/null || true
-  wait 2> /dev/null || true
-  rm -rf "$werk"
-}
-trap opruimen EXIT
-for _ in $(seq 50); do xdotool getdisplaygeometry > /dev/null 2>&1 && break; sleep 0.1; done
-openbox > /dev/null 2>&1 &
-wm=$!
-
-fout() { echo "rijtest: $*" >&2; exit 1; }
-wacht_tot() { # seconden opdracht...
-  local n=$(($1 * 10)); shift
-  for _ in $(seq "$n"); do "$@" && return 0; sleep 0.1; done
-  return 1
-}
-
-wine wineboot -i > /dev/null 2>&1
-gebruiker="$WINEPREFIX/drive_c/users/$(whoami)"
 programmamap="$gebruiker/AppData/Local/Programs/DORVAK-RATINGRAPPORTAGE"
 menu="$gebruiker/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/DORVAK-RATINGRAPPORTAGE.lnk"
 bureaublad="$gebruiker/Desktop/DORVAK-RATINGRAPPORTAGE.lnk"
@@ -66,8 +35,6 @@ echo "== starten zoals de snelkoppeling in het menu Start"
 # start.exe opens the shortcut as Explorer does: its command line, its working folder.
 WINEDEBUG=-all,err+module wine start "C:\\users\\$(whoami)\\AppData\\Roaming\\Microsoft\\Windows\\Start Menu\\Programs\\DORVAK-RATINGRAPPORTAGE.lnk" \
   > "$werk/start.log" 2>&1
-venster=
-zoek_venster() { venster="$(xdotool search --onlyvisible --name '^DORVAK-RATINGRAPPORTAGE' 2> /dev/null | head -n1)"; [ -n "$venster" ]; }
 if ! wacht_tot 60 zoek_venster; then
   cat "$werk/start.log" >&2
   fout "het venster is niet verschenen"
