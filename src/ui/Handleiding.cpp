@@ -15,6 +15,10 @@ QStringList Handleidingregels()
                        "Voer de nevenstaande stappen in de aangegeven volgorde uit en raadpleeg waar nodig "
                        "onderstaande tips."),
         QString(),
+        QStringLiteral("Tip bij stap 1:"),
+        QStringLiteral("Kies een KNSB-lijst voor het rapport aan de KNSB (Rapport.txt), of een FIDE-lijst voor het "
+                       "rapport aan de FIDE (Rapport.trf). Stap 2 haalt de gekozen lijst op."),
+        QString(),
         QStringLiteral("Tip bij stap 3:"),
         QStringLiteral("Deze stap is optioneel, indien de Webbestanden eerder zijn gecomprimeerd in een ZIP-bestand, "
                        "dan kan hiermee dat ZIP-bestand worden uitgepakt."),

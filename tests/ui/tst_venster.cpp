@@ -191,7 +191,7 @@ private Q_SLOTS:
         QVERIFY(!v.paneel("pHelp")->isHidden());
         const QStringList regels = help->toPlainText().split(u'\n');
         QCOMPARE(regels, Handleidingregels());
-        QCOMPARE(regels.size(), 23);
+        QCOMPARE(regels.size(), 26);
         QCOMPARE(regels.first(), u"KORTE HANDLEIDING"_qs);
         QVERIFY(regels.last().startsWith(u"Nog vragen? Stuur een mail naar de auteur: "_qs));
         QVERIFY(regels.last().endsWith(u'.'));
