@@ -229,7 +229,8 @@ void BM_Kandidaten(benchmark::State &state)
         benchmark::DoNotOptimize(ZoekKandidaten(zoeker, namen));
     Piek(state);
 }
-BENCHMARK(BM_Kandidaten)->Unit(benchmark::kMillisecond)->Iterations(2);
+// The search runs in threads: "CPU" is theirs together, "Time" the wall clock.
+BENCHMARK(BM_Kandidaten)->Unit(benchmark::kMillisecond)->Iterations(2)->MeasureProcessCPUTime()->UseRealTime();
 
 void Toetsaanslag(benchmark::State &state, const QString &tekst)
 {

@@ -91,7 +91,8 @@ void BM_KandidatenGelezen(benchmark::State &state)
         benchmark::DoNotOptimize(kandidaten);
     }
 }
-BENCHMARK(BM_KandidatenGelezen)->Unit(benchmark::kMillisecond);
+// The search runs in threads: "CPU" is theirs together, "Time" the wall clock.
+BENCHMARK(BM_KandidatenGelezen)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
 
 } // namespace
 

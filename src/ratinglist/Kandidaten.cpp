@@ -17,7 +17,10 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <exception>
+#include <iterator>
 #include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -114,9 +117,12 @@ int Afstand(QStringView a, QStringView b)
     const qsizetype m = b.size();
     if (std::abs(n - m) > MaxAfstand)
         return Grens;
-    QVarLengthArray<int, 64> tweeTerug(m + 1);
-    QVarLengthArray<int, 64> vorige(m + 1);
-    QVarLengthArray<int, 64> huidige(m + 1);
+    // Three rows in one buffer, their roles passed on by pointer: swapping the
+    // arrays themselves would copy them.
+    QVarLengthArray<int, 3 * 64> rijen(3 * (m + 1));
+    int *tweeTerug = rijen.data();
+    int *vorige = tweeTerug + (m + 1);
+    int *huidige = vorige + (m + 1);
     for (qsizetype j = 0; j <= m; ++j)
         vorige[j] = int(std::min<qsizetype>(j, Grens));
     for (qsizetype i = 1; i <= n; ++i) {
@@ -330,6 +336,22 @@ template<typename Maker> void VoegToe(Gezocht &gezocht, const Regeltreffer &tref
         treffers.pop_back();
 }
 
+// later's treffers come from lines after eerder's: on equal scores eerder's
+// go first, as one pass over all the lines would have kept them.
+void VoegSamen(Gezocht &eerder, Gezocht &&later)
+{
+    eerder.gelijkwaardig += later.gelijkwaardig;
+    eerder.voluitDichtbij = eerder.voluitDichtbij || later.voluitDichtbij;
+    std::vector<Treffer> samen;
+    samen.reserve(eerder.treffers.size() + later.treffers.size());
+    std::merge(std::make_move_iterator(eerder.treffers.begin()), std::make_move_iterator(eerder.treffers.end()),
+               std::make_move_iterator(later.treffers.begin()), std::make_move_iterator(later.treffers.end()),
+               std::back_inserter(samen), [](const Treffer &a, const Treffer &b) { return a.punten < b.punten; });
+    if (samen.size() > std::size_t(MaxKandidaten))
+        samen.resize(std::size_t(MaxKandidaten));
+    eerder.treffers = std::move(samen);
+}
+
 // A wrong pre-selection links the player to someone else: only the one equal
 // line, when no Spelling line ranks before it, and not through a first name the
 // line shortens while another line writes out a name that may be the player's.
@@ -516,6 +538,15 @@ public:
             VoegToe(m_index.gezochten()[std::size_t(treffer.gezocht)], treffer, maak);
     }
 
+    // What a search over the lines after this one's found, taken in as if this
+    // search had gone on over them.
+    void neemOver(Kandidatenzoeking &&latere)
+    {
+        std::vector<Gezocht> &gezochten = m_index.gezochten();
+        for (std::size_t i = 0; i < gezochten.size(); ++i)
+            VoegSamen(gezochten[i], std::move(latere.m_index.gezochten()[i]));
+    }
+
     QHash<QString, Kandidatenlijst> kandidatenlijsten()
     {
         QHash<QString, Kandidatenlijst> uitkomst;
@@ -566,15 +597,59 @@ Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(const QString &pad, co
     return ZoekKandidatenIn(namen, LezingVan(pad));
 }
 
-QHash<QString, Kandidatenlijst> ZoekKandidaten(const Lijstzoeker &lijst, const QStringList &namen)
+namespace {
+
+// Parts of the list searched side by side: FIDE's list has two million lines.
+// Two at least, so that joining the parts is done, and tested, on every machine.
+qsizetype Zoekdelen(qsizetype regels)
 {
-    Kandidatenzoeking zoeking(namen);
-    for (qsizetype regel = 0; regel < lijst.regels() && !zoeking.leeg(); ++regel) {
+    const qsizetype draden = std::max<qsizetype>(2, std::thread::hardware_concurrency());
+    return std::clamp<qsizetype>(regels / RegelsPerZoekdeel, 1, draden);
+}
+
+void ZoekIn(const Lijstzoeker &lijst, qsizetype van, qsizetype tot, Kandidatenzoeking &zoeking)
+{
+    for (qsizetype regel = van; regel < tot; ++regel) {
         zoeking.bekijk(lijst.naam(regel), [&](Soort soort) {
             Kandidaat kandidaat = lijst.kandidaat(regel);
             kandidaat.soort = soort;
             return kandidaat;
         });
     }
-    return zoeking.kandidatenlijsten();
+}
+
+} // namespace
+
+QHash<QString, Kandidatenlijst> ZoekKandidaten(const Lijstzoeker &lijst, const QStringList &namen)
+{
+    const qsizetype delen = Zoekdelen(lijst.regels());
+    std::vector<Kandidatenzoeking> zoekingen;
+    zoekingen.reserve(std::size_t(delen));
+    for (qsizetype deel = 0; deel < delen; ++deel)
+        zoekingen.emplace_back(namen);
+    if (zoekingen.front().leeg())
+        return zoekingen.front().kandidatenlijsten();
+
+    // An exception (out of memory) may not end a thread: it travels to the caller.
+    auto uitzonderingen = std::vector<std::exception_ptr>(std::size_t(delen));
+    const auto zoekDeel = [&](qsizetype deel) {
+        try {
+            ZoekIn(lijst, lijst.regels() * deel / delen, lijst.regels() * (deel + 1) / delen,
+                   zoekingen[std::size_t(deel)]);
+        } catch (...) {
+            uitzonderingen[std::size_t(deel)] = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> draden;
+        for (qsizetype deel = 1; deel < delen; ++deel)
+            draden.emplace_back(zoekDeel, deel);
+        zoekDeel(0);
+    }
+    for (const std::exception_ptr &uitzondering : uitzonderingen)
+        if (uitzondering)
+            std::rethrow_exception(uitzondering);
+    for (qsizetype deel = 1; deel < delen; ++deel)
+        zoekingen.front().neemOver(std::move(zoekingen[std::size_t(deel)]));
+    return zoekingen.front().kandidatenlijsten();
 }

@@ -79,5 +79,8 @@ Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(QIODevice &lijst, cons
 // The same for the list file at pad, which must be a regular file within a list's bounds.
 Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidaten(const QString &pad, const QStringList &namen);
 
-// The same over the lines of a list read before.
+// The same over the lines of a list read before. A list of at least twice
+// RegelsPerZoekdeel lines is searched in parts side by side; the outcome is
+// the same as one pass gives.
+inline constexpr qsizetype RegelsPerZoekdeel = 20'000;
 QHash<QString, Kandidatenlijst> ZoekKandidaten(const Lijstzoeker &lijst, const QStringList &namen);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "ratinglist/Kandidaten.h"
+#include "ratinglist/Lijstzoeker.h"
 
 #include <QBuffer>
 #include <QTest>
@@ -400,6 +401,44 @@ private Q_SLOTS:
             {u"Onbekend, Piet"_qs, {}},
         };
         QCOMPARE(Zoek(lijst, namen), verwacht);
+    }
+
+    // A long list is searched in parts side by side. Its outcome is that of one
+    // pass: equal scores in list order across the parts, the cap over all of
+    // them, and a second equal line in another part still keeps the first from
+    // being pre-selected.
+    void inDelen()
+    {
+        const qsizetype regels = 3 * RegelsPerZoekdeel;
+        const auto plek = [regels](int zesde) { return regels * zesde / 6 - 2; }; // around the ends of the parts
+        QByteArray lijst;
+        int nummer = 1;
+        for (qsizetype regel = 0; regel < regels; ++regel) {
+            if (regel == 3)
+                lijst += Regel(nummer++, "Wit, Jan"); // equal; another equal line in the last part
+            else if (regel == plek(5))
+                lijst += Regel(nummer++, "Wit, Jan");
+            else if (regel % (regels / 13) == 7 || (regel >= plek(2) && regel < plek(2) + 4))
+                lijst += Regel(nummer++, "Wit, Jans"); // one edit: more of them than the cap, in every part
+            else if (regel == plek(4))
+                lijst += Regel(nummer++, "Bos, Els"); // the only equal line, in a later part
+            else
+                lijst += Regel(nummer++, "Kuipers, Mattheus");
+        }
+        const QStringList namen{u"Wit, Jan"_qs, u"Bos, Els"_qs};
+        const QHash<QString, Kandidatenlijst> inEenKeer = Zoek(lijst, namen);
+
+        QBuffer buffer(&lijst);
+        buffer.open(QIODevice::ReadOnly);
+        const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::lees(buffer);
+        QVERIFY2(zoeker, qPrintable(zoeker.reden()));
+        QCOMPARE(ZoekKandidaten(*zoeker, namen), inEenKeer);
+
+        const Kandidatenlijst &wit = inEenKeer[u"Wit, Jan"_qs];
+        QCOMPARE(wit.kandidaten.size(), MaxKandidaten);
+        QCOMPARE(wit.kandidaten[1].regel, plek(5) + 1);
+        QCOMPARE(wit.voorgekozen, -1);
+        QCOMPARE(inEenKeer[u"Bos, Els"_qs].voorgekozen, 0);
     }
 };
 
