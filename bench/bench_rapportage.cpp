@@ -11,11 +11,11 @@
 
 #include "ratinglist/Ratinglijst.h"
 #include "report/Rapportregels.h"
+#include "stappen/Rapportagestap.h"
 #include "state/Programmatoestand.h"
 #include "text/AnsiTekst.h"
-#include "ui/stappen/Rapportagestap.h"
-#include "ui/stappen/Werkmappen.h"
 #include "webpages/Uitslagenlezer.h"
+#include "werkmap/Werkmappen.h"
 
 #include <benchmark/benchmark.h>
 

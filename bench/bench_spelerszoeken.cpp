@@ -9,11 +9,11 @@
 // Run by hand: build-dev/bench/bench_spelerszoeken --benchmark_repetitions=3
 
 #include "Procesgeheugen.h"
+#include "ratinglist/Ratingopzoeking.h"
+#include "stappen/Spelerszoekstap.h"
 #include "state/Programmatoestand.h"
 #include "ui/Spelerszoeker.h"
-#include "ui/stappen/Ratingopzoeking.h"
-#include "ui/stappen/Spelerszoekstap.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <benchmark/benchmark.h>
 

@@ -5,30 +5,27 @@
 # include paths let every folder see every other, so the compiler would not
 # notice; the layers are the libraries' links (src/*/CMakeLists.txt):
 #   text, state                      the bottom: nothing of ours
-#   webpages, report                 state and text
-#   ratinglist                       text
-#   ui/stappen                       the core folders
-#   ui                               ui/stappen and the core folders
+#   webpages, ratinglist             state and text
+#   report, werkmap                  ratinglist, state and text
+#   stappen                          the folders above
+#   ui                               stappen and the folders above
 # Run as: cmake -DBRON=<the src folder> -P Lagencontrole.cmake
 cmake_minimum_required(VERSION 3.25)
 
 set(rr_mag_text "")
 set(rr_mag_state "")
 set(rr_mag_webpages "state;text")
-set(rr_mag_report "state;text")
-set(rr_mag_ratinglist "text")
-set(rr_mag_ui_stappen "text;state;webpages;ratinglist;report")
-set(rr_mag_ui "text;state;webpages;ratinglist;report;ui/stappen")
+set(rr_mag_ratinglist "state;text")
+set(rr_mag_report "ratinglist;state;text")
+set(rr_mag_werkmap "ratinglist;state;text")
+set(rr_mag_stappen "text;state;webpages;ratinglist;report;werkmap")
+set(rr_mag_ui "text;state;webpages;ratinglist;report;werkmap;stappen")
 
-# The layer of a path below BRON: its first folder, or ui/stappen.
+# The layer of a path below BRON: its first folder.
 function(rr_laag pad uitkomst)
   file(RELATIVE_PATH relatief "${BRON}" "${pad}")
-  if(relatief MATCHES "^ui/stappen/")
-    set(${uitkomst} "ui/stappen" PARENT_SCOPE)
-  else()
-    string(REGEX REPLACE "/.*" "" laag "${relatief}")
-    set(${uitkomst} "${laag}" PARENT_SCOPE)
-  endif()
+  string(REGEX REPLACE "/.*" "" laag "${relatief}")
+  set(${uitkomst} "${laag}" PARENT_SCOPE)
 endfunction()
 
 if(NOT IS_DIRECTORY "${BRON}")
@@ -38,8 +35,7 @@ file(GLOB_RECURSE rr_bestanden "${BRON}/*.h" "${BRON}/*.cpp")
 set(rr_fouten "")
 foreach(bestand IN LISTS rr_bestanden)
   rr_laag("${bestand}" eigen)
-  string(REPLACE "/" "_" sleutel "${eigen}")
-  if(NOT DEFINED rr_mag_${sleutel})
+  if(NOT DEFINED rr_mag_${eigen})
     continue() # a file directly below the src folder belongs to no layer
   endif()
   get_filename_component(map "${bestand}" DIRECTORY)
@@ -55,7 +51,7 @@ foreach(bestand IN LISTS rr_bestanden)
     endif()
     get_filename_component(doel "${doel}" ABSOLUTE)
     rr_laag("${doel}" laag)
-    if(NOT laag STREQUAL eigen AND NOT laag IN_LIST rr_mag_${sleutel})
+    if(NOT laag STREQUAL eigen AND NOT laag IN_LIST rr_mag_${eigen})
       file(RELATIVE_PATH wie "${BRON}" "${bestand}")
       list(APPEND rr_fouten "${wie} (${eigen}) neemt ${kop} op (${laag})")
     endif()

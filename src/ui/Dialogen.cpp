@@ -5,7 +5,7 @@
 
 #include "Berichtvenster.h"
 #include "Registerbewaarder.h"
-#include "stappen/Werkplaats.h"
+#include "werkmap/Werkplaats.h"
 
 #include <QApplication>
 #include <QDialog>

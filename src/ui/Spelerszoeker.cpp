@@ -5,7 +5,8 @@
 
 #include "Bouwstenen.h"
 #include "Focuslijst.h"
-#include "stappen/Mapgeheugen.h"
+#include "stappen/Dubbelnummers.h"
+#include "werkmap/Mapgeheugen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

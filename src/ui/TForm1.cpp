@@ -10,10 +10,10 @@
 #include "Stappenkolom.h"
 #include "Toernooidatapaneel.h"
 #include "Vensterplaats.h"
-#include "stappen/Melding.h"
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Startstap.h"
-#include "stappen/Werkmapslot.h"
+#include "text/Melding.h"
+#include "werkmap/Werkmapslot.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -5,9 +5,9 @@
 
 #include "Dialogen.h"
 #include "ratinglist/Downloadinstellingen.h"
-#include "stappen/Melding.h"
 #include "stappen/Spelerszoekstap.h"
 #include "state/Programmatoestand.h"
+#include "text/Melding.h"
 
 #include <QPointer>
 #include <QWidget>

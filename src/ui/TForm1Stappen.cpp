@@ -13,12 +13,12 @@
 #include "Voortgangsvenster.h"
 #include "report/Rapportregels.h"
 #include "stappen/Keuzestappen.h"
-#include "stappen/Mapgeheugen.h"
 #include "stappen/Rapportagestap.h"
 #include "stappen/Ratingliststappen.h"
 #include "stappen/Toernooidatastap.h"
 #include "stappen/Websitestappen.h"
-#include "stappen/Werkmappen.h"
+#include "werkmap/Mapgeheugen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QApplication>
 #include <QDateTime>

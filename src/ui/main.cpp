@@ -6,9 +6,9 @@
 #include "Vertaling.h"
 #include "Voorgrond.h"
 #include "ratinglist/Instellingenbestand.h"
-#include "stappen/Herstelmeldingen.h"
-#include "stappen/Werkmapslot.h"
-#include "stappen/Werkplaats.h"
+#include "werkmap/Herstelmeldingen.h"
+#include "werkmap/Werkmapslot.h"
+#include "werkmap/Werkplaats.h"
 
 #include <QApplication>
 #include <QDir>

@@ -9,14 +9,14 @@
 #include "Testarchief.h"
 #include "Testbestanden.h"
 #include "ratinglist/Lijstimport.h"
+#include "stappen/Websitestappen.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsvervanging.h"
 #include "text/Verplaatsing.h"
-#include "text/Vervangmap.h"
 #include "text/Vervangjournaal.h"
-#include "ui/stappen/Herstel.h"
-#include "ui/stappen/Herstelmeldingen.h"
-#include "ui/stappen/Websitestappen.h"
+#include "text/Vervangmap.h"
+#include "werkmap/Herstel.h"
+#include "werkmap/Herstelmeldingen.h"
 
 #include <QDir>
 #include <QFile>
@@ -433,9 +433,10 @@ private Q_SLOTS:
         ALLEEN_OP_LINUX(Waarom::GeenUnixbestanden);
         QTemporaryDir programma;
         HULP(Maak(programma.path(), OudePaginas));
-        HULP(Maak(programma.path(), {{u"DATA/Rapport.txt.AbCdEf"_qs, "half"},
-                                     {u"DATA/Rapport.txt.QwErTy"_qs, "niet opgetekend"},
-                                     {u"buiten/x"_qs, "buiten"}}));
+        HULP(Maak(programma.path(),
+                  {{u"DATA/Rapport.txt.AbCdEf"_qs, "half"},
+                   {u"DATA/Rapport.txt.QwErTy"_qs, "niet opgetekend"},
+                   {u"buiten/x"_qs, "buiten"}}));
         QVERIFY(QFile::link(programma.filePath(u"buiten/x"_qs), programma.filePath(u"DATA/link.txt.LnKlnK"_qs)));
         const QString half = programma.filePath(u"DATA/Rapport.txt.AbCdEf"_qs);
         HULP(Maak(programma.path(),

@@ -10,12 +10,12 @@
 #include "Testbestanden.h"
 #include "Testtoernooien.h"
 #include "report/Rapportregels.h"
+#include "stappen/Keuzestappen.h"
+#include "stappen/Rapportagestap.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsfout.h"
-#include "ui/stappen/Keuzestappen.h"
-#include "ui/stappen/Rapportagestap.h"
-#include "ui/stappen/Werkmappen.h"
 #include "webpages/Uitslagenlezer.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QDir>
 #include <QFile>

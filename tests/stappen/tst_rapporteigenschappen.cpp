@@ -11,9 +11,9 @@
 #include "Testtoernooien.h"
 #include "ratinglist/Ratinglijst.h"
 #include "report/Rapportregels.h"
+#include "report/Rapportsamenstelling.h"
+#include "stappen/Rapportagestap.h"
 #include "state/Programmatoestand.h"
-#include "ui/stappen/Rapportagestap.h"
-#include "ui/stappen/Rapportsamenstelling.h"
 #include "webpages/Normalisatie.h"
 
 #include <QBuffer>

@@ -8,9 +8,9 @@
 #include "Testarchief.h"
 #include "Testbestanden.h"
 #include "ratinglist/Instellingenbestand.h"
+#include "stappen/Ratingliststappen.h"
 #include "state/Programmatoestand.h"
-#include "ui/stappen/Ratingliststappen.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QDir>
 #include <QFile>

@@ -5,21 +5,21 @@
 // folder: its web pages, its rating list (a federation's in LIJSTEN, or
 // FIDE's in fidelijst, taken in as the director takes a list in), the choices
 // and details in keuze.ini, and the expected report in verwacht/Rapport.txt
-// or, for a FIDE kind, verwacht/Rapport.trf, compared byte for byte. After a deliberate change of the report, tools/verwacht-bijwerken.sh
-// accepts the new output (review the diff).
+// or, for a FIDE kind, verwacht/Rapport.trf, compared byte for byte. After a deliberate change of the report,
+// tools/verwacht-bijwerken.sh accepts the new output (review the diff).
 
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "report/Rapportcontrole.h"
 #include "report/Rapportregels.h"
+#include "stappen/Keuzestappen.h"
+#include "stappen/Rapportagestap.h"
+#include "stappen/Ratingliststappen.h"
+#include "stappen/Startstap.h"
+#include "stappen/Toernooidatastap.h"
+#include "stappen/Websitestappen.h"
 #include "state/Programmatoestand.h"
-#include "ui/stappen/Keuzestappen.h"
-#include "ui/stappen/Rapportagestap.h"
-#include "ui/stappen/Ratingliststappen.h"
-#include "ui/stappen/Startstap.h"
-#include "ui/stappen/Toernooidatastap.h"
-#include "ui/stappen/Websitestappen.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QDir>
 #include <QFile>

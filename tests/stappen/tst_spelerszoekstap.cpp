@@ -7,9 +7,10 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "ratinglist/Koppelingen.h"
+#include "stappen/Dubbelnummers.h"
+#include "stappen/Spelerszoekstap.h"
 #include "state/Programmatoestand.h"
-#include "ui/stappen/Spelerszoekstap.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QTemporaryDir>
 #include <QTest>

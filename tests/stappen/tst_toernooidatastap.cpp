@@ -8,8 +8,8 @@
 #include "Hulp.h"
 #include "Paginabouwer.h"
 #include "Testbestanden.h"
+#include "stappen/Toernooidatastap.h"
 #include "state/Programmatoestand.h"
-#include "ui/stappen/Toernooidatastap.h"
 #include "webpages/Uitslagenlezer.h"
 
 #include <QTemporaryDir>

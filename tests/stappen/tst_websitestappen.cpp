@@ -9,10 +9,10 @@
 #include "Testarchief.h"
 #include "Testbestanden.h"
 #include "Testtoernooien.h"
+#include "stappen/Keuzestappen.h"
+#include "stappen/Websitestappen.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsfout.h"
-#include "ui/stappen/Keuzestappen.h"
-#include "ui/stappen/Websitestappen.h"
 
 #include <QDir>
 

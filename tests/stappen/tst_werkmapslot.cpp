@@ -7,10 +7,10 @@
 #include "Schijfgrenzen.h"
 #include "Testarchief.h"
 #include "Testbestanden.h"
+#include "stappen/Websitestappen.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsslot.h"
-#include "ui/stappen/Websitestappen.h"
-#include "ui/stappen/Werkmapslot.h"
+#include "werkmap/Werkmapslot.h"
 
 #include <QDir>
 #include <QFile>
@@ -112,8 +112,9 @@ private Q_SLOTS:
         const Stapuitkomst<std::unique_ptr<Werkmapslot>> vrij = OpenWerkmap(map.path());
         QVERIFY(vrij.waarde && *vrij.waarde && (*vrij.waarde)->houdtProgrammamap());
         QCOMPARE(vrij.meldingen.size(), 1);
-        QVERIFY2(vrij.meldingen.front().tekst.startsWith(u"Een onderbroken download van een ratinglijst liet de werkmap"_qs),
-                 qPrintable(vrij.meldingen.front().tekst));
+        QVERIFY2(
+            vrij.meldingen.front().tekst.startsWith(u"Een onderbroken download van een ratinglijst liet de werkmap"_qs),
+            qPrintable(vrij.meldingen.front().tekst));
         QVERIFY(!QFileInfo::exists(map.filePath(werkmap)));
     }
 
@@ -194,8 +195,9 @@ private Q_SLOTS:
         const auto slot = NeemWerkmapIn(a);
         QVERIFY(slot && *slot);
         QVERIFY(QFile::link(a + u"/DATA"_qs, b + u"/DATA"_qs));
-        HULP(Maak(a, {{u"paginas.zip"_qs,
-                       Zipbytes({{u".ratingrapportage.lock"_qs, "van buiten"}, {u"C1Index.htm"_qs, "index"}})}}));
+        HULP(Maak(a,
+                  {{u"paginas.zip"_qs,
+                    Zipbytes({{u".ratingrapportage.lock"_qs, "van buiten"}, {u"C1Index.htm"_qs, "index"}})}}));
         Programmatoestand t;
         t.ProgramDir = a;
 

@@ -5,7 +5,7 @@
 // given as its argument, says "genomen" and holds it until its input closes,
 // or says why not ("bezet: " and the reason) and ends with 1.
 
-#include "ui/stappen/Werkmapslot.h"
+#include "werkmap/Werkmapslot.h"
 
 #include <QCoreApplication>
 

@@ -9,8 +9,8 @@
 #include "Testserver.h"
 #include "Venstertest.h"
 #include "ui/Berichtvenster.h"
-#include "ui/stappen/Mapgeheugen.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Mapgeheugen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -8,7 +8,7 @@
 #include "Hulp.h"
 #include "Venstertest.h"
 #include "ui/Berichtvenster.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -11,7 +11,7 @@
 #include "ui/Berichtvenster.h"
 #include "ui/Dialogen.h"
 #include "ui/TForm1.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>

@@ -10,7 +10,7 @@
 #include "Venstertest.h"
 #include "report/Rapportregels.h"
 #include "text/Codepagina1252.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QApplication>
 #include <QDialog>

@@ -15,7 +15,7 @@
 #include "ui/Spelerszoeker.h"
 #include "ui/Vensterplaats.h"
 #include "ui/Vertaling.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QAccessible>
 #include <QComboBox>

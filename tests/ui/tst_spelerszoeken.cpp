@@ -8,8 +8,8 @@
 #include "Testbestanden.h"
 #include "Venstertest.h"
 #include "ui/Spelerszoeker.h"
-#include "ui/stappen/Mapgeheugen.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Mapgeheugen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QBuffer>
 #include <QCheckBox>

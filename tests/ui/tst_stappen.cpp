@@ -5,8 +5,8 @@
 #include "Testbestanden.h"
 #include "Venstertest.h"
 #include "text/Bestandsslot.h"
-#include "ui/stappen/Werkmappen.h"
-#include "ui/stappen/Werkmapslot.h"
+#include "werkmap/Werkmappen.h"
+#include "werkmap/Werkmapslot.h"
 
 #include <QComboBox>
 #include <QDir>

@@ -4,7 +4,7 @@
 #include "Testbestanden.h"
 #include "Venstertest.h"
 #include "ui/Handleiding.h"
-#include "ui/stappen/Werkmappen.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QApplication>
 #include <QComboBox>

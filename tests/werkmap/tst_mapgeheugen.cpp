@@ -7,7 +7,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "ratinglist/Instellingenbestand.h"
-#include "ui/stappen/Mapgeheugen.h"
+#include "werkmap/Mapgeheugen.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 
 #include "Startstap.h"
 
-#include "Werkmappen.h"
 #include "state/Programmatoestand.h"
+#include "werkmap/Werkmappen.h"
 
 Meldingen Start(Programmatoestand &toestand, const QString &programDir)
 {

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Melding.h"
 #include "text/Bestandsslot.h"
+#include "text/Melding.h"
 #include "text/Resultaat.h"
 
 #include <QList>

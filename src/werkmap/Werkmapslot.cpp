@@ -29,7 +29,8 @@ QString Onbewaaktzin(const QString &map, const QString &reden)
 // The box that names the folders a second program is not kept out of.
 Melding Onbewaaktbox(const QString &kop, const QStringList &zinnen)
 {
-    return {kop, zinnen.join(u'\n') + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")};
+    return {kop,
+            zinnen.join(u'\n') + QStringLiteral("\nOpen het programma daarom niet tweemaal tegelijk in deze map.")};
 }
 
 } // namespace

@@ -3,22 +3,23 @@
 
 #include "Rapportagestap.h"
 
+#include "Dubbelnummers.h"
 #include "Fidenummerstap.h"
 #include "Keuzestappen.h"
-#include "Rapportsamenstelling.h"
-#include "Spelerszoekstap.h"
-#include "Werkmappen.h"
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratingsoort.h"
 #include "report/Rapportbestand.h"
 #include "report/Rapportregels.h"
+#include "report/Rapportsamenstelling.h"
 #include "state/Programmatoestand.h"
+#include "state/Rapporttabellen.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 #include "text/Tekst.h"
 #include "text/Windowsnamen.h"
 #include "webpages/Uitslagenlezer.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -272,15 +273,6 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
             uitkomst.meldingen.append(*zonderNummer);
     }
     return uitkomst;
-}
-
-void BewaarRapportInTabellen(Programmatoestand &toestand)
-{
-    const Rapportinhoud &rapport = toestand.Rapport;
-    for (int nr = 1; nr <= rapport.Spelers.size(); ++nr)
-        toestand.Spelerslijst[nr] = rapport.Spelers[nr - 1];
-    toestand.Regel132 = rapport.Regel132;
-    toestand.Toernooi.Nspelers = rapport.Toernooi.Nspelers;
 }
 
 Stapuitkomst<QList<Rapportfout>> ControleerRapporttekst(const Programmatoestand &toestand, const QString &tekst)

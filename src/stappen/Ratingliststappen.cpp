@@ -4,13 +4,13 @@
 #include "Ratingliststappen.h"
 
 #include "Keuzestappen.h"
-#include "Werkmappen.h"
 #include "ratinglist/Instellingenbestand.h"
 #include "ratinglist/Lijstimport.h"
 #include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratinglijstdownload.h"
 #include "ratinglist/Ratingsoortvermoeden.h"
 #include "state/Programmatoestand.h"
+#include "werkmap/Werkmappen.h"
 
 #include <QDir>
 #include <QFileInfo>

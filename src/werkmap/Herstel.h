@@ -3,7 +3,7 @@
 
 #pragma once
 
-#include "Melding.h"
+#include "text/Melding.h"
 
 #include <QString>
 

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "Melding.h"
-#include "Ratingopzoeking.h"
+#include "ratinglist/Ratingopzoeking.h"
 #include "report/Rapportcontrole.h"
+#include "text/Melding.h"
 
 #include <QList>
 #include <QString>
@@ -25,10 +25,6 @@ struct Programmatoestand;
 // twice, the players whose line could not hold a value in its columns, and
 // with a FIDE kind the players without a FIDE number (ZonderFidenummermelding).
 Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand);
-
-// The tables of the program state filled from toestand.Rapport: the players'
-// slots, Regel132 and Toernooi.Nspelers.
-void BewaarRapportInTabellen(Programmatoestand &toestand);
 
 // Before "Rapport ops;laan": every fault the rating officer would read wrongly
 // in the edited report tekst, in text order (see ControleerRapport), compared

@@ -3,11 +3,11 @@
 
 #pragma once
 
-#include "Melding.h"
-#include "Ratingopzoeking.h"
 #include "ratinglist/Kandidaten.h"
 #include "ratinglist/Lijstzoeker.h"
 #include "ratinglist/Ratinglijst.h"
+#include "ratinglist/Ratingopzoeking.h"
+#include "text/Melding.h"
 
 #include <QHash>
 #include <QList>
@@ -98,20 +98,3 @@ struct Spelerskeuze
 // until a line is chosen for him again. Says when the choices could not be
 // remembered, and when players now share a number.
 Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes);
-
-// Players of one report with the same federation number, by number.
-struct Dubbelnummer
-{
-    QString nummer;
-    QStringList namen;
-
-    bool operator==(const Dubbelnummer &) const = default;
-};
-QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPerNummer);
-// "7012345: De Wit, Jan en Wit, Jan de", one line a number.
-QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel);
-// Below the search dialog's rows while players share a chosen number; empty when none do.
-QString Dubbelnummerwaarschuwing(const QList<Dubbelnummer> &dubbel);
-
-// After step 9 and after the dialog: a box when players of the report share a number.
-Meldingen Dubbelnummermeldingen(const Programmatoestand &toestand);

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Melding.h"
 #include "ratinglist/Ratingsoort.h"
+#include "text/Melding.h"
 
 #include <QChar>
 #include <QList>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Melding.h"
 #include "state/Records.h"
+#include "text/Melding.h"
 
 #include <QList>
 

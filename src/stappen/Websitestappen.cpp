@@ -3,13 +3,13 @@
 
 #include "Websitestappen.h"
 
-#include "Werkmappen.h"
-#include "Werkmapslot.h"
 #include "ratinglist/Zipuitpakker.h"
 #include "state/Programmatoestand.h"
 #include "text/Bestandsfout.h"
 #include "text/Tekst.h"
 #include "webpages/Websitescan.h"
+#include "werkmap/Werkmappen.h"
+#include "werkmap/Werkmapslot.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -32,9 +32,11 @@ QString Behoudenreden(const QStringList &overgeslagen, const QString &slot)
         return naam.section(u'/', 0, 0).compare(slot, Qt::CaseInsensitive) == 0;
     });
     const bool een = overgeslagen.size() == 1;
-    const QString naam = een ? QStringLiteral("Een bestand met die naam zou") : QStringLiteral("Bestanden met die namen zouden");
+    const QString naam =
+        een ? QStringLiteral("Een bestand met die naam zou") : QStringLiteral("Bestanden met die namen zouden");
     if (sloten == 0)
-        return QStringLiteral("%1 het opgeslagen rapport in de map DATA vervangen; dat rapport is onveranderd gebleven.")
+        return QStringLiteral(
+                   "%1 het opgeslagen rapport in de map DATA vervangen; dat rapport is onveranderd gebleven.")
             .arg(naam);
     if (sloten == overgeslagen.size())
         return QStringLiteral("%1 het vergrendelbestand van de map DATA vervangen, dat een tweede "

@@ -8,7 +8,7 @@
 #include "Hulp.h"
 #include "Schijfgrenzen.h"
 #include "Testbestanden.h"
-#include "ui/stappen/Werkplaats.h"
+#include "werkmap/Werkplaats.h"
 
 #include <QDir>
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Melding.h"
 #include "ratinglist/Zipuitpakker.h"
+#include "text/Melding.h"
 
 #include <QList>
 #include <QString>

@@ -117,14 +117,14 @@ void HerstelWerk(const QString &map, const Werk &werk, const Melder &meld)
         const Resultaat<Herstelverslag> verslag = HerstelVervanging(journaal);
         if (!verslag) {
             meld(QStringLiteral("%1 kon niet worden afgerond: %2. De bestanden ervan staan nog in %3; de "
-                                         "volgende start probeert het opnieuw.")
-                              .arg(werk.onderwerp, verslag.reden(), Padtekst(info.filePath())),
+                                "volgende start probeert het opnieuw.")
+                     .arg(werk.onderwerp, verslag.reden(), Padtekst(info.filePath())),
                  false);
             continue;
         }
         if (verslag->afloop == Herstelafloop::Geweigerd) {
             meld(QStringLiteral("%1 kon niet worden afgerond: %2; er is niets aan gedaan. %3")
-                              .arg(werk.onderwerp, verslag->reden, Opzijzin(info)),
+                     .arg(werk.onderwerp, verslag->reden, Opzijzin(info)),
                  true);
             continue;
         }
@@ -134,10 +134,10 @@ void HerstelWerk(const QString &map, const Werk &werk, const Melder &meld)
             // The rest was done; what the refused entries name, in the work folder or elsewhere, stays as it is.
             const qsizetype aantal = verslag->geweigerd.size();
             meld(QStringLiteral("%1 is %2, maar niet helemaal: %3 niet uitgevoerd (%4). %5")
-                              .arg(werk.onderwerp, gedaan,
-                                   aantal == 1 ? QStringLiteral("1 regel van het logboek is")
-                                               : QStringLiteral("%1 regels van het logboek zijn").arg(aantal),
-                                   Geweigerd(verslag->geweigerd), Opzijzin(info)),
+                     .arg(werk.onderwerp, gedaan,
+                          aantal == 1 ? QStringLiteral("1 regel van het logboek is")
+                                      : QStringLiteral("%1 regels van het logboek zijn").arg(aantal),
+                          Geweigerd(verslag->geweigerd), Opzijzin(info)),
                  true);
             continue;
         }
@@ -168,7 +168,8 @@ Meldingen HerstelWerkmappen(const QString &programDir)
     HerstelWerk(LijstenMap(programDir), Download, meld);
     HerstelWerk(LijstenMap(programDir), Import, meld);
     for (const QString &half : RuimGeregistreerdeBestandenOp(Tijdelijkregisterpad(programDir)))
-        meld(QStringLiteral("Een half geschreven bestand van een onderbroken opslag is verwijderd: %1.").arg(Padtekst(half)),
+        meld(QStringLiteral("Een half geschreven bestand van een onderbroken opslag is verwijderd: %1.")
+                 .arg(Padtekst(half)),
              true);
     if (zinnen.isEmpty())
         return {};

@@ -3,9 +3,9 @@
 
 #pragma once
 
-#include "Melding.h"
 #include "ratinglist/Downloadinstellingen.h"
 #include "ratinglist/Ratingsoort.h"
+#include "text/Melding.h"
 
 #include <QDateTime>
 #include <QString>

@@ -3,8 +3,8 @@
 
 #pragma once
 
-#include "Ratingopzoeking.h"
 #include "ratinglist/Ratinglijst.h"
+#include "ratinglist/Ratingopzoeking.h"
 #include "state/Partij.h"
 #include "state/Rapportinhoud.h"
 #include "text/Resultaat.h"

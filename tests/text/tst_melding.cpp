@@ -4,7 +4,7 @@
 // What every step's boxes are made of: a reason made a sentence, and the box
 // for an error no step caught.
 
-#include "ui/stappen/Melding.h"
+#include "text/Melding.h"
 
 #include <QTest>
 

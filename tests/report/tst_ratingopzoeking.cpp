@@ -3,8 +3,8 @@
 
 #include "Hulp.h"
 #include "Testbestanden.h"
+#include "report/Rapportsamenstelling.h"
 #include "state/Programmatoestand.h"
-#include "ui/stappen/Rapportsamenstelling.h"
 
 #include <QTemporaryDir>
 #include <QTest>
