@@ -140,7 +140,12 @@ QString Overslagzin(const Fideomzetting &omzetting)
 
 QStringList Fidelijstbestanden()
 {
-    return {RatinglijstBestandsnaam(u'F'), RatinglijstBestandsnaam(u'Q'), RatinglijstBestandsnaam(u'B')};
+    // The step-1 list offers the FIDE kinds in the order of FIDE's columns.
+    QStringList namen;
+    for (const Ratingsoortgegevens &soort : Ratingsoorten())
+        if (IsFidesoort(soort.code))
+            namen.append(soort.lijstbestand);
+    return namen;
 }
 
 Resultaat<Nieuwelijst> NeemFidelijstOver(QChar soort, const QString &bron, const QString &lijstenMap,

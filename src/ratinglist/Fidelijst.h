@@ -14,6 +14,9 @@
 #include <array>
 #include <functional>
 
+// The text file in FIDE's ZIP.
+inline constexpr QStringView Fidelijstbestand = u"players_list_foa.txt";
+
 // FIDE's combined list (players_list_foa.txt, zipped as players_list.zip):
 // a header line, then one player a line in fixed columns, ASCII, CR LF. About
 // 320 MB in 1.9 million lines, packed some seven times; it is read as it

@@ -3,6 +3,7 @@
 
 #include "Lijstarchief.h"
 
+#include "Fidelijst.h"
 #include "Ratinglijst.h"
 #include "Ratingsoort.h"
 #include "Zipuitpakker.h"
@@ -71,6 +72,11 @@ Resultaat<Nieuwelijst> NeemLijstarchiefOver(QChar soort, const QString &archief,
                 return Mislukt(
                     QStringLiteral("het ZIP-bestand bevat %1 alleen in een submap (%2)").arg(lijstnaam, naam));
         }
+        // FIDE's list, given while a KNSB kind is chosen: say which list it is.
+        if (lijst->overgeslagen.contains(Fidelijstbestand.toString(), Qt::CaseInsensitive))
+            return Mislukt(QStringLiteral("het ZIP-bestand is de lijst van de FIDE, niet %1; kies in stap 1 een "
+                                          "FIDE-soort om haar te gebruiken")
+                               .arg(lijstnaam));
         return Mislukt(QStringLiteral("het ZIP-bestand bevat geen %1").arg(lijstnaam));
     }
 

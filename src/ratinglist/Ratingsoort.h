@@ -29,7 +29,8 @@ struct Ratingsoortgegevens
     QString standaardpad; // where the list was published; not its date
 };
 
-// Every kind, in the order the step-1 list offers them.
+// Every kind, in the order the step-1 list offers them; the FIDE kinds in the
+// order of the rating columns of FIDE's list (standard, rapid, blitz).
 const QList<Ratingsoortgegevens> &Ratingsoorten();
 
 // The kind whose code is code; null for any other character ('?', no choice).

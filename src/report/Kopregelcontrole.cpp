@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
@@ -64,11 +65,25 @@ void ControleerDatumregel(const Kopregel &kop, int rmin, const QList<bool> &gesp
 
 } // namespace
 
-QList<Rapportfout> ControleerSpelersaantal(const QList<Kopregel> &regels, qsizetype spelerregels)
+namespace {
+
+// A header line that names a count, and what the report has of it.
+struct Telling
+{
+    QString code; // "062"
+    QString wat; // "het aantal spelers", as the line should give it
+    std::array<QString, 2> genoemd; // one and more of what the line names: "speler", "spelers"
+    std::array<QString, 2> geteld; // one and more of what the report has: "spelerregel", "spelerregels"
+    qsizetype aantal;
+};
+
+QList<Rapportfout> ControleerTelling(const QList<Kopregel> &regels, const Telling &telling)
 {
     if (regels.isEmpty())
         return {{1, 1, 0,
-                 QStringLiteral("Het rapport heeft geen regel 062 met het aantal spelers (%1).").arg(spelerregels)}};
+                 QStringLiteral("Het rapport heeft geen regel %1 met %2 (%3).")
+                     .arg(telling.code, telling.wat)
+                     .arg(telling.aantal)}};
     QList<Rapportfout> fouten;
     for (const Kopregel &kop : regels) {
         const QStringView waarde = QStringView(kop.tekst).mid(Waardekolom - 1);
@@ -78,18 +93,48 @@ QList<Rapportfout> ControleerSpelersaantal(const QList<Kopregel> &regels, qsizet
         const qlonglong genoemd = leesbaar ? getal.toLongLong(&leesbaar) : 0;
         if (!leesbaar)
             fouten.append({kop.regel, Waardekolom, int(waarde.size()),
-                           QStringLiteral("Regel %1: na \"062 \" hoort het aantal spelers te staan: %2.")
+                           QStringLiteral("Regel %1: na \"%2 \" hoort %3 te staan: %4.")
                                .arg(kop.regel)
-                               .arg(spelerregels)});
-        else if (genoemd != spelerregels)
-            fouten.append(
-                {kop.regel, int(getal.data() - kop.tekst.data()) + 1, int(getal.size()),
-                 QStringLiteral("Regel %1 noemt %2, maar het rapport heeft %3.")
-                     .arg(kop.regel)
-                     .arg(Aantal(genoemd, QStringLiteral("speler"), QStringLiteral("spelers")),
-                          Aantal(spelerregels, QStringLiteral("spelerregel"), QStringLiteral("spelerregels")))});
+                               .arg(telling.code, telling.wat)
+                               .arg(telling.aantal)});
+        else if (genoemd != telling.aantal)
+            fouten.append({kop.regel, int(getal.data() - kop.tekst.data()) + 1, int(getal.size()),
+                           QStringLiteral("Regel %1 noemt %2, maar het rapport heeft %3.")
+                               .arg(kop.regel)
+                               .arg(Aantal(genoemd, telling.genoemd[0], telling.genoemd[1]),
+                                    Aantal(telling.aantal, telling.geteld[0], telling.geteld[1]))});
     }
     return fouten;
+}
+
+} // namespace
+
+QList<Rapportfout> ControleerSpelersaantal(const QList<Kopregel> &regels, qsizetype spelerregels)
+{
+    return ControleerTelling(regels, {QStringLiteral("062"),
+                                      QStringLiteral("het aantal spelers"),
+                                      {QStringLiteral("speler"), QStringLiteral("spelers")},
+                                      {QStringLiteral("spelerregel"), QStringLiteral("spelerregels")},
+                                      spelerregels});
+}
+
+QList<Rapportfout> ControleerBeoordeelden(const QList<Kopregel> &regels, qsizetype metRating)
+{
+    return ControleerTelling(
+        regels, {QStringLiteral("072"),
+                 QStringLiteral("het aantal spelers met een rating"),
+                 {QStringLiteral("speler met een rating"), QStringLiteral("spelers met een rating")},
+                 {QStringLiteral("spelerregel met een rating"), QStringLiteral("spelerregels met een rating")},
+                 metRating});
+}
+
+QList<Rapportfout> ControleerRondenaantal(const QList<Kopregel> &regels, int rondes)
+{
+    return ControleerTelling(regels, {QStringLiteral("142"),
+                                      QStringLiteral("het aantal ronden"),
+                                      {QStringLiteral("ronde"), QStringLiteral("ronden")},
+                                      {QStringLiteral("ronde"), QStringLiteral("ronden")},
+                                      rondes});
 }
 
 QList<Rapportfout> ControleerRondedatums(const QList<Kopregel> &regels, int rmin, const QList<bool> &gespeeld)

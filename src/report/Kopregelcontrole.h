@@ -18,6 +18,10 @@ struct Kopregel
 
 // The "062" lines: each names the number of player lines, spelerregels.
 QList<Rapportfout> ControleerSpelersaantal(const QList<Kopregel> &regels, qsizetype spelerregels);
+// FIDE's report: the "072" lines name the player lines with a rating, the
+// "142" lines the number of rounds reported.
+QList<Rapportfout> ControleerBeoordeelden(const QList<Kopregel> &regels, qsizetype metRating);
+QList<Rapportfout> ControleerRondenaantal(const QList<Kopregel> &regels, int rondes);
 
 // The "132" lines: the date of the k-th chosen round (rmin + k - 1) in
 // columns 92 + 10 (k - 1) to 99 + 10 (k - 1), blanks between the dates. A

@@ -54,6 +54,8 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
     const Spelerregellezer lezer(rmin, rondes, Federatie(regels), vorm);
     QList<Spelerregel> spelers;
     QList<Kopregel> aantalregels;
+    QList<Kopregel> ratingaantalregels; // FIDE's report
+    QList<Kopregel> rondenaantalregels; // FIDE's report
     QList<Kopregel> datumregels;
     QList<Kopregel> toernooidatums;
     QList<Rapportfout> fouten = ControleerTekens(tekst, vorm);
@@ -68,6 +70,10 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
                 fouten.append(*spelers.last().indelingsfout);
         } else if (regel.startsWith(u"062")) {
             aantalregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
+        } else if (regel.startsWith(u"072")) {
+            ratingaantalregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
+        } else if (regel.startsWith(u"142")) {
+            rondenaantalregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
         } else if (regel.startsWith(u"132")) {
             datumregels.append({regelnr, regel, !gemaakteRegel.isEmpty()});
         } else if (regel.startsWith(u"042") || regel.startsWith(u"052")) {
@@ -84,8 +90,13 @@ QList<Rapportfout> ControleerRapport(const QString &tekst, const QStringList &ge
     fouten += ControleerRondedatums(datumregels, rmin, gespeeld);
     fouten += ControleerKopdatums(toernooidatums);
     fouten += ControleerKruistabel(spelers, rmin);
-    if (vorm == Rapportvorm::Fide)
+    if (vorm == Rapportvorm::Fide) {
+        const auto metRating = std::count_if(spelers.cbegin(), spelers.cend(),
+                                             [](const Spelerregel &speler) { return speler.metRating; });
+        fouten += ControleerBeoordeelden(ratingaantalregels, metRating);
+        fouten += ControleerRondenaantal(rondenaantalregels, rondes);
         fouten += ControleerPunten(spelers);
+    }
     std::stable_sort(fouten.begin(), fouten.end(), [](const Rapportfout &a, const Rapportfout &b) {
         return std::pair(a.regel, a.kolom) < std::pair(b.regel, b.kolom);
     });

@@ -113,6 +113,7 @@ Spelerregel Spelerregellezer::lees(const QString &regel, int regelnr) const
         speler.indelingsfout = eersteFout(tekst, regelnr);
     if (m_vorm == Rapportvorm::Fide && !afgebroken) {
         speler.halvePunten = HalvePunten(tekst);
+        speler.metRating = !IsLeeg(Kolommen(tekst, Ratingveld().van, Ratingveld().tot));
         if (StaatInVeld(Plaatsveld(), tekst, {}))
             speler.plaats = Kolommen(tekst, Plaatskolom, Plaatskolom + 3).trimmed().toInt();
     }

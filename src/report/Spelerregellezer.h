@@ -37,6 +37,7 @@ struct Spelerregel
     // FIDE's report: the points and the rank the line states, when they stand in their columns.
     std::optional<int> halvePunten;
     int plaats = 0;
+    bool metRating = false; // the rating's columns hold something
 };
 
 // Whether regel is a report's player line: its first non-blank characters are "001".

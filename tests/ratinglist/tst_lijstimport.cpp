@@ -79,6 +79,11 @@ private Q_SLOTS:
             << QString() << QString();
         QTest::newRow("ZIP without the list") << u"rapid.zip"_qs << Zipbytes({{u"RAPID.csv"_qs, Lijst}}) << QByteArray()
                                               << u"het ZIP-bestand bevat geen KLASSIEK.csv"_qs << QString();
+        QTest::newRow("FIDE's ZIP") << u"players_list.zip"_qs
+                                    << Zipbytes({{u"players_list_foa.txt"_qs, "ID Number Name"}}) << QByteArray()
+                                    << u"het ZIP-bestand is de lijst van de FIDE, niet KLASSIEK.csv; kies in stap 1 "
+                                       "een FIDE-soort om haar te gebruiken"_qs
+                                    << QString();
         QTest::newRow("ZIP named .csv") << u"lijst.csv"_qs << zip(Lijst) << Lijst << QString() << QString();
         QTest::newRow("ZIP whose list is random bytes")
             << u"lijst.zip"_qs << zip(Willekeurig(4000)) << QByteArray() << geenTekst << QString();

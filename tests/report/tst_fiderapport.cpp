@@ -267,6 +267,25 @@ private Q_SLOTS:
             gemaakt, {{19, 92, QString(10, u' ')}, {19, 81, u" 0.5"_qs}, {19, 86, u"   4"_qs}, {16, 86, u"   2"_qs}});
         QTest::newRow("a round left blank counts as no point") << leeg << QList<Rapportfout>{};
 
+        QTest::newRow("072 naming another count")
+            << Bewerkt(gemaakt, {{7, 5, u"3"_qs}})
+            << QList<Rapportfout>{
+                   {7, 5, 1,
+                    u"Regel 7 noemt 3 spelers met een rating, maar het rapport heeft 1 spelerregel met een rating."_qs}};
+        QTest::newRow("a rating typed into a line")
+            << Bewerkt(gemaakt, {{16, 49, u"1900"_qs}})
+            << QList<Rapportfout>{
+                   {7, 5, 1,
+                    u"Regel 7 noemt 1 speler met een rating, maar het rapport heeft 2 spelerregels met een rating."_qs}};
+        QTest::newRow("142 naming another count")
+            << Bewerkt(gemaakt, {{14, 5, u"3"_qs}})
+            << QList<Rapportfout>{{14, 5, 1, u"Regel 14 noemt 3 ronden, maar het rapport heeft 2 ronden."_qs}};
+        QStringList zonder142 = gemaakt;
+        zonder142.removeAt(13);
+        QTest::newRow("no 142 line") << zonder142
+                                     << QList<Rapportfout>{
+                                            {1, 1, 0, u"Het rapport heeft geen regel 142 met het aantal ronden (2)."_qs}};
+
         QTest::newRow("a sex other than m or w")
             << Bewerkt(gemaakt, {{16, 10, u"v"_qs}})
             << QList<Rapportfout>{{16, 10, 1, u"Regel 16: het geslacht staat niet als m of w in kolom 10."_qs}};
