@@ -9,6 +9,7 @@
 #include "ratinglist/Lijstzoeker.h"
 #include "ratinglist/Ratinglijst.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QList>
 #include <QSet>
@@ -90,7 +91,7 @@ struct Spelerskeuze
 };
 
 // Fills the chosen players' number, rating and birth year in toestand.Rapport
-// (and the state's tables) from their lines, as a found player's are filled,
+// from their lines, as a found player's are filled,
 // and blanks them for a player given no line ("(niet koppelen)"). With
 // "onthouden", LIJSTEN/KOPPELINGEN.csv (KOPPELINGEN-FIDE.csv for a FIDE kind,
 // KoppelingenPad) remembers the choice: the chosen line,
@@ -107,6 +108,8 @@ struct Dubbelnummer
 
     bool operator==(const Dubbelnummer &) const = default;
 };
+QDebug operator<<(QDebug debug, const Dubbelnummer &dubbel);
+
 QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPerNummer);
 // "7012345: De Wit, Jan en Wit, Jan de", one line a number.
 QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel);
