@@ -192,7 +192,7 @@ BENCHMARK(BM_Opzoeken)->Unit(benchmark::kMillisecond)->Iterations(2);
 const Lijstzoeker &Zoeker()
 {
     static const Lijstzoeker *zoeker = [] {
-        Resultaat<Lijstzoeker> gelezen = Lijstzoeker::lees(Klassiek());
+        Resultaat<Lijstzoeker> gelezen = Lijstzoeker::Lees(Klassiek());
         if (!gelezen)
             qFatal("%s", qPrintable(gelezen.reden()));
         return new Lijstzoeker(std::move(*gelezen));

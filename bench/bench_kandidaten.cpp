@@ -81,7 +81,7 @@ void BM_KandidatenGelezen(benchmark::State &state)
     Invoer invoer = MaakInvoer();
     QBuffer buffer(&invoer.lijst);
     buffer.open(QIODevice::ReadOnly);
-    const Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(buffer);
+    const Resultaat<Lijstzoeker> lijst = Lijstzoeker::Lees(buffer);
     if (!lijst) {
         state.SkipWithError("the list cannot be read");
         return;

@@ -36,7 +36,7 @@ Lijstzoeker Lees()
     QByteArray bytes = Lijst().bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    Resultaat<Lijstzoeker> zoeker = Lijstzoeker::lees(buffer);
+    Resultaat<Lijstzoeker> zoeker = Lijstzoeker::Lees(buffer);
     if (!zoeker)
         qFatal("the list cannot be read: %s", qPrintable(zoeker.reden()));
     return std::move(*zoeker);

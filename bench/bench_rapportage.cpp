@@ -238,8 +238,8 @@ void BM_PerSpeler(benchmark::State &state)
     for (auto _ : state) {
         MaakRapportage(invoer.toestand);
         int gevonden = 0;
-        for (int nr = 1; nr <= invoer.toestand.Toernooi.Nspelers; ++nr)
-            gevonden += ZoekSpelerInRatinglijst(invoer.lijst(), invoer.toestand.Spelerslijst[nr].Naam) ? 1 : 0;
+        for (const TSpeler &speler : std::as_const(invoer.toestand.Rapport.Spelers))
+            gevonden += ZoekSpelerInRatinglijst(invoer.lijst(), speler.Naam) ? 1 : 0;
         if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || gevonden != MaxNspelers)
             state.SkipWithError("unexpected report");
     }

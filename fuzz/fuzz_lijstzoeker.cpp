@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 {
     const QByteArray bytes(reinterpret_cast<const char *>(data), qsizetype(size));
     Druppelapparaat lijst(bytes);
-    const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::lees(lijst);
+    const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::Lees(lijst);
     Eis(zoeker || bytes.size() > Lijstgrenzen.maxRegel, "a list within the bounds is read whole");
     if (!zoeker)
         return 0;

@@ -23,7 +23,7 @@ struct Downloadinstellingen
     QString Basisadres = RatingListBaseUrl.toString();
     // Each kind's archive below the base address, or a whole https:// address
     // of its own; a kind without a path here has its standard path (Ratingsoort.h).
-    QMap<Ratingsoort, QString> paden;
+    QMap<Ratinglijstsoort, QString> paden;
     QString CaBestand; // trusted certificates (PEM); empty: the system's trust store
     std::chrono::seconds Verbindingstijd{20}; // to reach the server and finish the TLS handshake
     std::chrono::seconds Stiltetijd{30}; // a transfer under 1 byte/s for this long counts as dead

@@ -189,3 +189,11 @@ Resultaat<void> BewaarKoppelingen(const QString &pad, const QHash<QString, QStri
         return Schrijffout(pad, geschreven.reden());
     return {};
 }
+
+QDebug operator<<(QDebug debug, const Koppelingen &koppelingen)
+{
+    const QDebugStateSaver bewaarder(debug);
+    debug.nospace() << "Koppelingen(" << koppelingen.nummers << ", slecht " << koppelingen.aantalSlecht << ' '
+                    << koppelingen.slecht << ')';
+    return debug;
+}

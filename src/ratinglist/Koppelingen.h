@@ -6,6 +6,7 @@
 #include "text/Invoerbestand.h"
 #include "text/Resultaat.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QSet>
 #include <QString>
@@ -33,6 +34,8 @@ struct Koppelingen
 
     bool operator==(const Koppelingen &) const = default;
 };
+
+QDebug operator<<(QDebug debug, const Koppelingen &koppelingen);
 
 inline constexpr qsizetype MaxGenoemdeSlechteRegels = 100;
 

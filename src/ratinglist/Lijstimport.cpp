@@ -45,9 +45,9 @@ Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QStr
         return Mislukt(QStringLiteral("er is geen ratinglijst van deze soort"));
     if (IsFidesoort(soort)) {
         const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Importmapvoorvoegsel)));
-        if (!werkmap.isValid())
+        if (!werkmap.isGemerkt())
             return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
-        return NeemFidelijstOver(soort, pad, lijstenMap, werkmap.path());
+        return NeemFidelijstOver(soort, pad, lijstenMap, werkmap.pad());
     }
     const auto bron = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
     if (!bron)
@@ -58,13 +58,13 @@ Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QStr
     // A copy of its own inside LIJSTEN: the archive the director chose stays
     // where it is, and the final moves are renames on one file system.
     const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Importmapvoorvoegsel)));
-    if (!werkmap.isValid())
+    if (!werkmap.isGemerkt())
         return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
-    const QString kopie = werkmap.filePath(RatinglijstArchiefnaam(soort));
+    const QString kopie = werkmap.padVan(RatinglijstArchiefnaam(soort));
     // The copy is a file of the work folder, which is put in place whole or not
     // at all; a failure names the archive's place in LIJSTEN, not the work file.
     if (QFile origineel(pad); !origineel.copy(kopie))
         return Schrijffout(QDir(lijstenMap).filePath(RatinglijstArchiefnaam(soort)),
                            Schrijfreden(origineel.error(), origineel.errorString(), kopie));
-    return NeemLijstarchiefOver(soort, kopie, lijstenMap, werkmap.path());
+    return NeemLijstarchiefOver(soort, kopie, lijstenMap, werkmap.pad());
 }

@@ -46,17 +46,17 @@ QVarLengthArray<Zoekwoord, 4> Zoekwoorden(const QString &tekst)
 
 } // namespace
 
-Resultaat<Lijstzoeker> Lijstzoeker::lees(const QString &pad)
+Resultaat<Lijstzoeker> Lijstzoeker::Lees(const QString &pad)
 {
-    return lees(LezingVan(pad));
+    return Lees(LezingVan(pad));
 }
 
-Resultaat<Lijstzoeker> Lijstzoeker::lees(QIODevice &lijst)
+Resultaat<Lijstzoeker> Lijstzoeker::Lees(QIODevice &lijst)
 {
-    return lees(LezingVan(lijst));
+    return Lees(LezingVan(lijst));
 }
 
-Resultaat<Lijstzoeker> Lijstzoeker::lees(const Lijstlezing &loop)
+Resultaat<Lijstzoeker> Lijstzoeker::Lees(const Lijstlezing &loop)
 {
     Lijstzoeker zoeker;
     zoeker.m_veldbegin.push_back(0);

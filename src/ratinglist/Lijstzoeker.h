@@ -22,9 +22,9 @@ class Lijstzoeker
 {
 public:
     // The list file at pad, which must be a regular file within a list's bounds.
-    static Resultaat<Lijstzoeker> lees(const QString &pad);
+    static Resultaat<Lijstzoeker> Lees(const QString &pad);
     // An open list (Windows-1252, ";"-separated); fails when it cannot be read to its end.
-    static Resultaat<Lijstzoeker> lees(QIODevice &lijst);
+    static Resultaat<Lijstzoeker> Lees(QIODevice &lijst);
 
     // The lines that tekst finds, in list order, at most max; none for a text
     // without letters or digits. Digits alone find the lines whose number starts
@@ -47,7 +47,7 @@ public:
 private:
     Lijstzoeker() = default;
 
-    static Resultaat<Lijstzoeker> lees(const Lijstlezing &loop);
+    static Resultaat<Lijstzoeker> Lees(const Lijstlezing &loop);
     QStringView veld(qsizetype regel, int veld) const;
 
     static constexpr int Velden = 7; // number, name, rating, birth year, title, federation, sex

@@ -24,19 +24,19 @@ Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijs
     // are renames on one file system; it goes, with whatever is left in it,
     // unless a crash has to be put right from it.
     const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Downloadmapvoorvoegsel)));
-    if (!werkmap.isValid())
+    if (!werkmap.isGemerkt())
         return Mislukt(QStringLiteral("kan geen tijdelijke map maken in de map LIJSTEN (%1)")
                            .arg(QDir::toNativeSeparators(lijstenMap)));
     if (IsFidesoort(RatingSoort)) {
         Downloadinstellingen fide = instellingen;
         fide.MaxBytes = instellingen.MaxFidebytes;
-        const QString archief = werkmap.filePath(QStringLiteral("players_list.zip"));
+        const QString archief = werkmap.padVan(QStringLiteral("players_list.zip"));
         if (const Resultaat<void> download = DownloadFile(adres, archief, fide, voortgang); !download)
             return download.fout();
-        return NeemFidelijstOver(RatingSoort, archief, lijstenMap, werkmap.path());
+        return NeemFidelijstOver(RatingSoort, archief, lijstenMap, werkmap.pad());
     }
-    const QString archief = werkmap.filePath(RatinglijstArchiefnaam(RatingSoort));
+    const QString archief = werkmap.padVan(RatinglijstArchiefnaam(RatingSoort));
     if (const Resultaat<void> download = DownloadFile(adres, archief, instellingen, voortgang); !download)
         return download.fout();
-    return NeemLijstarchiefOver(RatingSoort, archief, lijstenMap, werkmap.path());
+    return NeemLijstarchiefOver(RatingSoort, archief, lijstenMap, werkmap.pad());
 }

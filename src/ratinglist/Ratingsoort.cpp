@@ -9,17 +9,17 @@ const QList<Ratingsoortgegevens> &Ratingsoorten()
 {
     // The dated folders are where the federation published its lists, not their dates.
     static const QList<Ratingsoortgegevens> soorten{
-        {Ratingsoort::Klassiek, u'K', QStringLiteral("KNSB Klassiek"), QStringLiteral("KLASSIEK.csv"),
+        {Ratinglijstsoort::Klassiek, u'K', QStringLiteral("KNSB Klassiek"), QStringLiteral("KLASSIEK.csv"),
          QStringLiteral("Klassiek"), QStringLiteral("/wp-content/uploads/2024/12/KLASSIEK.zip")},
-        {Ratingsoort::Rapid, u'R', QStringLiteral("KNSB Rapid"), QStringLiteral("RAPID.csv"), QStringLiteral("Rapid"),
-         QStringLiteral("/wp-content/uploads/2024/10/RAPID.zip")},
-        {Ratingsoort::Snel, u'S', QStringLiteral("KNSB Snel"), QStringLiteral("SNEL.csv"), QStringLiteral("Snel"),
+        {Ratinglijstsoort::Rapid, u'R', QStringLiteral("KNSB Rapid"), QStringLiteral("RAPID.csv"),
+         QStringLiteral("Rapid"), QStringLiteral("/wp-content/uploads/2024/10/RAPID.zip")},
+        {Ratinglijstsoort::Snel, u'S', QStringLiteral("KNSB Snel"), QStringLiteral("SNEL.csv"), QStringLiteral("Snel"),
          QStringLiteral("/wp-content/uploads/2024/10/SNEL.zip")},
-        {Ratingsoort::FideKlassiek, u'F', QStringLiteral("FIDE Klassiek"), QStringLiteral("FIDE-KLASSIEK.csv"),
+        {Ratinglijstsoort::FideKlassiek, u'F', QStringLiteral("FIDE Klassiek"), QStringLiteral("FIDE-KLASSIEK.csv"),
          QStringLiteral("FIDE"), Fidelijstadres.toString()},
-        {Ratingsoort::FideRapid, u'Q', QStringLiteral("FIDE Rapid"), QStringLiteral("FIDE-RAPID.csv"),
+        {Ratinglijstsoort::FideRapid, u'Q', QStringLiteral("FIDE Rapid"), QStringLiteral("FIDE-RAPID.csv"),
          QStringLiteral("FIDE"), Fidelijstadres.toString()},
-        {Ratingsoort::FideSnel, u'B', QStringLiteral("FIDE Snel"), QStringLiteral("FIDE-SNEL.csv"),
+        {Ratinglijstsoort::FideSnel, u'B', QStringLiteral("FIDE Snel"), QStringLiteral("FIDE-SNEL.csv"),
          QStringLiteral("FIDE"), Fidelijstadres.toString()},
     };
     return soorten;
@@ -36,7 +36,7 @@ const Ratingsoortgegevens *RatingsoortMetCode(QChar code)
 bool IsFidesoort(QChar code)
 {
     const Ratingsoortgegevens *soort = RatingsoortMetCode(code);
-    return soort && soort->soort >= Ratingsoort::FideKlassiek;
+    return soort && soort->soort >= Ratinglijstsoort::FideKlassiek;
 }
 
 bool HeeftBondslijst(QChar code)

@@ -12,11 +12,13 @@
 inline constexpr QStringView Fidelijstadres = u"https://ratings.fide.com/download/players_list.zip";
 
 // The rating lists the program knows, with everything about each in one table.
-enum class Ratingsoort { Klassiek, Rapid, Snel, FideKlassiek, FideRapid, FideSnel };
+// The program state keeps the director's choice as its code, Ratingsoort
+// ('K', ...; '?' or null for none); Ratinglijstsoort is always one of the six.
+enum class Ratinglijstsoort { Klassiek, Rapid, Snel, FideKlassiek, FideRapid, FideSnel };
 
 struct Ratingsoortgegevens
 {
-    Ratingsoort soort;
+    Ratinglijstsoort soort;
     QChar code; // as the program state keeps the choice: 'K', 'R', 'S'; FIDE 'F', 'Q', 'B'
     QString naam; // the entry of the step-1 list: "KNSB Klassiek"
     // The list: its file in LIJSTEN ("KLASSIEK.csv"), its key in the settings

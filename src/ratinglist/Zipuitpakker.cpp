@@ -268,7 +268,9 @@ Resultaat<void> MaakMap(const QString &map, QStringList &gemaakt)
     return {};
 }
 
-void RuimMappenOp(const QStringList &gemaakt)
+// Takes away the folders MaakMap noted, the deepest first; one that is no
+// longer empty stays, with what was put in it.
+void VerwijderGemaakteMappen(const QStringList &gemaakt)
 {
     for (auto map = gemaakt.crbegin(); map != gemaakt.crend(); ++map)
         QDir().rmdir(*map);
@@ -348,8 +350,8 @@ QString Padsleutel(const QString &pad)
 // How the members written into nieuw take their places below doelmap, the old
 // files waiting in oud; a later member of the same path replaces an earlier
 // one, which is how the archive's own order has it.
-Resultaat<Vervangplan> Plaatsing(const QList<Zipled> &leden, const QString &nieuw, const QString &oud,
-                                 const QString &doelmap)
+Resultaat<Vervangplan> PlanVervangingen(const QList<Zipled> &leden, const QString &nieuw, const QString &oud,
+                                        const QString &doelmap)
 {
     Mapplan mappen;
     Vervangplan plan;
@@ -423,18 +425,18 @@ Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, 
     // From here on a failure lies with the target, unless a member names itself.
     if (const Resultaat<void> doel = MaakMap(doelmap, gemaakt); !doel)
         return AlsSchrijffout(doel.fout());
-    auto opruimen = qScopeGuard([&gemaakt] { RuimMappenOp(gemaakt); });
+    auto opruimen = qScopeGuard([&gemaakt] { VerwijderGemaakteMappen(gemaakt); });
     const Vervangmap werkmap(doelmap + u'/' + Tijdelijksjabloon(Uitpakmapvoorvoegsel));
-    const QString nieuw = werkmap.filePath(u"nieuw"_qs);
-    const QString oud = werkmap.filePath(u"oud"_qs);
-    if (!werkmap.isValid() || !QDir().mkdir(nieuw) || !QDir().mkdir(oud))
+    const QString nieuw = werkmap.padVan(u"nieuw"_qs);
+    const QString oud = werkmap.padVan(u"oud"_qs);
+    if (!werkmap.isGemerkt() || !QDir().mkdir(nieuw) || !QDir().mkdir(oud))
         return AlsSchrijffout(Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doelmap))));
 
     if (const Resultaat<void> geschreven =
             SchrijfLeden(archief->get(), inhoud->leden, nieuw, doelmap, grenzen, voortgang);
         !geschreven)
         return geschreven.fout();
-    const Resultaat<Vervangplan> plan = Plaatsing(inhoud->leden, nieuw, oud, doelmap);
+    const Resultaat<Vervangplan> plan = PlanVervangingen(inhoud->leden, nieuw, oud, doelmap);
     if (!plan)
         return AlsSchrijffout(plan.fout());
     if (const Resultaat<void> geplaatst = VervangAlle(plan->vervangingen, werkmap.journaal(), plan->mappen); !geplaatst)

@@ -36,7 +36,7 @@ QString Federatie(const TToernooi &t, const TSpeler &s, QStringList &weg)
     return Toernooifederatie(t);
 }
 
-Opgemaakt Spelerregel(const Rapportinhoud &rapport, int nr, int halvepunten, int plaats)
+Opgemaakt MaakSpelerregel(const Rapportinhoud &rapport, int nr, int halvepunten, int plaats)
 {
     const TToernooi &t = rapport.Toernooi;
     const TSpeler &s = rapport.Spelers[nr - 1];
@@ -62,7 +62,7 @@ QList<Opgemaakt> Spelerregels(const Rapportinhoud &rapport)
     const QList<int> plaatsen = Plaatsen(punten);
     QList<Opgemaakt> regels;
     for (int nr = 1; nr <= rapport.Spelers.size(); ++nr)
-        regels.append(Spelerregel(rapport, nr, punten[nr - 1], plaatsen[nr - 1]));
+        regels.append(MaakSpelerregel(rapport, nr, punten[nr - 1], plaatsen[nr - 1]));
     return regels;
 }
 

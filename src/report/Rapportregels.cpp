@@ -15,7 +15,7 @@ struct Opgemaakt
     QStringList weg; // what was cut or left out to keep the columns
 };
 
-Opgemaakt Spelerregel(const TToernooi &t, const TSpeler &s, int nr)
+Opgemaakt MaakSpelerregel(const TToernooi &t, const TSpeler &s, int nr)
 {
     Opgemaakt uit;
     QString regel = QStringLiteral("001") + IntToStrN(nr, 5) + QString(6, u' ') + Naaminhoud(s.Naam, uit.weg);
@@ -54,7 +54,7 @@ QStringList VulRapportage(const Rapportinhoud &rapport)
         rapport.Regel132,
     };
     for (int nr = 1; nr <= rapport.Spelers.size(); ++nr)
-        regels.append(Spelerregel(t, rapport.Spelers[nr - 1], nr).regel);
+        regels.append(MaakSpelerregel(t, rapport.Spelers[nr - 1], nr).regel);
     return regels;
 }
 
@@ -65,7 +65,7 @@ QList<Kolomverlies> Kolomverliezen(const Rapportinhoud &rapport)
     QList<Kolomverlies> verliezen;
     for (int nr = 1; nr <= rapport.Spelers.size(); ++nr) {
         const TSpeler &speler = rapport.Spelers[nr - 1];
-        Opgemaakt opgemaakt = Spelerregel(rapport.Toernooi, speler, nr);
+        Opgemaakt opgemaakt = MaakSpelerregel(rapport.Toernooi, speler, nr);
         if (!opgemaakt.weg.isEmpty())
             verliezen.append({nr, speler.Naam, std::move(opgemaakt.weg)});
     }
@@ -78,4 +78,11 @@ QString Rapporttekst(const QStringList &regels)
     for (const QString &regel : regels)
         tekst += regel + u'\n';
     return tekst;
+}
+
+QDebug operator<<(QDebug debug, const Kolomverlies &verlies)
+{
+    const QDebugStateSaver bewaarder(debug);
+    debug.nospace() << "Kolomverlies(" << verlies.nummer << ", " << verlies.naam << ", " << verlies.wat << ')';
+    return debug;
 }

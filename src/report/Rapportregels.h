@@ -6,6 +6,7 @@
 #include "Spelerkolommen.h"
 #include "state/Rapportinhoud.h"
 
+#include <QDebug>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -30,6 +31,8 @@ struct Kolomverlies
 
     bool operator==(const Kolomverlies &) const = default;
 };
+
+QDebug operator<<(QDebug debug, const Kolomverlies &verlies);
 
 // The players of rapport whose line VulRapportage cut or left a value out of, player 1 first.
 QList<Kolomverlies> Kolomverliezen(const Rapportinhoud &rapport);

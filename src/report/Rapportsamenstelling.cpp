@@ -9,16 +9,14 @@ Resultaat<Samenstelling> StelRapportSamen(const TToernooi &toernooi, const Ronde
                                           const Koppelingslezer &koppelingen, const Lijstopzoeker &zoek,
                                           Rapportvorm vorm)
 {
-    Resultaat<Kruistabel> tabel = VulSpelerslijst(rondes, toernooi.Rmin, toernooi.Rmax, vorm);
-    if (!tabel)
-        return tabel.fout();
-    Samenstelling samenstelling;
+    Resultaat<Rapportinhoud> gevuld = VulSpelerslijst(rondes, toernooi.Rmin, toernooi.Rmax, vorm);
+    if (!gevuld)
+        return gevuld.fout();
+    Samenstelling samenstelling{std::move(*gevuld), {}};
     Rapportinhoud &rapport = samenstelling.rapport;
+    const int nspelers = rapport.Toernooi.Nspelers;
     rapport.Toernooi = toernooi;
-    rapport.Vorm = vorm;
-    rapport.Toernooi.Nspelers = int(tabel->spelers.size());
-    rapport.Regel132 = std::move(tabel->regel132);
-    rapport.Spelers = std::move(tabel->spelers);
+    rapport.Toernooi.Nspelers = nspelers;
     if (!rapport.Spelers.isEmpty()) {
         QSet<QString> namen;
         for (const TSpeler &speler : std::as_const(rapport.Spelers))

@@ -135,7 +135,7 @@ std::optional<Rapportfout> Spelerregellezer::eersteFout(QStringView regel, int r
                  || vorige->vorm == Veldvorm::Relatienummer || vorige->vorm == Veldvorm::Spelernummer)
                 && IsCijfer(regel[vorigeEinde]);
             if (getalSchoofOp)
-                return veldfout(*vorige, regel, regelnr);
+                return Veldfout(*vorige, regel, regelnr);
             return Rapportfout{regelnr, plek->kolom, plek->lengte,
                                QStringLiteral("Regel %1: kolom %2 hoort leeg te zijn, tussen %3 (%4) en %5 (%6).")
                                    .arg(regelnr)
@@ -144,7 +144,7 @@ std::optional<Rapportfout> Spelerregellezer::eersteFout(QStringView regel, int r
                                         Kolombereik(veld.van, veld.tot))};
         }
         if (!StaatInVeld(veld, regel, m_federatie))
-            return veldfout(veld, regel, regelnr);
+            return Veldfout(veld, regel, regelnr);
         vorige = &veld;
         vorigeEinde = Veldeinde(veld, regel);
     }
@@ -158,7 +158,7 @@ std::optional<Rapportfout> Spelerregellezer::eersteFout(QStringView regel, int r
     return std::nullopt;
 }
 
-Rapportfout Spelerregellezer::veldfout(const Spelerveld &veld, QStringView regel, int regelnr)
+Rapportfout Spelerregellezer::Veldfout(const Spelerveld &veld, QStringView regel, int regelnr)
 {
     const QString kolommen = Kolombereik(veld.van, veld.tot);
     QString zin;

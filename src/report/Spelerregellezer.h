@@ -60,7 +60,7 @@ private:
     int breedte() const;
     QList<Partijvak> partijen(QStringView vakken) const;
     std::optional<Rapportfout> eersteFout(QStringView regel, int regelnr) const;
-    static Rapportfout veldfout(const Spelerveld &veld, QStringView regel, int regelnr);
+    static Rapportfout Veldfout(const Spelerveld &veld, QStringView regel, int regelnr);
 
     int m_rondes;
     QString m_federatie;

@@ -111,7 +111,7 @@ private:
 
 } // namespace
 
-Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax, Rapportvorm vorm)
+Resultaat<Rapportinhoud> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax, Rapportvorm vorm)
 {
     const bool fide = vorm == Rapportvorm::Fide;
     const QString &leeg = fide ? NietGespeeld : LegeScore;
@@ -120,9 +120,13 @@ Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int
             QStringLiteral("de gekozen ronden hebben meer dan %1 spelers, en een rapport heeft er plaats voor %1")
                 .arg(MaxNspelers));
     };
-    Kruistabel tabel;
-    tabel.regel132 = Regel132(rondes, rmin, rmax);
-    Nummering nummering(tabel.spelers, rmin, rmax, leeg);
+    Rapportinhoud rapport;
+    rapport.Vorm = vorm;
+    rapport.Toernooi.Rmin = rmin;
+    rapport.Toernooi.Rmax = rmax;
+    rapport.Regel132 = Regel132(rondes, rmin, rmax);
+    QList<TSpeler> &spelers = rapport.Spelers;
+    Nummering nummering(spelers, rmin, rmax, leeg);
     for (int r = rmin; r <= rmax; ++r) {
         for (const Partij &partij : rondes[r]) {
             const QString &wit = partij.wit;
@@ -138,7 +142,7 @@ Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int
                 const int lot = nummering.nummer(wit.isEmpty() ? zwart : wit);
                 if (lot == 0)
                     return vol();
-                tabel.spelers[lot - 1].Scores[r] =
+                spelers[lot - 1].Scores[r] =
                     bekend ? Vrijescore(wit.isEmpty() ? uitslagZwart : uitslagWit) : NietGespeeld;
                 continue;
             }
@@ -148,9 +152,10 @@ Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int
             if (lotZ == 0)
                 return vol();
             const bool gespeeld = bekend && !(fide && lotW == lotZ);
-            tabel.spelers[lotW - 1].Scores[r] = gespeeld ? Score(lotZ, u'w', uitslagWit) : leeg;
-            tabel.spelers[lotZ - 1].Scores[r] = gespeeld ? Score(lotW, u'b', uitslagZwart) : leeg;
+            spelers[lotW - 1].Scores[r] = gespeeld ? Score(lotZ, u'w', uitslagWit) : leeg;
+            spelers[lotZ - 1].Scores[r] = gespeeld ? Score(lotW, u'b', uitslagZwart) : leeg;
         }
     }
-    return tabel;
+    rapport.Toernooi.Nspelers = int(spelers.size());
+    return rapport;
 }

@@ -8,22 +8,13 @@
 #include "state/Records.h"
 #include "text/Resultaat.h"
 
-#include <QList>
-#include <QString>
-
-// The report's players and its round-dates line, made from the games read.
-struct Kruistabel
-{
-    // Player 1 first, in order of first appearance; each with the blank ID,
-    // Rating and GebJaar of a player not yet looked up, and a ten-character
-    // cross-table entry for every chosen round.
-    QList<TSpeler> spelers;
-    QString regel132;
-};
-
-// Numbers the players of rounds rmin..rmax in order of first appearance, gives
-// each an entry per chosen round and builds the "132" line. Fails when the
-// rounds hold more than MaxNspelers players: the report has no room for them.
+// The report's players, its "132" line and their count (Toernooi.Nspelers),
+// made from the games of rounds rmin..rmax; of Toernooi only the rounds and
+// the count are set, the details are the caller's. The players come first to
+// last in order of first appearance, each with the blank ID, Rating and
+// GebJaar of a player not yet looked up and a ten-character entry per chosen
+// round. Fails when the rounds hold more than MaxNspelers players: the report
+// has no room for them.
 // The federation's report passes over a row with one player and leaves a
 // round without a game blank. FIDE's report numbers the player of such a row
 // too and writes it as a bye with the point the page gives it: "0000 - U"
@@ -31,5 +22,5 @@ struct Kruistabel
 // Z" for none; a round without a game, a result it cannot read and a game
 // against himself (the same name twice) are "0000 - Z", for FIDE's readers
 // take no player as his own opponent.
-Resultaat<Kruistabel> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax,
-                                      Rapportvorm vorm = Rapportvorm::Bond);
+Resultaat<Rapportinhoud> VulSpelerslijst(const Rondepartijen &rondes, int rmin, int rmax,
+                                         Rapportvorm vorm = Rapportvorm::Bond);

@@ -64,3 +64,10 @@ Meldingen Dubbelnummermeldingen(const Programmatoestand &toestand)
                                   "regel van de ratinglijst."),
              false, Melding::Vervolg::SpelersZoeken}};
 }
+
+QDebug operator<<(QDebug debug, const Dubbelnummer &dubbel)
+{
+    const QDebugStateSaver bewaarder(debug);
+    debug.nospace() << "Dubbelnummer(" << dubbel.nummer << ", " << dubbel.namen << ')';
+    return debug;
+}

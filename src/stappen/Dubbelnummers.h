@@ -5,6 +5,7 @@
 
 #include "text/Melding.h"
 
+#include <QDebug>
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -20,6 +21,8 @@ struct Dubbelnummer
 
     bool operator==(const Dubbelnummer &) const = default;
 };
+QDebug operator<<(QDebug debug, const Dubbelnummer &dubbel);
+
 QList<Dubbelnummer> DubbeleNummers(const QHash<QString, QStringList> &spelersPerNummer);
 // "7012345: De Wit, Jan en Wit, Jan de", one line a number.
 QString Dubbelnummertekst(const QList<Dubbelnummer> &dubbel);

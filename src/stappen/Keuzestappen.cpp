@@ -18,7 +18,7 @@ QList<int> Rondekeuzes(int rmin, int rmax)
 
 } // namespace
 
-void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratingsoort> soort)
+void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratinglijstsoort> soort)
 {
     toestand.Ratingsoort = soort ? Ratingsoorten().at(int(*soort)).code : QChar(u'?');
 }
@@ -27,7 +27,7 @@ Rondekeuze KiesToernooi(Programmatoestand &toestand, int positie, const QString 
 {
     const int t = positie + 1;
     toestand.Toernooinr = t;
-    toestand.Toernooi.Nr = QChar(u'0' + t);
+    toestand.Toernooi.Nr = Positieteken(t);
     toestand.Toernooi.Naam = t > 0 ? naam : QString();
     if (t == 0)
         return {};

@@ -19,7 +19,7 @@ struct Programmatoestand;
 
 // Step 1: Ratingsoort becomes the chosen kind's code (see Ratingsoorten), or
 // '?' when the user typed text that is no entry.
-void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratingsoort> soort);
+void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratinglijstsoort> soort);
 
 // What steps 6 and 7 offer and show for a tournament: its rounds, and the
 // first and last round in force where it has them.

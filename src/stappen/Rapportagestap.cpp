@@ -13,7 +13,6 @@
 #include "report/Rapportregels.h"
 #include "report/Rapportsamenstelling.h"
 #include "state/Programmatoestand.h"
-#include "state/Rapporttabellen.h"
 #include "text/Atomischbestand.h"
 #include "text/Bestandsfout.h"
 #include "text/Tekst.h"
@@ -60,10 +59,7 @@ Meldingen LeesRonde(const Programmatoestand &toestand, int R, Rondepartijen &ron
                                 "Kies eerst een begin- en eindronde.")
                      .arg(R)
                      .arg(MaxNronden)}};
-    // The pages carry the tournament's own character, which need not be its
-    // position in the list (a folder may hold tournaments 2 and 3 only).
-    const QChar teken = toestand.Toernooienlijst[toestand.Toernooinr].Nr;
-    Rondelezing lezing = LeesUitslagenbestand(toestand.Paginamap, teken, R);
+    Rondelezing lezing = LeesUitslagenbestand(toestand.Paginamap, Paginateken(toestand), R);
     rondes[R] = std::move(lezing.partijen);
     if (lezing.fout)
         return {{kop, Zin(lezing.fout->reden)}};
@@ -247,12 +243,12 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
         return uitkomst;
     }
     toestand.Rapport = std::move(samengesteld->rapport);
-    BewaarRapportInTabellen(toestand);
+    toestand.Toernooi.Nspelers = toestand.Rapport.Toernooi.Nspelers;
 
     const Opzoekverslag &verslag = samengesteld->verslag;
     uitkomst.waarde = verslag;
     if (!zonderDatum.isEmpty())
-        uitkomst.meldingen.append(Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr));
+        uitkomst.meldingen.append(Zonderdatummelding(zonderDatum, Paginateken(toestand)));
     // Unread when the report has no players: then no link matters.
     if (koppelingen && (!*koppelingen || (*koppelingen)->aantalSlecht > 0)) {
         Melding melding = *koppelingen

@@ -17,7 +17,7 @@ struct Programmatoestand;
 
 // Step 9: checks the choice, the details and the rating kind, reads the chosen
 // rounds from Paginamap (stopping at the first that fails), and makes the
-// report (StelRapportSamen) into toestand.Rapport and the state's tables.
+// report (StelRapportSamen) into toestand.Rapport, its count into Toernooi.Nspelers.
 // With a report (toestand.Rapport), its lookup for the search dialog. The boxes,
 // in this order: why no report was made; or, with a report, rounds whose page
 // has no date line, remembered links that could not all be read, the players

@@ -105,7 +105,7 @@ Bestemming BestemmingVan(const QString &pad)
     return IsWebpaginazip(pad) ? Bestemming::Websitezip : Bestemming::Ratinglijst;
 }
 
-std::optional<Ratingsoort> KiesSoortVanLijst(Programmatoestand &toestand, const QString &pad)
+std::optional<Ratinglijstsoort> KiesSoortVanLijst(Programmatoestand &toestand, const QString &pad)
 {
     if (HeeftBondslijst(toestand.Ratingsoort))
         return std::nullopt;

@@ -50,7 +50,7 @@ Bestemming BestemmingVan(const QString &pad);
 // A list given before a federation kind was chosen takes the kind its name or
 // archive tells (VermoedeRatingsoort): that kind, now chosen, for the window
 // to show. None when a federation kind was chosen already, or nothing tells.
-std::optional<Ratingsoort> KiesSoortVanLijst(Programmatoestand &toestand, const QString &pad);
+std::optional<Ratinglijstsoort> KiesSoortVanLijst(Programmatoestand &toestand, const QString &pad);
 
 // A list given while no federation kind is chosen and none can be told: the
 // box that asks for step 1 and says the list waits for it.

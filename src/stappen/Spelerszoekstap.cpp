@@ -4,10 +4,10 @@
 #include "Spelerszoekstap.h"
 
 #include "Dubbelnummers.h"
+#include "werkmap/Werkmappen.h"
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
 #include "state/Programmatoestand.h"
-#include "state/Rapporttabellen.h"
 #include "text/Resultaat.h"
 #include "werkmap/Werkmappen.h"
 
@@ -22,7 +22,7 @@ QSet<QString> Verzameling(const QStringList &namen)
 
 // The line of rij that the player's number names; added in front when the
 // candidates lack it, as a link to a line of another name does.
-int Gekozen(Zoekrij &rij, const QString &nummer, const Lijstzoeker *lijst)
+int KiesRegelMetNummer(Zoekrij &rij, const QString &nummer, const Lijstzoeker *lijst)
 {
     const auto gevonden = std::find_if(rij.kandidaten.cbegin(), rij.kandidaten.cend(),
                                        [&nummer](const Kandidaat &k) { return k.relatienummer == nummer; });
@@ -57,7 +57,7 @@ Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, c
     const QSet<QString> meervoudig = Verzameling(verslag.meervoudig);
     const QSet<QString> gekoppeld = Verzameling(verslag.viaKoppeling + verslag.geenRegel);
 
-    Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
+    Resultaat<Lijstzoeker> lijst = Lijstzoeker::Lees(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
     if (!lijst)
         return {{}, {{QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(lijst.reden())}}};
     Zoekopdracht opdracht;
@@ -93,7 +93,7 @@ Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, c
         }
         rij.nummer = speler.ID.trimmed();
         if (!rij.nummer.isEmpty())
-            rij.gekozen = Gekozen(rij, rij.nummer, opdracht.lijst.get());
+            rij.gekozen = KiesRegelMetNummer(rij, rij.nummer, opdracht.lijst.get());
         else if (!plaatsing.nietKoppelen.contains(speler.Naam) && !verslag.geenRegel.contains(speler.Naam))
             rij.gekozen = voorgekozen;
         opdracht.rijen.append(rij);
@@ -165,7 +165,6 @@ Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsin
             verslag.geenRegel.append(keuze.naam);
         }
     }
-    BewaarRapportInTabellen(toestand);
     Meldingen meldingen;
     if (!onthouden.isEmpty()) {
         if (const Resultaat<void> bewaard =

@@ -90,7 +90,7 @@ struct Spelerskeuze
 };
 
 // Fills the chosen players' number, rating and birth year in toestand.Rapport
-// (and the state's tables) from their lines, as a found player's are filled,
+// from their lines, as a found player's are filled,
 // and blanks them for a player given no line ("(niet koppelen)"). With
 // "onthouden", LIJSTEN/KOPPELINGEN.csv (KOPPELINGEN-FIDE.csv for a FIDE kind,
 // KoppelingenPad) remembers the choice: the chosen line,

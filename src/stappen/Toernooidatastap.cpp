@@ -93,7 +93,7 @@ QList<QDate> Rondedatums(const Programmatoestand &toestand)
     QStringList gelezen;
     const TToernooi &t = toestand.Toernooi;
     if (toestand.Toernooinr >= 1 && toestand.Toernooinr <= MaxNtoernooien && !toestand.Paginamap.isEmpty()) {
-        const QChar teken = toestand.Toernooienlijst[toestand.Toernooinr].Nr;
+        const QChar teken = Paginateken(toestand);
         for (int r = std::max(t.Rmin, 1); r <= std::min(t.Rmax, MaxNronden); ++r) {
             const Rondelezing lezing = LeesUitslagenbestand(toestand.Paginamap, teken, r);
             if (!lezing.partijen.isEmpty())
@@ -123,7 +123,7 @@ QStringList ToernooidataLabels()
 QStringList ToernooidataBeginwaarden(const Programmatoestand &toestand)
 {
     const int t = toestand.Toernooinr;
-    const QString nr = t >= 1 && t <= MaxNtoernooien ? QString(toestand.Toernooienlijst[t].Nr) : QString();
+    const QString nr = t >= 1 && t <= MaxNtoernooien ? QString(Paginateken(toestand)) : QString();
     return {nr, toestand.Toernooi.Naam, {}, QStringLiteral("NED"), {}, {}, {}, {}, {}};
 }
 

@@ -218,3 +218,10 @@ QString Websitemaptekst(const Programmatoestand &toestand)
     // A value beside a button, not a sentence: without the quotes a sentence puts round a path.
     return QDir::toNativeSeparators(toestand.Paginamap);
 }
+
+QDebug operator<<(QDebug debug, const Toernooikeuze &keuze)
+{
+    const QDebugStateSaver bewaarder(debug);
+    debug.nospace() << "Toernooikeuze(" << keuze.paginateken << ", " << keuze.naam << ')';
+    return debug;
+}

@@ -6,6 +6,7 @@
 #include "ratinglist/Zipuitpakker.h"
 #include "text/Melding.h"
 
+#include <QDebug>
 #include <QList>
 #include <QString>
 
@@ -34,11 +35,13 @@ QString Websitemapstart(const Programmatoestand &toestand);
 // One entry of the tournament list: the position's name as the scan found it.
 struct Toernooikeuze
 {
-    QChar nr; // the tournament's own character, as its pages carry it
+    QChar paginateken; // the tournament's own character, as its pages carry it
     QString naam;
 
     bool operator==(const Toernooikeuze &) const = default;
 };
+
+QDebug operator<<(QDebug debug, const Toernooikeuze &keuze);
 
 // Step 4 with the chosen folder, empty when the choice was cancelled: scans it
 // into Bestandenlijst, Toernooienlijst and Ntoernooien as far as the scan gets.

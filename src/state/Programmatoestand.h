@@ -28,12 +28,20 @@ struct Programmatoestand
     int Toernooinr = 0; // position of the chosen tournament in Toernooienlijst; 0 = none
     int Ntoernooien = 0; // tournaments found by the last scan
     bool VoorbereidingenOK = false;
-    QString Regel132; // the report's round-dates line
-    // The last report made; the tables below hold it too, as step 9 left them.
+    // The last report made: its players (numbered from 1 in the report,
+    // at index 0 here) and its round-dates line "132" are kept here only;
+    // Toernooi.Nspelers is their count.
     Rapportinhoud Rapport;
 
     Tabel<TToernooi, 1, MaxNtoernooien> Toernooienlijst{"Toernooienlijst"};
     Tabel<QString, 1, MaxNbestanden> Bestandenlijst{"Bestandenlijst"};
-    Tabel<TSpeler, 1, MaxNspelers> Spelerslijst{"Spelerslijst"};
     Uitslagentabel Uitslagenlijst;
 };
+
+// The character the chosen tournament's pages are named by ("C3R1Uitslagen.htm"):
+// the Nr of its entry in Toernooienlijst, which need not be Toernooi.Nr, the
+// entry's position (a folder may hold tournaments 2 and 3 only).
+inline QChar Paginateken(const Programmatoestand &toestand)
+{
+    return toestand.Toernooienlijst[toestand.Toernooinr].Nr;
+}

@@ -5,6 +5,7 @@
 
 #include "Records.h"
 
+#include <QDebug>
 #include <QList>
 #include <QString>
 
@@ -26,3 +27,5 @@ struct Rapportinhoud
 
     bool operator==(const Rapportinhoud &) const = default;
 };
+
+QDebug operator<<(QDebug debug, const Rapportinhoud &rapport);

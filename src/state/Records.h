@@ -14,6 +14,10 @@
 // In a list entry Rmin/Rmax are the rounds found; in Toernooi the rounds chosen.
 struct TToernooi
 {
+    // Two things, by where the record stands. In a Toernooienlijst entry: the
+    // character the tournament's pages are named by, the '3' of "C3Index.htm"
+    // (Paginateken). In Toernooi: the chosen entry's position in that list as
+    // a digit, '1' for the first (Positieteken), whatever its pages carry.
     QChar Nr;
     QString Naam;
     QString Plaats;
@@ -45,6 +49,12 @@ struct TSpeler
 
     bool operator==(const TSpeler &) const = default;
 };
+
+// Toernooi.Nr for the entry at positie in Toernooienlijst; '0' for none chosen.
+inline QChar Positieteken(int positie)
+{
+    return QChar(u'0' + positie);
+}
 
 QDebug operator<<(QDebug debug, const TToernooi &toernooi);
 QDebug operator<<(QDebug debug, const TSpeler &speler);

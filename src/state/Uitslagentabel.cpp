@@ -9,7 +9,7 @@ Uitslagentabel::Uitslagentabel()
     : m_vakken(MaxNronden * 4 * MaxNuitslagenPerRonde)
 { }
 
-int Uitslagentabel::plaats(int ronde, int vlak, int spel)
+int Uitslagentabel::Plaats(int ronde, int vlak, int spel)
 {
     ControleerIndex("Uitslagenlijst (ronde)", ronde, 1, MaxNronden);
     ControleerIndex("Uitslagenlijst (vlak)", vlak, 0, 3);
@@ -19,10 +19,10 @@ int Uitslagentabel::plaats(int ronde, int vlak, int spel)
 
 QString &Uitslagentabel::operator()(int ronde, int vlak, int spel)
 {
-    return m_vakken[plaats(ronde, vlak, spel)];
+    return m_vakken[Plaats(ronde, vlak, spel)];
 }
 
 const QString &Uitslagentabel::operator()(int ronde, int vlak, int spel) const
 {
-    return m_vakken[plaats(ronde, vlak, spel)];
+    return m_vakken[Plaats(ronde, vlak, spel)];
 }

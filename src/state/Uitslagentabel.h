@@ -22,7 +22,7 @@ public:
     const QString &operator()(int ronde, int vlak, int spel) const;
 
 private:
-    static int plaats(int ronde, int vlak, int spel);
+    static int Plaats(int ronde, int vlak, int spel);
 
     std::vector<QString> m_vakken;
 };

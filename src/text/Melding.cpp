@@ -32,3 +32,19 @@ Melding Onverwachtemelding(const std::exception &fout)
         return {QStringLiteral("Onvoldoende geheugen om deze stap af te maken"), {}, true};
     return {QString::fromStdString(fout.what()), {}, true};
 }
+
+QDebug operator<<(QDebug debug, const Melding &melding)
+{
+    const QDebugStateSaver bewaarder(debug);
+    debug.nospace() << "Melding(" << melding.tekst << ", " << melding.toelichting;
+    if (melding.fout)
+        debug << ", fout";
+    if (melding.vervolg != Melding::Vervolg::Geen)
+        debug << ", vervolg " << Vervolgknop(melding.vervolg);
+    if (melding.eenmaal)
+        debug << ", eenmaal";
+    if (!melding.knoppen.isEmpty())
+        debug << ", knoppen " << melding.knoppen;
+    debug << ')';
+    return debug;
+}

@@ -3,6 +3,7 @@
 
 #pragma once
 
+#include <QDebug>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +33,8 @@ struct Melding
 
     bool operator==(const Melding &) const = default;
 };
+
+QDebug operator<<(QDebug debug, const Melding &melding);
 
 // Every step tells the window what to show as a list of boxes, shown in order.
 using Meldingen = QList<Melding>;

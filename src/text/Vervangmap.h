@@ -33,9 +33,9 @@ public:
     Vervangmap &operator=(const Vervangmap &) = delete;
 
     // The folder and its mark stand.
-    bool isValid() const { return m_gemerkt; }
-    QString path() const { return m_map.path(); }
-    QString filePath(const QString &naam) const { return m_map.filePath(naam); }
+    bool isGemerkt() const { return m_gemerkt; }
+    QString pad() const { return m_map.path(); }
+    QString padVan(const QString &naam) const { return m_map.filePath(naam); }
     QString journaal() const { return JournaalIn(m_map.path()); }
 
 private:

@@ -50,7 +50,7 @@ bool IsDraagbaar()
     return IsDraagbareMap(QCoreApplication::applicationDirPath());
 }
 
-QString Gekozen(QFileDialog &dialoog)
+QString LaatKiezen(QFileDialog &dialoog)
 {
     const Focusbewaarder focus;
     if (dialoog.exec() != QDialog::Accepted || dialoog.selectedFiles().isEmpty())
@@ -81,13 +81,13 @@ int Schermdialogen::vraag(const QString &tekst, const QString &toelichting, cons
 QString Schermdialogen::kiesBestand(const QString &titel, const QString &startmap, const QString &filter)
 {
     const Registerbewaarder bewaarder(IsDraagbaar());
-    return Gekozen(*MaakBestandskiezer(titel, startmap, filter, m_ouder));
+    return LaatKiezen(*MaakBestandskiezer(titel, startmap, filter, m_ouder));
 }
 
 QString Schermdialogen::kiesMap(const QString &startmap)
 {
     const Registerbewaarder bewaarder(IsDraagbaar());
-    return Gekozen(*MaakMapkiezer(startmap, m_ouder));
+    return LaatKiezen(*MaakMapkiezer(startmap, m_ouder));
 }
 
 QString Schermdialogen::kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter)
@@ -100,7 +100,7 @@ QString Schermdialogen::kiesOpslagbestand(const QString &titel, const QString &v
     // The step asks itself, naming the file a link points to (KeurRapportkopie).
     dialoog->setOption(QFileDialog::DontConfirmOverwrite);
     dialoog->setDefaultSuffix(QStringLiteral("txt"));
-    return Gekozen(*dialoog);
+    return LaatKiezen(*dialoog);
 }
 
 int Schermdialogen::dialoog(QDialog &dialoog)

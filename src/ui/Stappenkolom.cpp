@@ -108,7 +108,7 @@ void Stappenkolom::zetToernooien(const QList<Toernooikeuze> &toernooien)
     QStringList teksten;
     QVariantList namen;
     for (const Toernooikeuze &t : toernooien) {
-        teksten.append(t.nr + QStringLiteral(". ") + t.naam);
+        teksten.append(t.paginateken + QStringLiteral(". ") + t.naam);
         namen.append(t.naam);
     }
     ZetKeuzelijst(cbToernooinaam, QStringLiteral("5. Kies Toernooinaam"), teksten, namen);
@@ -144,16 +144,16 @@ std::optional<int> Stappenkolom::eindronde(int positie) const
     return Ronde(cbEindronde, positie);
 }
 
-void Stappenkolom::zetRatingsoort(Ratingsoort soort)
+void Stappenkolom::zetRatingsoort(Ratinglijstsoort soort)
 {
     cbRatingsoort->setCurrentIndex(cbRatingsoort->findData(int(soort)));
 }
 
-std::optional<Ratingsoort> Stappenkolom::ratingsoort(int positie) const
+std::optional<Ratinglijstsoort> Stappenkolom::ratingsoort(int positie) const
 {
     if (positie < 0 || positie >= cbRatingsoort->count())
         return std::nullopt;
-    return Ratingsoort(cbRatingsoort->itemData(positie).toInt());
+    return Ratinglijstsoort(cbRatingsoort->itemData(positie).toInt());
 }
 
 QString Stappenkolom::toernooinaam(int positie) const

@@ -38,9 +38,9 @@ public:
     std::optional<int> beginronde(int positie) const;
     std::optional<int> eindronde(int positie) const;
     // Shows soort as the step-1 list's choice, as when the director picks it.
-    void zetRatingsoort(Ratingsoort soort);
+    void zetRatingsoort(Ratinglijstsoort soort);
     // The rating kind an entry of the step-1 list stands for; none when no entry is chosen.
-    std::optional<Ratingsoort> ratingsoort(int positie) const;
+    std::optional<Ratinglijstsoort> ratingsoort(int positie) const;
     // The name of the tournament an entry stands for.
     QString toernooinaam(int positie) const;
 

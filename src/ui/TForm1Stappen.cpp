@@ -78,7 +78,7 @@ void TForm1::KiesRatinglijst()
 void TForm1::LeesRatinglijstIn(const QString &pad)
 {
     m_wachtendeLijst.clear(); // the latest list given is the one that counts
-    if (const std::optional<Ratingsoort> soort = KiesSoortVanLijst(*m_toestand, pad)) {
+    if (const std::optional<Ratinglijstsoort> soort = KiesSoortVanLijst(*m_toestand, pad)) {
         pKnoppen->zetRatingsoort(*soort);
         ToonLijstleeftijd();
     }

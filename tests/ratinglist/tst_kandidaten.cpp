@@ -430,7 +430,7 @@ private Q_SLOTS:
 
         QBuffer buffer(&lijst);
         buffer.open(QIODevice::ReadOnly);
-        const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::lees(buffer);
+        const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::Lees(buffer);
         QVERIFY2(zoeker, qPrintable(zoeker.reden()));
         QCOMPARE(ZoekKandidaten(*zoeker, namen), inEenKeer);
 

@@ -42,7 +42,7 @@ Lijstzoeker Zoeker()
     QByteArray bytes = Lijstbytes();
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    Resultaat<Lijstzoeker> zoeker = Lijstzoeker::lees(buffer);
+    Resultaat<Lijstzoeker> zoeker = Lijstzoeker::Lees(buffer);
     if (!zoeker)
         qFatal("the test list cannot be read: %s", qPrintable(zoeker.reden()));
     return std::move(*zoeker);
@@ -138,7 +138,7 @@ private Q_SLOTS:
         QVERIFY(MaakFifo(map.filePath(u"fifo.csv"_qs)));
 
         const QString pad = map.filePath(naam);
-        const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::lees(pad);
+        const Resultaat<Lijstzoeker> zoeker = Lijstzoeker::Lees(pad);
         QCOMPARE(zoeker.reden(), QString(reden).replace(u"%1"_qs, QDir::toNativeSeparators(pad)));
         if (zoeker)
             QCOMPARE(zoeker->regels(), Lijst.size());

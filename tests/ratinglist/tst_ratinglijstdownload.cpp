@@ -39,7 +39,7 @@ class TstRatinglijstdownload : public QObject
     }
 
     // Every kind's archive and list as an earlier download left them.
-    static Mapinhoud oudeLijsten()
+    static Mapinhoud OudeLijsten()
     {
         return {
             {u"LIJSTEN/KLASSIEK.zip"_qs, "oud klassiek archief"}, {u"LIJSTEN/KLASSIEK.csv"_qs, "oude klassieke lijst"},
@@ -97,7 +97,7 @@ private Q_SLOTS:
         const QByteArray archief = Zipbytes({{lijstnaam, geleverd}, {u"LEESMIJ.txt"_qs, "uitleg"}});
         HULP(m_server.bied(servermap + serverpad, archief));
         QTemporaryDir programma;
-        HULP(Maak(programma.path(), oudeLijsten()));
+        HULP(Maak(programma.path(), OudeLijsten()));
         Mapinhoud verwacht = InhoudVan(programma.path());
         verwacht.insert(u"LIJSTEN/"_qs + archiefnaam, archief);
         verwacht.insert(u"LIJSTEN/"_qs + lijstnaam, bewaard);
@@ -212,7 +212,7 @@ private Q_SLOTS:
         const QString servermap = m_server.nieuweServermap();
         HULP(m_server.bied(servermap + KlassiekPad, aangeboden));
         QTemporaryDir programma;
-        HULP(Maak(programma.path(), oudeLijsten()));
+        HULP(Maak(programma.path(), OudeLijsten()));
         const Mapinhoud vooraf = InhoudVan(programma.path());
         const qsizetype eerder = m_server.verzoeken().size();
 
@@ -276,11 +276,12 @@ private Q_SLOTS:
         const QString adres = m_server.basis() + m_server.nieuweServermap() + u"/download/players_list.zip"_qs;
         HULP(m_server.bied(adres.sliced(m_server.basis().size()), aangeboden));
         Downloadinstellingen fide = instellingen(m_server.basis());
-        for (const Ratingsoort s : {Ratingsoort::FideKlassiek, Ratingsoort::FideRapid, Ratingsoort::FideSnel})
+        for (const Ratinglijstsoort s :
+             {Ratinglijstsoort::FideKlassiek, Ratinglijstsoort::FideRapid, Ratinglijstsoort::FideSnel})
             fide.paden.insert(s, adres);
         fide.MaxFidebytes = maxFidebytes;
         QTemporaryDir programma;
-        Mapinhoud oud = oudeLijsten();
+        Mapinhoud oud = OudeLijsten();
         oud.insert({{u"LIJSTEN/FIDE-KLASSIEK.csv"_qs, "oud"},
                     {u"LIJSTEN/FIDE-RAPID.csv"_qs, "oud"},
                     {u"LIJSTEN/FIDE-SNEL.csv"_qs, "oud"}});
@@ -312,7 +313,7 @@ private Q_SLOTS:
     {
         QFETCH(QChar, soort);
         QTemporaryDir programma;
-        HULP(Maak(programma.path(), oudeLijsten()));
+        HULP(Maak(programma.path(), OudeLijsten()));
         const Mapinhoud vooraf = InhoudVan(programma.path());
         const qsizetype eerder = m_server.verzoeken().size();
 

@@ -61,14 +61,14 @@ QStringList Gemaakt()
     ZetSpel(u, 1, 3, u"Hein, Piet"_qs, QString(), u"1-0"_qs, u"24/03/01"_qs);
     ZetSpel(u, 2, 1, u"Hein, Piet"_qs, u"De Wit, Jan"_qs, u"rem"_qs, u"24/03/08"_qs);
     ZetSpel(u, 2, 2, u"Smit, Anna"_qs, u"Bos, Els"_qs, u"0-1"_qs, u"24/03/08"_qs);
-    const Resultaat<Kruistabel> tabel = VulSpelerslijst(u, 1, 2, Rapportvorm::Fide);
+    const Resultaat<Rapportinhoud> tabel = VulSpelerslijst(u, 1, 2, Rapportvorm::Fide);
     if (!tabel) {
         Faal(tabel.reden());
         return {};
     }
     Rapportinhoud rapport = Fiderapport(1, 2);
-    rapport.Regel132 = tabel->regel132;
-    rapport.Spelers = tabel->spelers;
+    rapport.Regel132 = tabel->Regel132;
+    rapport.Spelers = tabel->Spelers;
     rapport.Spelers[0].ID = u"1012345"_qs;
     rapport.Spelers[0].Rating = u"2105"_qs;
     rapport.Spelers[0].Federatie = u"NED"_qs;

@@ -77,15 +77,15 @@ private Q_SLOTS:
         QFETCH(QStringList, partijen);
         QFETCH(int, rondes);
         QFETCH(QStringList, stand);
-        const Resultaat<Kruistabel> tabel = VulSpelerslijst(Rondes(partijen), 1, rondes, Rapportvorm::Fide);
+        const Resultaat<Rapportinhoud> tabel = VulSpelerslijst(Rondes(partijen), 1, rondes, Rapportvorm::Fide);
         QVERIFY2(tabel, qPrintable(tabel.reden()));
         QList<int> punten;
-        for (const TSpeler &speler : tabel->spelers)
+        for (const TSpeler &speler : tabel->Spelers)
             punten.append(Halvepunten(speler, 1, rondes));
         const QList<int> plaatsen = Plaatsen(punten);
         QStringList gevonden;
-        for (qsizetype i = 0; i < tabel->spelers.size(); ++i) {
-            const TSpeler &speler = tabel->spelers[i];
+        for (qsizetype i = 0; i < tabel->Spelers.size(); ++i) {
+            const TSpeler &speler = tabel->Spelers[i];
             QString vakken;
             for (int r = 1; r <= rondes; ++r)
                 vakken += speler.Scores[r];
@@ -98,13 +98,13 @@ private Q_SLOTS:
     // The federation's report is left as it was: no bye numbered, a round without a game blank.
     void bondsrapportZonderVrijeRonden()
     {
-        const Resultaat<Kruistabel> tabel =
+        const Resultaat<Rapportinhoud> tabel =
             VulSpelerslijst(Rondes({u"1:C-:1-0"_qs, u"1:A-B:1-0"_qs, u"2:A-A:1-0"_qs}), 1, 2);
         QVERIFY2(tabel, qPrintable(tabel.reden()));
-        QCOMPARE(tabel->spelers.size(), 2);
-        QCOMPARE(tabel->spelers[0].Naam, u"A"_qs);
-        QCOMPARE(tabel->spelers[0].Scores[2], u"   1 b 0  "_qs);
-        QCOMPARE(tabel->spelers[1].Scores[2], QString(10, u' '));
+        QCOMPARE(tabel->Spelers.size(), 2);
+        QCOMPARE(tabel->Spelers[0].Naam, u"A"_qs);
+        QCOMPARE(tabel->Spelers[0].Scores[2], u"   1 b 0  "_qs);
+        QCOMPARE(tabel->Spelers[1].Scores[2], QString(10, u' '));
     }
 
     void uitslagteken_data()

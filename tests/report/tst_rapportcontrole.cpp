@@ -31,14 +31,14 @@ struct Lijstgegevens
 QStringList Rapportregels(const Rondepartijen &uitslagen, int rmin, int rmax,
                           const QList<std::optional<Lijstgegevens>> &lijst = {}, const QString &federatie = u"NED"_qs)
 {
-    const Resultaat<Kruistabel> tabel = VulSpelerslijst(uitslagen, rmin, rmax);
+    const Resultaat<Rapportinhoud> tabel = VulSpelerslijst(uitslagen, rmin, rmax);
     if (!tabel) {
         Faal(tabel.reden());
         return {};
     }
-    Rapportinhoud rapport{Toernooi(u'1', u"Voorjaarstoernooi"_qs, rmin, rmax), tabel->regel132, tabel->spelers};
+    Rapportinhoud rapport{Toernooi(u'1', u"Voorjaarstoernooi"_qs, rmin, rmax), tabel->Regel132, tabel->Spelers};
     rapport.Toernooi.Federatie = federatie;
-    rapport.Toernooi.Nspelers = int(tabel->spelers.size());
+    rapport.Toernooi.Nspelers = int(tabel->Spelers.size());
     for (int nr = 1; nr <= rapport.Spelers.size(); ++nr) {
         TSpeler &speler = rapport.Spelers[nr - 1];
         if (const std::optional<Lijstgegevens> gevonden = lijst.value(nr - 1)) {

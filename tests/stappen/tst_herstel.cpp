@@ -461,8 +461,8 @@ private Q_SLOTS:
     {
         QTemporaryDir map;
         const Vervangmap werkmap(map.filePath(u"download-XXXXXX"_qs));
-        QVERIFY(werkmap.isValid());
-        QVERIFY(IsGemerkteWerkmap(werkmap.path()));
+        QVERIFY(werkmap.isGemerkt());
+        QVERIFY(IsGemerkteWerkmap(werkmap.pad()));
     }
 };
 

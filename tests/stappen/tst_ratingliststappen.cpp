@@ -249,19 +249,19 @@ private Q_SLOTS:
     void soortVanLijst()
     {
         Programmatoestand t = Toestand(QChar());
-        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"lijst.csv"_qs)), std::optional<Ratingsoort>());
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"lijst.csv"_qs)), std::optional<Ratinglijstsoort>());
         QVERIFY(t.Ratingsoort.isNull());
-        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"RAPID.csv"_qs)), std::optional(Ratingsoort::Rapid));
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"RAPID.csv"_qs)), std::optional(Ratinglijstsoort::Rapid));
         QCOMPARE(t.Ratingsoort, QChar(u'R'));
         QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"SNEL.csv"_qs)),
-                 std::optional<Ratingsoort>()); // a kind is chosen
+                 std::optional<Ratinglijstsoort>()); // a kind is chosen
         QCOMPARE(t.Ratingsoort, QChar(u'R'));
         t = Toestand(u'?');
-        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"KLASSIEK.csv"_qs)), std::optional(Ratingsoort::Klassiek));
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"KLASSIEK.csv"_qs)), std::optional(Ratinglijstsoort::Klassiek));
         QCOMPARE(t.Ratingsoort, QChar(u'K'));
         // A FIDE kind has a list of its own: the question of another kind (Soortvraag) comes first.
         t = Toestand(u'F');
-        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"KLASSIEK.csv"_qs)), std::optional<Ratingsoort>());
+        QCOMPARE(KiesSoortVanLijst(t, m_map.filePath(u"KLASSIEK.csv"_qs)), std::optional<Ratinglijstsoort>());
         QCOMPARE(t.Ratingsoort, QChar(u'F'));
     }
 

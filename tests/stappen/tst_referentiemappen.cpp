@@ -44,7 +44,7 @@ void ToonVerschil(const QString &verwacht, const QString &gemaakt)
 void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
 {
     const QSettings keuze(geval + u"/keuze.ini"_qs, QSettings::IniFormat);
-    std::optional<Ratingsoort> soort;
+    std::optional<Ratinglijstsoort> soort;
     for (const Ratingsoortgegevens &gegevens : Ratingsoorten())
         if (gegevens.naam == keuze.value(u"keuze/ratinglijst"_qs).toString())
             soort = gegevens.soort;
@@ -57,7 +57,7 @@ void KiesAlsDeDirecteur(Programmatoestand &t, const QString &geval)
     qsizetype positie = -1;
     for (qsizetype i = 0; i < map.waarde->size(); ++i) {
         const Toernooikeuze &entry = map.waarde->at(i);
-        if (entry.nr + u". "_qs + entry.naam == gekozen)
+        if (entry.paginateken + u". "_qs + entry.naam == gekozen)
             positie = i;
     }
     if (positie < 0)

@@ -137,7 +137,6 @@ private Q_SLOTS:
         QCOMPARE(NeemSpelerskeuzesOver(m_t, m_plaatsing, {{u"Wit, Jan de"_qs, wit, true}}), Meldingen());
         QCOMPARE(m_t.Rapport.Spelers[0].ID, u"7012345"_qs);
         QCOMPARE(m_t.Rapport.Spelers[0].Rating, u"1843"_qs);
-        QCOMPARE(m_t.Spelerslijst[1].ID, u"7012345"_qs); // the state's tables follow
         const QString pad = KoppelingenPad(m_t.ProgramDir, u'K');
         QCOMPARE(LeesKoppelingen(pad)->nummers, (QHash<QString, QString>{{u"Wit, Jan de"_qs, u"7012345"_qs}}));
 

@@ -16,14 +16,15 @@ private Q_SLOTS:
         Programmatoestand t;
         t.Toernooienlijst[MaxNtoernooien].Naam = u"laatste"_qs;
         t.Bestandenlijst[MaxNbestanden] = u"laatste"_qs;
-        t.Spelerslijst[MaxNspelers].Scores[MaxNronden] = u"laatste"_qs;
+        TSpeler speler;
+        speler.Scores[MaxNronden] = u"laatste"_qs;
         t.Uitslagenlijst(MaxNronden, VlakUitslag, MaxNuitslagenPerRonde) = u"laatste"_qs;
 
         QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Toernooienlijst[MaxNtoernooien + 1]);
         QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Toernooienlijst[0]);
         QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Bestandenlijst[MaxNbestanden + 1]);
-        QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Spelerslijst[MaxNspelers + 1]);
-        QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Spelerslijst[1].Scores[0]);
+        QVERIFY_THROWS_EXCEPTION(Bereikfout, speler.Scores[0]);
+        QVERIFY_THROWS_EXCEPTION(Bereikfout, speler.Scores[MaxNronden + 1]);
         QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Uitslagenlijst(0, VlakDatum, 1));
         QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Uitslagenlijst(MaxNronden + 1, VlakDatum, 1));
         QVERIFY_THROWS_EXCEPTION(Bereikfout, t.Uitslagenlijst(1, 4, 1));
@@ -34,10 +35,10 @@ private Q_SLOTS:
     {
         Programmatoestand t;
         try {
-            t.Spelerslijst[201];
+            t.Bestandenlijst[1001];
             QFAIL("geen Bereikfout");
         } catch (const Bereikfout &fout) {
-            QCOMPARE(fout.tekst(), u"Bereikfout: index 201 ligt buiten 1..200 van Spelerslijst"_qs);
+            QCOMPARE(fout.tekst(), u"Bereikfout: index 1001 ligt buiten 1..1000 van Bestandenlijst"_qs);
         }
     }
 

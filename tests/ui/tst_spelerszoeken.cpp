@@ -25,7 +25,7 @@
 
 namespace {
 
-QString Spelerregel(Venstertest &v, int nr)
+QString RegelVanSpeler(Venstertest &v, int nr)
 {
     return v.control<QPlainTextEdit>("mRapportage")->toPlainText().split(u'\n').value(12 + nr);
 }
@@ -66,7 +66,7 @@ std::shared_ptr<const Lijstzoeker> Voorbeeldlijst(const QByteArray &extra = {})
     QByteArray bytes = InhoudVanBestand(QStringLiteral(RR_VOORBEELD "/LIJSTEN/KLASSIEK.csv")) + extra;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::ReadOnly);
-    Resultaat<Lijstzoeker> lijst = Lijstzoeker::lees(buffer);
+    Resultaat<Lijstzoeker> lijst = Lijstzoeker::Lees(buffer);
     if (!lijst) {
         Faal(u"the sample list cannot be read: "_qs + lijst.reden());
         return nullptr;
@@ -116,7 +116,7 @@ private Q_SLOTS:
         QVERIFY(onthoudenAan);
 
         // Filled as a found player: rating in 49-52, number in 58-64, year in 70-73.
-        const QString regel = Spelerregel(v, 4);
+        const QString regel = RegelVanSpeler(v, 4);
         QCOMPARE(regel.left(48), u"001    4      Maria Smit, Anna"_qs.leftJustified(48, u' '));
         QCOMPARE(regel.mid(48, 4), u"1555"_qs);
         QCOMPARE(regel.mid(57, 7), u"8789012"_qs);
@@ -129,7 +129,7 @@ private Q_SLOTS:
         v.dialogen().meldingen.clear();
         v.klik("bRapportage");
         QCOMPARE(v.dialogen().meldingen, QStringList{Meervoudig});
-        QCOMPARE(Spelerregel(v, 4), regel);
+        QCOMPARE(RegelVanSpeler(v, 4), regel);
     }
 
     void annuleren()
@@ -143,8 +143,8 @@ private Q_SLOTS:
             return dialoog.result();
         }};
         v.klik("bRapportage");
-        QCOMPARE(Spelerregel(v, 4).mid(48, 4), QString(4, u' '));
-        QCOMPARE(Spelerregel(v, 4).mid(57, 7), QString(7, u' '));
+        QCOMPARE(RegelVanSpeler(v, 4).mid(48, 4), QString(4, u' '));
+        QCOMPARE(RegelVanSpeler(v, 4).mid(57, 7), QString(7, u' '));
         QVERIFY(!QFile::exists(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs));
     }
 
@@ -156,7 +156,7 @@ private Q_SLOTS:
         v.dialogen().vraagantwoorden = {1};
         v.dialogen().dialoogantwoorden = {[](QDialog &d) { return KiesKandidaat(d, Anna, u"8789012"_qs, false); }};
         v.klik("bRapportage");
-        QCOMPARE(Spelerregel(v, 4).mid(57, 7), u"8789012"_qs);
+        QCOMPARE(RegelVanSpeler(v, 4).mid(57, 7), u"8789012"_qs);
         QVERIFY(!QFile::exists(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs));
         v.dialogen().meldingen.clear();
         v.klik("bRapportage");
@@ -187,7 +187,7 @@ private Q_SLOTS:
                  (QStringList{u"(niet koppelen)"_qs, u"7012345  De Wit, Jan  rating 1843  geboren 1971"_qs,
                               u"7012346  De Wit, Jan  rating 1200  geboren 2001"_qs}));
         QCOMPARE(gekozen, regels[1]); // the line the report took
-        QCOMPARE(Spelerregel(v, 1).mid(48, 25), u"1200 NED 7012346     2001"_qs);
+        QCOMPARE(RegelVanSpeler(v, 1).mid(48, 25), u"1200 NED 7012346     2001"_qs);
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
                  QByteArray("De Wit, Jan;7012346\r\n"));
 
@@ -196,7 +196,7 @@ private Q_SLOTS:
         v.dialogen().vraagantwoorden.clear();
         v.klik("bRapportage");
         QCOMPARE(v.dialogen().meldingen, QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs});
-        QCOMPARE(Spelerregel(v, 1).mid(57, 7), u"7012346"_qs);
+        QCOMPARE(RegelVanSpeler(v, 1).mid(57, 7), u"7012346"_qs);
     }
 
     // The report panel opens the dialog at any time, with every player who is
@@ -231,7 +231,7 @@ private Q_SLOTS:
             (QStringList{u"De Wit, Jan\n(meer dan eens in de lijst)"_qs, u"Maria Smit, Anna\n(niet gevonden)"_qs}));
         QCOMPARE(gevonden,
                  (QStringList{u"(niet koppelen)"_qs, u"8789012  Smit, Anna Maria  rating 1555  geboren 1990"_qs}));
-        QCOMPARE(Spelerregel(v, 4).mid(57, 7), u"8789012"_qs);
+        QCOMPARE(RegelVanSpeler(v, 4).mid(57, 7), u"8789012"_qs);
 
         // Next time her row shows the line she now has.
         QString nu;
@@ -253,7 +253,7 @@ private Q_SLOTS:
                   {{u"LIJSTEN/KOPPELINGEN.csv"_qs,
                     "# mijn koppelingen\r\nMaria Smit, Anna;8789012\r\nBos, Els;8123456\r\n"}}));
         v.klik("bRapportage");
-        QCOMPARE(Spelerregel(v, 4).mid(57, 7), u"8789012"_qs);
+        QCOMPARE(RegelVanSpeler(v, 4).mid(57, 7), u"8789012"_qs);
         QString reden;
         v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
             reden = InRij<QLabel>(dialoog, "lSpeler", Anna)->text();
@@ -262,12 +262,12 @@ private Q_SLOTS:
         v.klik("bSpelerszoeken");
         QCOMPARE(reden, u"Maria Smit, Anna\n(via een koppeling)"_qs);
         const QString leeg = QString(25, u' ').replace(5, 3, u"NED"_qs);
-        QCOMPARE(Spelerregel(v, 4).mid(48, 25), leeg);
+        QCOMPARE(RegelVanSpeler(v, 4).mid(48, 25), leeg);
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
                  QByteArray("# mijn koppelingen\r\nMaria Smit, Anna;\r\nBos, Els;8123456\r\n"));
         v.dialogen().meldingen.clear();
         v.klik("bRapportage");
-        QCOMPARE(Spelerregel(v, 4).mid(48, 25), leeg);
+        QCOMPARE(RegelVanSpeler(v, 4).mid(48, 25), leeg);
         QVERIFY(!v.dialogen().meldingen.contains(u"1 spelers NIET gevonden in Ratingslijst"_qs));
     }
 
@@ -298,7 +298,7 @@ private Q_SLOTS:
         QVERIFY(zichtbaar);
         QCOMPARE(reden, u"Bos, Els\n(gevonden)"_qs);
         QCOMPARE(eerst, u"8123456  Bos, Els  rating 987  geboren 2009"_qs);
-        const QString regel = Spelerregel(v, 2);
+        const QString regel = RegelVanSpeler(v, 2);
         QVERIFY2(regel.startsWith(u"001    2      Bos, Els"_qs), qPrintable(regel));
         QCOMPARE(regel.mid(57, 7), u"8000001"_qs);
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs),
@@ -306,7 +306,7 @@ private Q_SLOTS:
         QVERIFY(InhoudVanBestand(Geheugenbestand(v.instellingenbestand())).contains("AlleSpelers=true"));
 
         v.klik("bRapportage");
-        QCOMPARE(Spelerregel(v, 2), regel);
+        QCOMPARE(RegelVanSpeler(v, 2), regel);
         v.dialogen().dialoogantwoorden = {[&](QDialog &dialoog) {
             nogAan = dialoog.findChild<QCheckBox *>(u"chkAlleSpelers"_qs)->isChecked();
             return int(QDialog::Rejected);
@@ -398,11 +398,11 @@ private Q_SLOTS:
         HULP(v.klaarVoorVoorbeeldrapport());
         HULP(Maak(v.programDir(), {{u"LIJSTEN/KOPPELINGEN.csv"_qs, "De Wit, Jan;7012346\r\n"}}));
         v.klik("bRapportage");
-        QCOMPARE(Spelerregel(v, 1).mid(57, 7), u"7012346"_qs);
+        QCOMPARE(RegelVanSpeler(v, 1).mid(57, 7), u"7012346"_qs);
         v.dialogen().dialoogantwoorden = {[&](QDialog &d) { return KiesKandidaat(d, Jan, u"(niet"_qs, true); }};
         v.klik("bSpelerszoeken");
         const QString naKeuze = v.control<QPlainTextEdit>("mRapportage")->toPlainText();
-        QCOMPARE(Spelerregel(v, 1).mid(57, 7), QString(7, u' '));
+        QCOMPARE(RegelVanSpeler(v, 1).mid(57, 7), QString(7, u' '));
         QCOMPARE(InhoudVanBestand(LijstenMap(v.programDir()) + u"/KOPPELINGEN.csv"_qs), QByteArray("De Wit, Jan;\r\n"));
 
         // The dialog shows him on no line, as the link has it.

@@ -380,7 +380,8 @@ private Q_SLOTS:
         Venstertest v;
         v.kies("cbRatingsoort", u"FIDE Snel"_qs);
         Downloadinstellingen nergens;
-        for (const Ratingsoort soort : {Ratingsoort::FideKlassiek, Ratingsoort::FideRapid, Ratingsoort::FideSnel})
+        for (const Ratinglijstsoort soort :
+             {Ratinglijstsoort::FideKlassiek, Ratinglijstsoort::FideRapid, Ratinglijstsoort::FideSnel})
             nergens.paden.insert(soort, u"https://127.0.0.1:9/players_list.zip"_qs);
         v.venster().ZetDownloadinstellingen(nergens);
         v.klik("bDownload");
