@@ -4,6 +4,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "Venstertest.h"
+#include "text/Bestandsfout.h"
 #include "text/Bestandsslot.h"
 #include "ui/stappen/Werkmappen.h"
 #include "ui/stappen/Werkmapslot.h"
@@ -317,7 +318,7 @@ private Q_SLOTS:
         v.dialogen().mapantwoorden = {map};
         v.klik("bWebsitebestanden");
         for (QString &melding : meldingen)
-            melding = melding.arg(QDir::toNativeSeparators(map));
+            melding = melding.arg(Padtekst(map));
         QCOMPARE(v.dialogen().meldingen, meldingen);
         const bool geweigerd = !meldingen.isEmpty();
         if (geweigerd)
@@ -407,7 +408,7 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().fouten.size(), 1);
         const QString fout = v.dialogen().fouten.front();
         QVERIFY2(fout.startsWith(zelf) && fout.endsWith(u")."_qs) && fout.size() > zelf.size() + 2, qPrintable(fout));
-        QVERIFY(v.dialogen().meldingen.isEmpty());
+        QCOMPARE(v.dialogen().meldingen, v.dialogen().fouten); // that box alone: no "Rapport opgeslagen"
 
         // Two rounds of 100 games between new players each: 400 players.
         QByteArray pagina = "gespeeld op 1-1-2024</b>\nWitspeler\n";
@@ -452,13 +453,11 @@ private Q_SLOTS:
         v.venster().BewaakWerkmapMet(slot->get());
         const QString slotbestand = Werkmapslotpad(QFileInfo(DataMap(v.programDir())).canonicalFilePath());
         QVERIFY(QFile::remove(slotbestand));
-        Bestandsslot::Uitkomst uitkomst;
-        QString reden;
-        const auto ander = Bestandsslot::Neem(slotbestand, uitkomst, reden);
+        const Resultaat<Bestandsslot::Poging> ander = Bestandsslot::Neem(slotbestand);
+        QVERIFY2(ander, qPrintable(ander.reden()));
         // Windows may keep a deleted file's name, locked, until its holder closes it.
-        if (!ander && uitkomst == Bestandsslot::Uitkomst::Bezet)
+        if (ander->bezet())
             QSKIP("the system keeps the deleted lock file locked until it is closed: no second program can take it");
-        QVERIFY2(ander, qPrintable(reden));
 
         v.klik("bZipbestand");
         QCOMPARE(v.dialogen().fouten, QStringList{u"Deze stap is niet uitgevoerd"_qs});

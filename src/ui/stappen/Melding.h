@@ -23,7 +23,10 @@ struct Melding
 
     QString tekst;
     QString toelichting;
-    bool fout = false; // shown as an error that ended the step
+    // Shown as an error: set on every box that says the step failed at what it
+    // was asked (a routine's failure, input it cannot use), never on a cancel,
+    // a warning after which the step went on, or a question.
+    bool fout = false;
     Vervolg vervolg = Vervolg::Geen;
     bool eenmaal = false; // shown once in a run: the same box at every step would only nag
     // A question: the answers it offers, in order. The first goes on with the
