@@ -121,6 +121,7 @@ private Q_SLOTS:
         v.kies("cbEindronde", u"Ronde 3"_qs);
         v.kies("cbEindronde", u"Ronde 2"_qs);
         QCOMPARE(v.dialogen().meldingen, QStringList{u"Eindronde mag niet kleiner zijn dan Beginronde"_qs});
+        QCOMPARE(v.dialogen().fouten, v.dialogen().meldingen); // shown as an error
         QCOMPARE(v.toestand().Toernooi.Rmax, 3);
         QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Ronde 3"_qs); // the round in force, not the one refused
 

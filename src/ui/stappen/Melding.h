@@ -24,8 +24,9 @@ struct Melding
     QString tekst;
     QString toelichting;
     // Shown as an error: set on every box that says the step failed at what it
-    // was asked (a routine's failure, input it cannot use), never on a cancel,
-    // a warning after which the step went on, or a question.
+    // was asked (a routine's failure, input it refuses), never on a cancel, a
+    // warning after which the step went on, a question, or a request to take
+    // an earlier step first.
     bool fout = false;
     Vervolg vervolg = Vervolg::Geen;
     bool eenmaal = false; // shown once in a run: the same box at every step would only nag
