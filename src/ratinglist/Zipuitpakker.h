@@ -22,7 +22,7 @@ struct Uitgepakt
 
 // Told how many of the members to unpack are written and how many there are,
 // first with none written, then after each member; returning false cancels
-// the unpacking, which then ends afgebroken().
+// the unpacking, whose result is then afgebroken().
 using Uitpakvoortgang = std::function<bool(qint64 gedaan, qint64 totaal)>;
 
 // Takes the unpacked bytes of a member, a block at a time; a failure stops the
