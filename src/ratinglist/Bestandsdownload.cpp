@@ -147,7 +147,9 @@ Resultaat<void> DownloadFile(const QString &URLFile, const QString &LocalFileNam
         curl.easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
         const QString curltekst =
             foutbuffer[0] != 0 ? QString::fromUtf8(foutbuffer) : QString::fromUtf8(curl.easy_strerror(code));
-        return Mislukt(Downloadreden(code, status, URLFile, curltekst));
+        const QString reden = Downloadreden(code, status, URLFile, curltekst);
+        // Only the progress callback stops a transfer so: the director's cancel.
+        return code == CURLE_ABORTED_BY_CALLBACK ? Afgebroken(reden) : Mislukt(reden);
     }
     // Without a successful commit the old file stays.
     if (const Resultaat<void> voltooid = uit.voltooi(); !voltooid)

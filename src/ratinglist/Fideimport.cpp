@@ -49,8 +49,8 @@ public:
         std::array<Blokschrijver, Fidesoorten> schrijvers;
         for (int soort = 0; soort < Fidesoorten; ++soort) {
             schrijvers[soort] = [this, soort](QByteArrayView bytes) -> Resultaat<void> {
-                if (!SchrijfAlles(*m_bestanden[soort], bytes))
-                    return fout(soort);
+                if (const Resultaat<void> geschreven = SchrijfAlles(*m_bestanden[soort], bytes); !geschreven)
+                    return Schrijffout(m_doelen[soort], geschreven.reden());
                 return {};
             };
         }

@@ -575,12 +575,12 @@ Resultaat<QHash<QString, Kandidatenlijst>> ZoekKandidatenIn(const QStringList &n
 {
     Kandidatenzoeking zoeking(namen);
     if (!zoeking.leeg()) {
-        const std::optional<Fout> fout = loop([&zoeking](QStringView regel, qsizetype regelnummer) {
+        const Resultaat<void> gelezen = loop([&zoeking](QStringView regel, qsizetype regelnummer) {
             zoeking.bekijk(Naamveld(regel), [&](Soort soort) { return Regelkandidaat(regel, regelnummer, soort); });
             return true;
         });
-        if (fout)
-            return *fout;
+        if (!gelezen)
+            return gelezen.fout();
     }
     return zoeking.kandidatenlijsten();
 }

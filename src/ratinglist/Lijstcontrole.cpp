@@ -73,7 +73,7 @@ Resultaat<void> LijktRatinglijst(const QByteArray &ansi)
     qsizetype regels = 0;
     qsizetype spelerregels = 0;
     qsizetype kommaregels = 0; // the same with "," between the fields
-    const std::optional<Fout> fout = LoopLijstDoor(buffer, [&](QStringView regel, qsizetype) {
+    const Resultaat<void> gelezen = LoopLijstDoor(buffer, [&](QStringView regel, qsizetype) {
         if (!regel.trimmed().isEmpty()) {
             ++regels;
             spelerregels += IsLijstspelerregel(regel, u';');
@@ -81,8 +81,8 @@ Resultaat<void> LijktRatinglijst(const QByteArray &ansi)
         }
         return true;
     });
-    if (fout)
-        return *fout;
+    if (!gelezen)
+        return gelezen;
     if (spelerregels * 2 > regels)
         return {};
     // A list saved again by a spreadsheet in another country's settings.

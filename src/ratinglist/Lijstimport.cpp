@@ -9,6 +9,7 @@
 #include "Ratingsoort.h"
 #include "text/Bestandsfout.h"
 #include "text/Invoerbestand.h"
+#include "text/Mapaanmaak.h"
 #include "text/Tijdelijkenamen.h"
 #include "text/Vervangmap.h"
 
@@ -46,7 +47,7 @@ Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QStr
     if (IsFidesoort(soort)) {
         const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Importmapvoorvoegsel)));
         if (!werkmap.isGemerkt())
-            return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
+            return GeenTijdelijkeMap(lijstenMap);
         return NeemFidelijstOver(soort, pad, lijstenMap, werkmap.pad());
     }
     const auto bron = OpenInvoerbestand(pad, Lijstgrenzen.maxBytes);
@@ -59,7 +60,7 @@ Resultaat<Nieuwelijst> NeemLijstOver(QChar soort, const QString &pad, const QStr
     // where it is, and the final moves are renames on one file system.
     const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Importmapvoorvoegsel)));
     if (!werkmap.isGemerkt())
-        return Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(lijstenMap)));
+        return GeenTijdelijkeMap(lijstenMap);
     const QString kopie = werkmap.padVan(RatinglijstArchiefnaam(soort));
     // The copy is a file of the work folder, which is put in place whole or not
     // at all; a failure names the archive's place in LIJSTEN, not the work file.

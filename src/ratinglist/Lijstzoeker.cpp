@@ -62,7 +62,7 @@ Resultaat<Lijstzoeker> Lijstzoeker::Lees(const Lijstlezing &loop)
     zoeker.m_veldbegin.push_back(0);
     zoeker.m_woordbegin.push_back(0);
     Gevouwennaam gevouwen;
-    const std::optional<Fout> fout = loop([&](QStringView regel, qsizetype) {
+    const Resultaat<void> gelezen = loop([&](QStringView regel, qsizetype) {
         const std::array<QStringView, 8> velden = RatingregelVeldstukken(regel);
         for (const QStringView stuk : {velden[0], velden[1], velden[4], velden[6], velden[2], velden[3], velden[7]}) {
             zoeker.m_velden.append(stuk);
@@ -76,8 +76,8 @@ Resultaat<Lijstzoeker> Lijstzoeker::Lees(const Lijstlezing &loop)
         zoeker.m_woordbegin.push_back(quint32(zoeker.m_woorden.size()));
         return true;
     });
-    if (fout)
-        return *fout;
+    if (!gelezen)
+        return gelezen.fout();
     zoeker.m_velden.squeeze();
     zoeker.m_woorden.squeeze();
 

@@ -133,7 +133,7 @@ Leesgrenzen LeesgrenzenVan(const QString &pad)
     return Lijstgrenzen;
 }
 
-std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek, const Leesgrenzen &grenzen)
+Resultaat<void> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek, const Leesgrenzen &grenzen)
 {
     AnsiRegellezer lezer(lijst, grenzen, Eindteken::Gewoon);
     qsizetype regelnummer = 0;
@@ -142,18 +142,22 @@ std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek,
         if (lezer.fout() || !bezoek(regel, ++regelnummer))
             break;
     }
-    return lezer.fout();
+    if (lezer.fout())
+        return *lezer.fout();
+    return {};
 }
 
-std::optional<Fout> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek)
+Resultaat<void> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek)
 {
     const Leesgrenzen grenzen = LeesgrenzenVan(pad);
     const auto lijst = OpenInvoerbestand(pad, grenzen.maxBytes);
     if (!lijst)
         return lijst.fout();
-    std::optional<Fout> fout = LoopLijstDoor(**lijst, bezoek, grenzen);
-    if (fout)
-        fout->reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), fout->reden);
+    const Resultaat<void> gelezen = LoopLijstDoor(**lijst, bezoek, grenzen);
+    if (gelezen)
+        return {};
+    Fout fout = gelezen.fout();
+    fout.reden = QStringLiteral("%1: %2").arg(QFileInfo(pad).fileName(), fout.reden);
     return fout;
 }
 
@@ -252,7 +256,8 @@ Opzoeking ZoekSpelers(const QSet<QString> &namen, const QSet<QString> &nummers, 
         // With any name sought the list is read to its end, to find the names that stand twice.
         return !namen.isEmpty() || opzoeking.perNummer.size() < nummers.size();
     };
-    opzoeking.fout = loop(bezoek);
+    if (const Resultaat<void> gelezen = loop(bezoek); !gelezen)
+        opzoeking.fout = gelezen.fout();
     for (auto it = perNaam.cbegin(); it != perNaam.cend(); ++it) {
         opzoeking.gevonden.insert(it.key(), RatinggegevensVan(it->regels.front()));
         if (it->aantal > 1) {

@@ -37,19 +37,18 @@ inline constexpr Leesgrenzen Fidelijstgrenzen{512 * 1024 * 1024, 64 * 1024};
 Leesgrenzen LeesgrenzenVan(const QString &pad);
 
 // The one pass over a list that every search makes: each line in order to
-// bezoek, to the list's last byte (0x1A is an ordinary character here). Says
-// why when the list could not be read to its end; the lines before that have
-// been handed over.
-std::optional<Fout> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek,
-                                  const Leesgrenzen &grenzen = Lijstgrenzen);
+// bezoek, to the list's last byte (0x1A is an ordinary character here). Fails
+// when the list could not be read to its end; the lines before that have been
+// handed over.
+Resultaat<void> LoopLijstDoor(QIODevice &lijst, const Regelbezoeker &bezoek, const Leesgrenzen &grenzen = Lijstgrenzen);
 
 // The same for the list file at pad, which must be a regular file within its
 // bounds (LeesgrenzenVan); a reason names the file.
-std::optional<Fout> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek);
+Resultaat<void> LoopLijstDoor(const QString &pad, const Regelbezoeker &bezoek);
 
 // A list to be read: hands its lines over with LoopLijstDoor. The device or
 // path it stands for must outlive it.
-using Lijstlezing = std::function<std::optional<Fout>(const Regelbezoeker &bezoek)>;
+using Lijstlezing = std::function<Resultaat<void>(const Regelbezoeker &bezoek)>;
 Lijstlezing LezingVan(QIODevice &lijst);
 Lijstlezing LezingVan(const QString &pad);
 

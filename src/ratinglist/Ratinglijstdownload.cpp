@@ -8,6 +8,7 @@
 #include "Lijstarchief.h"
 #include "Ratinglijst.h"
 
+#include "text/Mapaanmaak.h"
 #include "text/Tijdelijkenamen.h"
 #include "text/Vervangmap.h"
 
@@ -25,8 +26,7 @@ Resultaat<Nieuwelijst> DownloadLedenlijst(QChar RatingSoort, const QString &lijs
     // unless a crash has to be put right from it.
     const Vervangmap werkmap(QDir(lijstenMap).filePath(Tijdelijksjabloon(Downloadmapvoorvoegsel)));
     if (!werkmap.isGemerkt())
-        return Mislukt(QStringLiteral("kan geen tijdelijke map maken in de map LIJSTEN (%1)")
-                           .arg(QDir::toNativeSeparators(lijstenMap)));
+        return GeenTijdelijkeMap(lijstenMap);
     if (IsFidesoort(RatingSoort)) {
         Downloadinstellingen fide = instellingen;
         fide.MaxBytes = instellingen.MaxFidebytes;

@@ -9,6 +9,7 @@
 #include "text/Bestandsfout.h"
 #include "text/Bestandsvervanging.h"
 #include "text/Bibliotheekpad.h"
+#include "text/Mapaanmaak.h"
 #include "text/Tijdelijkenamen.h"
 #include "text/Vervangmap.h"
 
@@ -235,8 +236,8 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     if (!uit.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         return schrijffout();
     const Lidontvanger schrijf = [&](QByteArrayView data) -> Resultaat<void> {
-        if (!SchrijfAlles(uit, data))
-            return schrijffout();
+        if (const Resultaat<void> geschreven = SchrijfAlles(uit, data); !geschreven)
+            return Schrijffout(doel, geschreven.reden());
         return {};
     };
     if (const Resultaat<void> uitgepakt = PakLidUit(archief, lid, grenzen, blok, schrijf); !uitgepakt)
@@ -251,29 +252,17 @@ Resultaat<void> SchrijfLid(zip_t *archief, const Zipled &lid, const QString &pad
     return {};
 }
 
-// Makes map and the folders above it that are missing, noting each one made
-// so that a failure can take them away again.
-Resultaat<void> MaakMap(const QString &map, QStringList &gemaakt)
-{
-    const QFileInfo info(map);
-    if (info.isDir())
-        return {};
-    if (info.exists() || info.isSymLink())
-        return Mislukt(QStringLiteral("op de plaats van de map %1 staat een bestand").arg(Padtekst(map)));
-    if (const Resultaat<void> boven = MaakMap(info.absolutePath(), gemaakt); !boven)
-        return boven;
-    if (!QDir().mkdir(map))
-        return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(map)));
-    gemaakt.append(map);
-    return {};
-}
-
-// Takes away the folders MaakMap noted, the deepest first; one that is no
+// Takes away the folders MaakMap made, the deepest first; one that is no
 // longer empty stays, with what was put in it.
 void VerwijderGemaakteMappen(const QStringList &gemaakt)
 {
     for (auto map = gemaakt.crbegin(); map != gemaakt.crend(); ++map)
         QDir().rmdir(*map);
+}
+
+Fout UitpakkenAfgebroken()
+{
+    return Afgebroken(QStringLiteral("het uitpakken is afgebroken"));
 }
 
 // Writes the members into the folder nieuw, as they will stand below doelmap.
@@ -322,7 +311,7 @@ public:
             return {};
         }
         if (info.exists() || info.isSymLink())
-            return Mislukt(QStringLiteral("op de plaats van de map %1 staat een bestand").arg(Padtekst(map)));
+            return BestandOpMapplaats(map);
         if (const Resultaat<void> boven = voorzie(info.absolutePath()); !boven)
             return boven;
         m_bekend.insert(map);
@@ -399,11 +388,6 @@ Resultaat<void> WeigerBestandEnMap(const QList<Zipled> &leden)
 
 } // namespace
 
-Fout UitpakkenAfgebroken()
-{
-    return Mislukt(QStringLiteral("het uitpakken is afgebroken"));
-}
-
 Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, const Uitpakgrenzen &grenzen,
                                const Ledenkeuze &uitpakken, const Uitpakvoortgang &voortgang)
 {
@@ -421,16 +405,16 @@ Resultaat<Uitgepakt> UnzipFile(const QString &Filenaam, const QString &Dirnaam, 
 
     // Inside the target, so that it is on the target's own disk (DATA may be a
     // USB stick) and every move into place is a rename.
-    QStringList gemaakt;
     // From here on a failure lies with the target, unless a member names itself.
-    if (const Resultaat<void> doel = MaakMap(doelmap, gemaakt); !doel)
-        return AlsSchrijffout(doel.fout());
-    auto opruimen = qScopeGuard([&gemaakt] { VerwijderGemaakteMappen(gemaakt); });
+    const Resultaat<QStringList> gemaakt = MaakMap(doelmap);
+    if (!gemaakt)
+        return AlsSchrijffout(gemaakt.fout());
+    auto opruimen = qScopeGuard([&gemaakt] { VerwijderGemaakteMappen(*gemaakt); });
     const Vervangmap werkmap(doelmap + u'/' + Tijdelijksjabloon(Uitpakmapvoorvoegsel));
     const QString nieuw = werkmap.padVan(u"nieuw"_qs);
     const QString oud = werkmap.padVan(u"oud"_qs);
     if (!werkmap.isGemerkt() || !QDir().mkdir(nieuw) || !QDir().mkdir(oud))
-        return AlsSchrijffout(Mislukt(QStringLiteral("kan geen tijdelijke map maken in %1").arg(Padtekst(doelmap))));
+        return AlsSchrijffout(GeenTijdelijkeMap(doelmap));
 
     if (const Resultaat<void> geschreven =
             SchrijfLeden(archief->get(), inhoud->leden, nieuw, doelmap, grenzen, voortgang);

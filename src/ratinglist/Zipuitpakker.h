@@ -22,10 +22,8 @@ struct Uitgepakt
 
 // Told how many of the members to unpack are written and how many there are,
 // first with none written, then after each member; returning false cancels
-// the unpacking, which then fails with UitpakkenAfgebroken().
+// the unpacking, whose result is then afgebroken().
 using Uitpakvoortgang = std::function<bool(qint64 gedaan, qint64 totaal)>;
-
-Fout UitpakkenAfgebroken();
 
 // Takes the unpacked bytes of a member, a block at a time; a failure stops the
 // unpacking with its reason.

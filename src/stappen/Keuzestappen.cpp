@@ -54,7 +54,7 @@ Meldingen KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde)
     }
     const int eindronde = *ronde;
     if (eindronde < toestand.Toernooi.Rmin)
-        return {{QStringLiteral("Eindronde mag niet kleiner zijn dan Beginronde"), {}}};
+        return {{QStringLiteral("Eindronde mag niet kleiner zijn dan Beginronde"), {}, true}};
     toestand.Toernooi.Rmax = eindronde;
     return {};
 }

@@ -20,7 +20,6 @@
 #include "webpages/Uitslagenlezer.h"
 #include "werkmap/Werkmappen.h"
 
-#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -58,11 +57,12 @@ Meldingen LeesRonde(const Programmatoestand &toestand, int R, Rondepartijen &ron
                  QStringLiteral("Ronde %1 bestaat niet: de rondenummers lopen van 1 tot en met %2. "
                                 "Kies eerst een begin- en eindronde.")
                      .arg(R)
-                     .arg(MaxNronden)}};
+                     .arg(MaxNronden),
+                 true}};
     Rondelezing lezing = LeesUitslagenbestand(toestand.Paginamap, Paginateken(toestand), R);
     rondes[R] = std::move(lezing.partijen);
     if (lezing.fout)
-        return {{kop, Zin(lezing.fout->reden)}};
+        return {{kop, Zin(lezing.fout->reden), true}};
     if (!lezing.datumregel)
         zonderDatum.append(R);
     return {};
@@ -316,13 +316,13 @@ Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QStr
                 {{Zin(opgeslagen.reden()),
                   hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(),
                   true}}};
-    const QString getoond = QDir::toNativeSeparators(pad);
+    const QString getoond = Padtekst(pad);
     if (kopie.isEmpty() || QFileInfo(kopie) == QFileInfo(pad))
         return {pad, {{QStringLiteral("Rapport opgeslagen: ") + getoond, {}}}};
     if (const Resultaat<void> opgeslagen = BewaarRapport(kopie, tekst, vorm); !opgeslagen)
         return {pad, {{Zin(opgeslagen.reden()), QStringLiteral("Het rapport staat wel in ") + getoond + u'.', true}}};
     return {pad,
-            {{QStringLiteral("Rapport opgeslagen: ") + QDir::toNativeSeparators(kopie),
+            {{QStringLiteral("Rapport opgeslagen: ") + Padtekst(kopie),
               QStringLiteral("Ook opgeslagen als ") + getoond + QStringLiteral(", dat het programma zelf leest.")}}};
 }
 

@@ -10,9 +10,9 @@
 #include "ratinglist/Ratinglijstdownload.h"
 #include "ratinglist/Ratingsoortvermoeden.h"
 #include "state/Programmatoestand.h"
+#include "text/Bestandsfout.h"
 #include "werkmap/Werkmappen.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -38,12 +38,12 @@ Stapuitkomst<Downloadinstellingen> LeesDownloadinstellingen(const QString &inste
     const Gelezeninstellingen gelezen = LeesInstellingenbestand(instellingenbestand);
     if (gelezen.genegeerd.isEmpty())
         return {gelezen.instellingen, {}};
-    return {gelezen.instellingen,
-            {{gelezen.bestandGenegeerd            ? QStringLiteral("Het instellingenbestand is genegeerd")
-                  : gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
-                                                  : QStringLiteral("Instellingen zijn genegeerd"),
-              gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ")
-                  + QDir::toNativeSeparators(instellingenbestand)}}};
+    return {
+        gelezen.instellingen,
+        {{gelezen.bestandGenegeerd            ? QStringLiteral("Het instellingenbestand is genegeerd")
+              : gelezen.genegeerd.size() == 1 ? QStringLiteral("Een instelling is genegeerd")
+                                              : QStringLiteral("Instellingen zijn genegeerd"),
+          gelezen.genegeerd.join(u'\n') + QStringLiteral("\nInstellingenbestand: ") + Padtekst(instellingenbestand)}}};
 }
 
 Meldingen Downloadbezwaar(const Programmatoestand &toestand)
@@ -64,7 +64,7 @@ Meldingen DownloadRatinglijst(const Programmatoestand &toestand, const Downloadi
              Zin(download.reden()) + u'\n' + Vorigelijstzin(toestand)
                  + QStringLiteral("\nHeeft u de lijst al, bijvoorbeeld uit de browser? Kies dan \"Zelf een lijst "
                                   "kiezen\u2026\" of sleep het bestand op dit venster."),
-             false, Melding::Vervolg::ZelfEenLijstKiezen}};
+             !download.afgebroken(), Melding::Vervolg::ZelfEenLijstKiezen}};
 }
 
 QString Downloadvoortgangstekst(qint64 ontvangen, qint64 totaal)
@@ -92,7 +92,8 @@ Stapuitkomst<QString> GesleepteLijst(const QStringList &paden)
                 {{QStringLiteral("Inlezen van ratinglijst mislukt"),
                   QStringLiteral("Er zijn %1 bestanden op het venster gesleept; sleep één ratinglijst (een ZIP- of "
                                  "CSV-bestand).")
-                      .arg(paden.size())}}};
+                      .arg(paden.size()),
+                  true}}};
     if (paden.isEmpty())
         return {};
     return {paden.front(), {}};
@@ -129,7 +130,8 @@ Meldingen LeesRatinglijstIn(const Programmatoestand &toestand, const QString &pa
     const Resultaat<Nieuwelijst> lijst = NeemLijstOver(toestand.Ratingsoort, pad, LijstenMap(toestand.ProgramDir));
     if (lijst)
         return {{QStringLiteral("Ratinglijst ingelezen: ") + lijst->bestandsnaam, lijst->opmerking}};
-    return {{QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + Vorigelijstzin(toestand)}};
+    return {{QStringLiteral("Inlezen van ratinglijst mislukt"), Zin(lijst.reden()) + u'\n' + Vorigelijstzin(toestand),
+             true}};
 }
 
 Lijstleeftijd LijstleeftijdVan(const Programmatoestand &toestand, const QDateTime &nu)

@@ -59,7 +59,7 @@ Stapuitkomst<Zoekopdracht> MaakZoekopdracht(const Programmatoestand &toestand, c
 
     Resultaat<Lijstzoeker> lijst = Lijstzoeker::Lees(RatinglijstPad(toestand.ProgramDir, toestand.Ratingsoort));
     if (!lijst)
-        return {{}, {{QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(lijst.reden())}}};
+        return {{}, {{QStringLiteral("Zoeken in de ratinglijst mislukt"), Zin(lijst.reden()), true}}};
     Zoekopdracht opdracht;
     opdracht.lijst = std::make_shared<const Lijstzoeker>(std::move(*lijst));
 

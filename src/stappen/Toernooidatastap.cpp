@@ -158,10 +158,10 @@ Meldingen NeemToernooidataOver(Programmatoestand &toestand, const QStringList &w
         const QString &waarde = waarden.value(rij - 1);
         // The "+" after the label is part of the message as directors know it.
         if (waarde.isEmpty())
-            return {{QStringLiteral("Het veld \"%1+\" is niet ingevuld").arg(labels[rij - 1]), {}}};
+            return {{QStringLiteral("Het veld \"%1+\" is niet ingevuld").arg(labels[rij - 1]), {}, true}};
         // Checked at every row's turn, so it comes after an empty name and before any later empty row.
         if (waarden.value(Federatierij - 1).size() != 3)
-            return {{QStringLiteral("Het veld \"Federatie\" moet 3 karakters lang zijn"), {}}};
+            return {{QStringLiteral("Het veld \"Federatie\" moet 3 karakters lang zijn"), {}, true}};
         Veld(toestand.Toernooi, rij) = waarde;
     }
     toestand.VoorbereidingenOK = true;

@@ -90,7 +90,7 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
 {
     toestand.ZIPnaam = zip;
     if (const Resultaat<void> uitpakmap = KeurUitpakmap(toestand.ProgramDir); !uitpakmap)
-        return {{QStringLiteral("De websitebestanden zijn niet uitgepakt"), Zin(uitpakmap.reden())}};
+        return {{QStringLiteral("De websitebestanden zijn niet uitgepakt"), Zin(uitpakmap.reden()), true}};
     const QString rapport = QFileInfo(RapportPad(toestand.ProgramDir)).fileName();
     const QString fiderapport = QFileInfo(RapportPad(toestand.ProgramDir, Rapportvorm::Fide)).fileName();
     // The lock that keeps a second program out of DATA: a member of its name
@@ -105,15 +105,15 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
     };
     const Resultaat<Uitgepakt> uitgepakt =
         UnzipFile(toestand.ZIPnaam, DataMap(toestand.ProgramDir), Websitegrenzen, behouden, voortgang);
-    if (!uitgepakt && uitgepakt.fout() == UitpakkenAfgebroken())
+    if (uitgepakt.afgebroken())
         return {
             {QStringLiteral("Het uitpakken is afgebroken"), QStringLiteral("De map DATA is onveranderd gebleven.")}};
     // A sound archive that DATA cannot take (read-only, full) is no invalid one.
     if (!uitgepakt && uitgepakt.fout().bijSchrijven)
-        return {
-            {QStringLiteral("FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt"), Zin(uitgepakt.reden())}};
+        return {{QStringLiteral("FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt"),
+                 Zin(uitgepakt.reden()), true}};
     if (!uitgepakt)
-        return {{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden())}};
+        return {{QStringLiteral("FOUT: geen geldig ZIP-bestand"), Zin(uitgepakt.reden()), true}};
     const Melding gezegd = Uitgepaktmelding(toestand, uitgepakt->bestanden);
     const QStringList &overgeslagen = uitgepakt->overgeslagen;
     if (overgeslagen.size() == 1)
@@ -138,7 +138,7 @@ namespace {
 // A folder that gives no round to choose: said, where the tournament list alone would leave the director guessing.
 Melding Geenrondesmelding(const QString &map, const QStringList &bestanden)
 {
-    const QString getoond = QDir::toNativeSeparators(map);
+    const QString getoond = Padtekst(map);
     const bool uitslagen = std::any_of(bestanden.begin(), bestanden.end(), [](const QString &naam) {
         return naam.contains(QStringLiteral("Uitslagen.htm"), Qt::CaseInsensitive);
     });
@@ -172,7 +172,7 @@ Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, c
     const Websitescan scan = DoorzoekWebsitebestanden(map);
     Meldingen meldingen;
     if (scan.fout)
-        meldingen.append({QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden)});
+        meldingen.append({QStringLiteral("FOUT: geen bruikbare Websitebestanden-map"), Zin(scan.fout->reden), true});
     else if (std::none_of(scan.toernooien.begin(), scan.toernooien.end(),
                           [](const TToernooi &t) { return t.Rmin <= t.Rmax; }))
         meldingen.append(Geenrondesmelding(map, scan.bestanden));

@@ -8,16 +8,16 @@
 
 #include <QFileInfo>
 
-bool SchrijfAlles(QIODevice &doel, QByteArrayView data)
+Resultaat<void> SchrijfAlles(QFileDevice &doel, QByteArrayView data)
 {
     qint64 geschreven = 0;
     while (geschreven < data.size()) {
         const qint64 stuk = doel.write(data.data() + geschreven, data.size() - geschreven);
         if (stuk <= 0)
-            return false;
+            return Mislukt(Schrijfreden(doel.error(), doel.errorString(), doel.fileName()));
         geschreven += stuk;
     }
-    return true;
+    return {};
 }
 
 AtomischBestand::AtomischBestand(const QString &pad)
@@ -50,7 +50,8 @@ Resultaat<void> AtomischBestand::open()
 
 Resultaat<void> AtomischBestand::schrijf(QByteArrayView data)
 {
-    return gelukt(m_bestand.isOpen() && SchrijfAlles(m_bestand, data));
+    // gelukt() words a failure itself, and keeps the first.
+    return gelukt(m_bestand.isOpen() && SchrijfAlles(m_bestand, data).gelukt());
 }
 
 Resultaat<void> AtomischBestand::zetWijzigingstijd(const QDateTime &tijd)

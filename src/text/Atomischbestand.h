@@ -12,11 +12,10 @@
 
 #include <optional>
 
-class QIODevice;
-
 // Writes all of data to doel: a short write is retried with the rest until
-// the device takes it all or refuses, which is how a full disk shows itself.
-bool SchrijfAlles(QIODevice &doel, QByteArrayView data);
+// the file takes it all or refuses, which is how a full disk shows itself.
+// Fails with why (Schrijfreden), without the file's name.
+Resultaat<void> SchrijfAlles(QFileDevice &doel, QByteArrayView data);
 
 // A file that is written whole or not at all. The bytes go to a temporary file
 // beside the target, unbuffered, so a full disk shows at the write that meets

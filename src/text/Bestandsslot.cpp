@@ -51,9 +51,8 @@ QString Systeemreden(DWORD code)
 
 } // namespace
 
-std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &uitkomst, QString &reden)
+Resultaat<Bestandsslot::Poging> Bestandsslot::Neem(const QString &pad)
 {
-    uitkomst = Uitkomst::Onmogelijk;
     // FILE_FLAG_OPEN_REPARSE_POINT opens a link or junction itself, never what
     // it points to; without FILE_FLAG_BACKUP_SEMANTICS a folder does not open.
     const QString eigen = QDir::toNativeSeparators(pad);
@@ -65,31 +64,25 @@ std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &u
         const DWORD kenmerken = GetFileAttributesW(reinterpret_cast<const wchar_t *>(eigen.utf16()));
         const bool gewoon = kenmerken == INVALID_FILE_ATTRIBUTES
             || (kenmerken & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) == 0;
-        reden = gewoon ? QStringLiteral("%1 kan niet worden geopend (%2)").arg(Padtekst(pad), Systeemreden(code))
-                       : GeenGewoonBestand(pad);
-        return nullptr;
+        return Mislukt(gewoon ? QStringLiteral("%1 kan niet worden geopend (%2)").arg(Padtekst(pad), Systeemreden(code))
+                              : GeenGewoonBestand(pad));
     }
     FILE_ATTRIBUTE_TAG_INFO soort{};
     if (GetFileType(greep) != FILE_TYPE_DISK
         || !GetFileInformationByHandleEx(greep, FileAttributeTagInfo, &soort, sizeof soort)
         || (soort.FileAttributes & (FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DIRECTORY)) != 0) {
         CloseHandle(greep);
-        reden = GeenGewoonBestand(pad);
-        return nullptr;
+        return Mislukt(GeenGewoonBestand(pad));
     }
     OVERLAPPED plek{};
     if (!LockFileEx(greep, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, MAXDWORD, MAXDWORD, &plek)) {
         const DWORD code = GetLastError();
         CloseHandle(greep);
-        if (code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING) {
-            uitkomst = Uitkomst::Bezet;
-            return nullptr;
-        }
-        reden = QStringLiteral("%1 kan niet worden vergrendeld (%2)").arg(Padtekst(pad), Systeemreden(code));
-        return nullptr;
+        if (code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING)
+            return Poging{};
+        return Mislukt(QStringLiteral("%1 kan niet worden vergrendeld (%2)").arg(Padtekst(pad), Systeemreden(code)));
     }
-    uitkomst = Uitkomst::Genomen;
-    return std::unique_ptr<Bestandsslot>(new Bestandsslot(reinterpret_cast<std::intptr_t>(greep), pad));
+    return Poging{std::unique_ptr<Bestandsslot>(new Bestandsslot(reinterpret_cast<std::intptr_t>(greep), pad))};
 }
 
 bool Bestandsslot::ligtOpZijnPad() const
@@ -118,41 +111,35 @@ Bestandsslot::~Bestandsslot()
 
 #else
 
-std::unique_ptr<Bestandsslot> Bestandsslot::Neem(const QString &pad, Uitkomst &uitkomst, QString &reden)
+Resultaat<Bestandsslot::Poging> Bestandsslot::Neem(const QString &pad)
 {
-    uitkomst = Uitkomst::Onmogelijk;
     // O_NOFOLLOW refuses a link, O_NONBLOCK keeps a FIFO from blocking the
     // start; what opens is then checked to be a regular file before use.
     const int fd = ::open(QFile::encodeName(pad).constData(),
                           O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
     if (fd < 0) {
         const int fout = errno;
-        reden = fout == ELOOP || fout == EISDIR ? GeenGewoonBestand(pad)
-                                                : QStringLiteral("%1 kan niet worden geopend (%2)")
-                                                      .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout)));
-        return nullptr;
+        return Mislukt(fout == ELOOP || fout == EISDIR
+                           ? GeenGewoonBestand(pad)
+                           : QStringLiteral("%1 kan niet worden geopend (%2)")
+                                 .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout))));
     }
     struct stat gegevens
     {
     };
     if (::fstat(fd, &gegevens) != 0 || !S_ISREG(gegevens.st_mode)) {
         ::close(fd);
-        reden = GeenGewoonBestand(pad);
-        return nullptr;
+        return Mislukt(GeenGewoonBestand(pad));
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int fout = errno;
         ::close(fd);
-        if (fout == EWOULDBLOCK) {
-            uitkomst = Uitkomst::Bezet;
-            return nullptr;
-        }
-        reden = QStringLiteral("%1 kan niet worden vergrendeld (%2)")
-                    .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout)));
-        return nullptr;
+        if (fout == EWOULDBLOCK)
+            return Poging{};
+        return Mislukt(QStringLiteral("%1 kan niet worden vergrendeld (%2)")
+                           .arg(Padtekst(pad), QString::fromLocal8Bit(std::strerror(fout))));
     }
-    uitkomst = Uitkomst::Genomen;
-    return std::unique_ptr<Bestandsslot>(new Bestandsslot(fd, pad));
+    return Poging{std::unique_ptr<Bestandsslot>(new Bestandsslot(fd, pad))};
 }
 
 bool Bestandsslot::ligtOpZijnPad() const

@@ -3,6 +3,8 @@
 
 #pragma once
 
+#include "Resultaat.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -16,16 +18,19 @@
 class Bestandsslot
 {
 public:
-    enum class Uitkomst {
-        Genomen,
-        Bezet, // another running program holds it
-        Onmogelijk, // no lock here (no such folder, no write permission, no locks on this disk, not a regular file)
+    // What an attempt to lock got: the lock, or none because another running
+    // program holds it.
+    struct Poging
+    {
+        std::unique_ptr<Bestandsslot> slot; // empty when bezet
+        bool bezet() const { return !slot; }
     };
 
-    // Locks the file at pad, made when missing, without waiting. Never opens
-    // a pad that is not a regular file: a link (dangling or not), a folder,
-    // a FIFO or a device is Onmogelijk, with reden saying so.
-    static std::unique_ptr<Bestandsslot> Neem(const QString &pad, Uitkomst &uitkomst, QString &reden);
+    // Locks the file at pad, made when missing, without waiting. Fails with why
+    // when there can be no lock here: no such folder, no write permission, no
+    // locks on this disk, or a pad that is not a regular file (a link, dangling
+    // or not, a folder, a FIFO or a device), which it never opens.
+    static Resultaat<Poging> Neem(const QString &pad);
 
     // Whether the file locked is still the one at its path: a lock file that
     // was deleted or replaced (by hand, by an archive unpacked over it) no

@@ -24,7 +24,11 @@ struct Melding
 
     QString tekst;
     QString toelichting;
-    bool fout = false; // shown as an error that ended the step
+    // Shown as an error: set on every box that says the step failed at what it
+    // was asked (a routine's failure, input it refuses), never on a cancel, a
+    // warning after which the step went on, a question, or a request to take
+    // an earlier step first.
+    bool fout = false;
     Vervolg vervolg = Vervolg::Geen;
     bool eenmaal = false; // shown once in a run: the same box at every step would only nag
     // A question: the answers it offers, in order. The first goes on with the

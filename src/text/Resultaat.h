@@ -17,6 +17,9 @@ struct Fout
     // Writing failed: a read-only folder, a full disk, a file in the way. What
     // was to be written may be sound, so a step heads it otherwise.
     bool bijSchrijven = false;
+    // No failure: the director stopped the routine on the way (a progress
+    // window's cancel), and it left everything as it was.
+    bool afgebroken = false;
 
     bool operator==(const Fout &) const = default;
 };
@@ -34,6 +37,8 @@ public:
 
     bool gelukt() const { return m_inhoud.index() == 0; }
     explicit operator bool() const { return gelukt(); }
+    // Stopped by the director: no value, and no failure to tell of.
+    bool afgebroken() const { return !gelukt() && fout().afgebroken; }
 
     T &waarde() { return std::get<0>(m_inhoud); }
     const T &waarde() const { return std::get<0>(m_inhoud); }
@@ -61,6 +66,7 @@ public:
 
     bool gelukt() const { return !m_fout; }
     explicit operator bool() const { return gelukt(); }
+    bool afgebroken() const { return m_fout && m_fout->afgebroken; }
 
     const Fout &fout() const { return *m_fout; }
     QString reden() const { return m_fout ? m_fout->reden : QString(); }
@@ -72,4 +78,11 @@ private:
 inline Fout Mislukt(QString reden)
 {
     return Fout{std::move(reden)};
+}
+
+// The end of a routine that the director stopped; reden says what was stopped
+// ("het uitpakken is afgebroken"), for a step that words no cancel of its own.
+inline Fout Afgebroken(QString reden)
+{
+    return Fout{std::move(reden), false, true};
 }

@@ -7,6 +7,7 @@
 #include "Normalisatie.h"
 #include "state/Grenzen.h"
 #include "text/AnsiTekst.h"
+#include "text/Bestandsfout.h"
 #include "text/Invoerbestand.h"
 #include "text/Tekst.h"
 
@@ -89,10 +90,7 @@ Rondelezing LeesUitslagenbestand(const QString &websiteDir, QChar Tnr, int Rnr)
     const QString pad = PadZonderHoofdletterverschil(QDir(websiteDir), naam);
     if (!QFileInfo::exists(pad))
         return {
-            {},
-            Mislukt(
-                QStringLiteral("de pagina %1 ontbreekt in de map %2").arg(naam, QDir::toNativeSeparators(websiteDir))),
-            false};
+            {}, Mislukt(QStringLiteral("de pagina %1 ontbreekt in de map %2").arg(naam, Padtekst(websiteDir))), false};
     auto pagina = OpenInvoerbestand(pad, Paginagrenzen.maxBytes);
     if (!pagina)
         return {{}, pagina.fout(), false};

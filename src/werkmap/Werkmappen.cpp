@@ -6,23 +6,11 @@
 #include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratingsoort.h"
 #include "text/Bestandsfout.h"
+#include "text/Mapaanmaak.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
-
-Resultaat<void> MaakMap(const QString &map)
-{
-    if (QDir(map).exists())
-        return {};
-    if (QFileInfo::exists(map))
-        return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt: er staat een bestand met die naam")
-                           .arg(Padtekst(map)));
-    if (!QDir().mkdir(map))
-        return Mislukt(QStringLiteral("de map %1 kan niet worden aangemaakt").arg(Padtekst(map)));
-    return {};
-}
 
 // Whether the real folder binnen is the real folder map or lies below it.
 bool LigtIn(const QString &binnen, const QString &map)
@@ -61,9 +49,11 @@ QString KoppelingenPad(const QString &programDir, QChar soort)
 
 Resultaat<void> MaakWerkmappen(const QString &programDir)
 {
-    if (const Resultaat<void> lijsten = MaakMap(LijstenMap(programDir)); !lijsten)
-        return lijsten;
-    return MaakMap(DataMap(programDir));
+    if (const Resultaat<QStringList> lijsten = MaakMap(LijstenMap(programDir)); !lijsten)
+        return lijsten.fout();
+    if (const Resultaat<QStringList> data = MaakMap(DataMap(programDir)); !data)
+        return data.fout();
+    return {};
 }
 
 Resultaat<void> KeurUitpakmap(const QString &programDir)

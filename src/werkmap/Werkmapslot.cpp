@@ -46,17 +46,16 @@ Resultaat<QStringList> Werkmapslot::herneem()
     for (Slot &s : m_sloten) {
         if (s.opgegeven || s.slot->ligtOpZijnPad())
             continue;
-        Bestandsslot::Uitkomst uitkomst;
-        QString reden;
-        if (auto opnieuw = Bestandsslot::Neem(Werkmapslotpad(s.map), uitkomst, reden)) {
-            s.slot = std::move(opnieuw);
-        } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
+        Resultaat<Bestandsslot::Poging> opnieuw = Bestandsslot::Neem(Werkmapslotpad(s.map));
+        if (!opnieuw) {
+            s.opgegeven = true;
+            nieuw.append(Onbewaaktzin(s.map, opnieuw.reden()));
+        } else if (opnieuw->bezet()) {
             return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is intussen ook geopend in de map %1; het "
                                           "vergrendelbestand daar was verwijderd of vervangen")
                                .arg(Padtekst(s.map)));
         } else {
-            s.opgegeven = true;
-            nieuw.append(Onbewaaktzin(s.map, reden));
+            s.slot = std::move(opnieuw->slot);
         }
     }
     m_onbewaakt += nieuw;
@@ -66,18 +65,17 @@ Resultaat<QStringList> Werkmapslot::herneem()
 Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
 {
     auto slot = std::make_unique<Werkmapslot>();
-    Bestandsslot::Uitkomst uitkomst;
-    QString reden;
-    if (auto programmaslot = Bestandsslot::Neem(Werkmapslotpad(programDir), uitkomst, reden)) {
+    Resultaat<Bestandsslot::Poging> programmaslot = Bestandsslot::Neem(Werkmapslotpad(programDir));
+    if (!programmaslot) {
+        slot->m_onbewaakt.append(Onbewaaktzin(programDir, programmaslot.reden()));
+    } else if (programmaslot->bezet()) {
+        return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in deze map"));
+    } else {
         slot->m_programmamap = true;
-        slot->m_sloten.push_back({programDir, std::move(programmaslot)});
+        slot->m_sloten.push_back({programDir, std::move(programmaslot->slot)});
         // A second start then knows whose window to bring to the front.
         static_cast<void>(
             SchrijfAtomisch(Houderpad(programDir), QByteArray::number(QCoreApplication::applicationPid())));
-    } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
-        return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in deze map"));
-    } else {
-        slot->m_onbewaakt.append(Onbewaaktzin(programDir, reden));
     }
     // Made now, before anything else can reach them, so that they are locked
     // from their first moment; one that cannot be made, the start names.
@@ -92,14 +90,15 @@ Resultaat<std::unique_ptr<Werkmapslot>> NeemWerkmapIn(const QString &programDir)
         if (echt.isEmpty() || !info.isDir() || genomen.contains(echt))
             continue;
         genomen.append(echt);
-        if (auto werkslot = Bestandsslot::Neem(Werkmapslotpad(echt), uitkomst, reden)) {
-            slot->m_sloten.push_back({echt, std::move(werkslot)});
-        } else if (uitkomst == Bestandsslot::Uitkomst::Bezet) {
+        Resultaat<Bestandsslot::Poging> werkslot = Bestandsslot::Neem(Werkmapslotpad(echt));
+        if (!werkslot) {
+            slot->m_onbewaakt.append(Onbewaaktzin(echt, werkslot.reden()));
+        } else if (werkslot->bezet()) {
             return Mislukt(QStringLiteral("DORVAK-RATINGRAPPORTAGE is al geopend in een andere map die de map %1 "
                                           "ook gebruikt")
                                .arg(Padtekst(echt)));
         } else {
-            slot->m_onbewaakt.append(Onbewaaktzin(echt, reden));
+            slot->m_sloten.push_back({echt, std::move(werkslot->slot)});
         }
     }
     return slot;
@@ -138,7 +137,7 @@ Stapuitkomst<std::unique_ptr<Werkmapslot>> OpenWerkmap(const QString &programDir
 {
     Resultaat<std::unique_ptr<Werkmapslot>> slot = NeemWerkmapIn(programDir);
     if (!slot)
-        return {{}, {{Zin(slot.reden()), {}}}};
+        return {{}, {{Zin(slot.reden()), {}, true}}};
     Meldingen meldingen = Onbewaaktmeldingen(**slot);
     // Only with the folder held: another program's work would look interrupted.
     if ((*slot)->houdtProgrammamap()) {

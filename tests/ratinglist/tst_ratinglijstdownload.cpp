@@ -228,6 +228,8 @@ private Q_SLOTS:
         grens.reset();
 
         QVERIFY(!download);
+        // Only the director's stop is a cancel; every other end is a failure.
+        QCOMPARE(download.afgebroken(), afbreken);
         const QString verwacht = reden.contains(u"%1") ? reden.arg(basis + servermap + KlassiekPad) : reden;
         QVERIFY2(download.reden().startsWith(verwacht), qPrintable(download.reden()));
         if (bestandsgrens > 0)

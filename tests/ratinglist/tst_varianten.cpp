@@ -38,13 +38,13 @@ private Q_SLOTS:
         QFETCH(QString, tabel);
         const QString pad = QStringLiteral(RR_VARIANTEN "/") + tabel;
         QHash<QString, Variant> varianten;
-        const std::optional<Fout> fout = LoopLijstDoor(pad, [&varianten](QStringView regel, qsizetype) {
+        const Resultaat<void> gelezen = LoopLijstDoor(pad, [&varianten](QStringView regel, qsizetype) {
             const QList<QStringView> velden = regel.split(u';');
             if (velden.size() >= 10)
                 varianten.insert(velden[8].toString(), {velden[0].toString(), velden[9].toString()});
             return true;
         });
-        QVERIFY2(!fout, qPrintable(fout ? fout->reden : QString()));
+        QVERIFY2(gelezen, qPrintable(gelezen.reden()));
         QVERIFY(varianten.size() >= 150);
 
         const Resultaat<QHash<QString, Kandidatenlijst>> gezocht = ZoekKandidaten(pad, varianten.keys());

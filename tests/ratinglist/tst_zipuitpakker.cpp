@@ -382,6 +382,7 @@ private Q_SLOTS:
         const QRegularExpression werkmapnaam(u"^doel/\\.uitpakken-[A-Za-z]{6}/$"_qs);
         for (const QStringList &nieuw : std::as_const(nieuwIedereKeer))
             QVERIFY2(nieuw.size() == 1 && werkmapnaam.match(nieuw.front()).hasMatch(), qPrintable(nieuw.join(u", ")));
+        QCOMPARE(uitgepakt.afgebroken(), afbrekenBij >= 0);
         if (afbrekenBij >= 0) {
             QCOMPARE(uitgepakt.reden(), u"het uitpakken is afgebroken"_qs);
             QCOMPARE(InhoudVan(werk.path()), vooraf);

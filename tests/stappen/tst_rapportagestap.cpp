@@ -111,7 +111,7 @@ private Q_SLOTS:
             << u"Nog te doen: de eindronde kiezen (stap 7) en de toernooigegevens invullen en bevestigen (stap 8)."_qs;
         QTest::newRow("round without page") << 2 << true << QChar(u'S') << 2 << 5 << false << u"FOUT in Ronde 4"_qs
                                             << QStringLiteral("De pagina C3R4Uitslagen.htm ontbreekt in de map %1.")
-                                                   .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs));
+                                                   .arg(Padtekst(Fixture + u"/webpaginas"_qs));
         QTest::newRow("first round after the last")
             << 2 << true << QChar(u'K') << 3 << 1 << true << QString() << QString();
     }
@@ -150,7 +150,8 @@ private Q_SLOTS:
         QCOMPARE(MaakRapportage(t).meldingen,
                  (Meldingen{{u"FOUT in Ronde 4"_qs,
                              QStringLiteral("De pagina C3R4Uitslagen.htm ontbreekt in de map %1.")
-                                 .arg(QDir::toNativeSeparators(Fixture + u"/webpaginas"_qs))}}));
+                                 .arg(Padtekst(Fixture + u"/webpaginas"_qs)),
+                             true}}));
         QCOMPARE(t.Uitslagenlijst(3, VlakWit, 1), u"De Wit, Jan"_qs);
         QCOMPARE(t.Toernooi.Nspelers, 0);
     }
@@ -486,9 +487,8 @@ private Q_SLOTS:
         t.ProgramDir = programDir.path();
         const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs);
         QCOMPARE(opslag.waarde.value_or(QString()), RapportPad(programDir.path()));
-        QCOMPARE(
-            opslag.meldingen,
-            (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())), {}}}));
+        QCOMPARE(opslag.meldingen,
+                 (Meldingen{{u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(programDir.path())), {}}}));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Toernooi\r\n"));
     }
 
@@ -504,7 +504,7 @@ private Q_SLOTS:
         QCOMPARE(RapportPad(programDir.path(), Rapportvorm::Fide), pad);
         const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Z\u00fcrich\n"_qs);
         QCOMPARE(opslag.waarde.value_or(QString()), pad);
-        QCOMPARE(opslag.meldingen, (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(pad), {}}}));
+        QCOMPARE(opslag.meldingen, (Meldingen{{u"Rapport opgeslagen: "_qs + Padtekst(pad), {}}}));
         QCOMPARE(InhoudVan(programDir.filePath(u"DATA"_qs)),
                  (Mapinhoud{{u"Rapport.trf"_qs, "012 Z?rich\r\n"}, {u"Rapport.txt"_qs, "012 KNSB\r\n"}}));
 
@@ -566,8 +566,8 @@ private Q_SLOTS:
         const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Snelschaak Open\n"_qs, kopie);
         QCOMPARE(opslag.waarde.value_or(QString()), RapportPad(programDir.path()));
         QCOMPARE(opslag.meldingen,
-                 (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(kopie),
-                             u"Ook opgeslagen als "_qs + QDir::toNativeSeparators(RapportPad(programDir.path()))
+                 (Meldingen{{u"Rapport opgeslagen: "_qs + Padtekst(kopie),
+                             u"Ook opgeslagen als "_qs + Padtekst(RapportPad(programDir.path()))
                                  + u", dat het programma zelf leest."_qs}}));
         QCOMPARE(InhoudVanBestand(kopie), QByteArray("012 Snelschaak Open\r\n"));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Snelschaak Open\r\n"));

@@ -10,6 +10,7 @@
 #include "ratinglist/Instellingenbestand.h"
 #include "stappen/Ratingliststappen.h"
 #include "state/Programmatoestand.h"
+#include "text/Bestandsfout.h"
 #include "werkmap/Werkmappen.h"
 
 #include <QDir>
@@ -87,7 +88,7 @@ private Q_SLOTS:
         QCOMPARE(melding.tekst, kop);
         const QStringList regels = melding.toelichting.split(u'\n');
         QCOMPARE(regels.size(), genegeerd + 1);
-        QCOMPARE(regels.last(), u"Instellingenbestand: "_qs + QDir::toNativeSeparators(pad));
+        QCOMPARE(regels.last(), u"Instellingenbestand: "_qs + Padtekst(pad));
     }
 
     void downloadvoortgang_data()
@@ -126,6 +127,7 @@ private Q_SLOTS:
         const Meldingen meldingen = DownloadRatinglijst(Toestand(u'K'), nergens, {});
         QCOMPARE(meldingen.size(), 1);
         QCOMPARE(meldingen[0].tekst, u"Downloaden of unzippen van ratinglijst mislukt"_qs);
+        QVERIFY(meldingen[0].fout);
         QCOMPARE(meldingen[0].vervolg, Melding::Vervolg::ZelfEenLijstKiezen);
         QVERIFY2(meldingen[0].toelichting.contains(u"\nDe vorige lijst is onveranderd gebleven.\n"_qs),
                  qPrintable(meldingen[0].toelichting));
@@ -196,6 +198,7 @@ private Q_SLOTS:
         const Meldingen fout = LeesRatinglijstIn(Toestand(u'K'), m_map.filePath(u"foto.jpg"_qs));
         QCOMPARE(fout.size(), 1);
         QCOMPARE(fout[0].tekst, u"Inlezen van ratinglijst mislukt"_qs);
+        QVERIFY(fout[0].fout);
         QVERIFY2(fout[0].toelichting.endsWith(u".\nDe vorige lijst is onveranderd gebleven."_qs),
                  qPrintable(fout[0].toelichting));
         QCOMPARE(InhoudVanBestand(RatinglijstPad(m_map.path(), u'K')), QByteArray("oud"));
@@ -226,7 +229,7 @@ private Q_SLOTS:
         const Stapuitkomst<QString> gekozen = GesleepteLijst(paden);
         QCOMPARE(gekozen.waarde.value_or(QString()), lijst);
         QCOMPARE(gekozen.meldingen,
-                 (uitleg.isEmpty() ? Meldingen() : Meldingen{{u"Inlezen van ratinglijst mislukt"_qs, uitleg}}));
+                 (uitleg.isEmpty() ? Meldingen() : Meldingen{{u"Inlezen van ratinglijst mislukt"_qs, uitleg, true}}));
     }
 
     // A dropped or given folder is step 4's, a ZIP of web pages step 3's, any

@@ -19,6 +19,7 @@
 #include "stappen/Toernooidatastap.h"
 #include "stappen/Websitestappen.h"
 #include "state/Programmatoestand.h"
+#include "text/Bestandsfout.h"
 #include "werkmap/Werkmappen.h"
 
 #include <QDir>
@@ -116,7 +117,7 @@ private Q_SLOTS:
         QVERIFY2(fouten.isEmpty(), qPrintable(fouten.value(0).tekst));
         const QString gemaakt = RapportPad(programDir.path(), vorm);
         QCOMPARE(SlaRapportOp(t, Rapporttekst(regels)).meldingen.value(0).tekst,
-                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(gemaakt));
+                 u"Rapport opgeslagen: "_qs + Padtekst(gemaakt));
 
         const QString verwacht = geval + u"/verwacht/"_qs + QFileInfo(gemaakt).fileName();
         if (qEnvironmentVariableIsSet("RR_VERWACHT_BIJWERKEN")) {

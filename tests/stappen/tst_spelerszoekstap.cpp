@@ -125,6 +125,7 @@ private Q_SLOTS:
         QVERIFY(!zonderLijst.waarde);
         QCOMPARE(zonderLijst.meldingen.size(), 1);
         QCOMPARE(zonderLijst.meldingen[0].tekst, u"Zoeken in de ratinglijst mislukt"_qs);
+        QVERIFY(zonderLijst.meldingen[0].fout);
         QVERIFY2(zonderLijst.meldingen[0].toelichting.contains(u"KLASSIEK.csv"_qs),
                  qPrintable(zonderLijst.meldingen[0].toelichting));
     }

@@ -75,7 +75,8 @@ private Q_SLOTS:
         Programmatoestand t;
         QStringList waarden = Waarden(u"14-12-2026"_qs, u"x"_qs);
         waarden[2].clear(); // Plaats
-        QCOMPARE(NeemToernooidataOver(t, waarden), (Meldingen{{u"Het veld \"Plaats+\" is niet ingevuld"_qs, {}}}));
+        QCOMPARE(NeemToernooidataOver(t, waarden),
+                 (Meldingen{{u"Het veld \"Plaats+\" is niet ingevuld"_qs, {}, true}}));
         QVERIFY(!t.VoorbereidingenOK);
     }
 

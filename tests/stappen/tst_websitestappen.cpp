@@ -144,6 +144,7 @@ private Q_SLOTS:
         const Meldingen meldingen = PakWebsitebestandenUit(t, programma.filePath(u"paginas.zip"_qs));
         QCOMPARE(meldingen.size(), 1);
         QCOMPARE(meldingen[0].tekst, u"De websitebestanden zijn niet uitgepakt"_qs);
+        QVERIFY(meldingen[0].fout);
         const QString lijsten = QFileInfo(programma.filePath(bevat)).canonicalFilePath();
         QVERIFY2(meldingen[0].toelichting.contains(u"is de map LIJSTEN (\""_qs + QDir::toNativeSeparators(lijsten)),
                  qPrintable(meldingen[0].toelichting));
@@ -274,6 +275,7 @@ private Q_SLOTS:
         grens.reset();
         QCOMPARE(meldingen.size(), 1);
         QCOMPARE(meldingen.front().tekst, u"FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt"_qs);
+        QVERIFY(meldingen.front().fout);
         QCOMPARE(InhoudVan(programma.filePath(u"DATA"_qs)), Mapinhoud{});
     }
 
@@ -363,7 +365,7 @@ private Q_SLOTS:
 
         Stapuitkomst<QList<Toernooikeuze>> keuze;
         HULP(keuze = Kies(t, bestanden));
-        QCOMPARE(keuze.meldingen, (Meldingen{{u"FOUT: geen bruikbare Websitebestanden-map"_qs, reden}}));
+        QCOMPARE(keuze.meldingen, (Meldingen{{u"FOUT: geen bruikbare Websitebestanden-map"_qs, reden, true}}));
         QCOMPARE(keuze.waarde.has_value(), lijstenNieuw);
         QCOMPARE(t.Ntoernooien, lijstenNieuw ? 0 : 2);
         QCOMPARE(t.Bestandenlijst[1], bestand1);
@@ -399,8 +401,7 @@ private Q_SLOTS:
         HULP(keuze = Kies(t, bestanden));
         QVERIFY(!keuze.waarde);
         QCOMPARE(keuze.meldingen.size(), 1);
-        QCOMPARE(keuze.meldingen[0].tekst,
-                 melding.contains(u"%1"_qs) ? melding.arg(QDir::toNativeSeparators(t.WebsiteDir)) : melding);
+        QCOMPARE(keuze.meldingen[0].tekst, melding.contains(u"%1"_qs) ? melding.arg(Padtekst(t.WebsiteDir)) : melding);
         QVERIFY2(keuze.meldingen[0].toelichting.endsWith(
                      u"\nHet gekozen toernooi en de ronden blijven; de pagina's worden nog gelezen uit %1."_qs.arg(
                          Padtekst(eerder))),

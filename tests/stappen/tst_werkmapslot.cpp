@@ -105,7 +105,7 @@ private Q_SLOTS:
 
         const Stapuitkomst<std::unique_ptr<Werkmapslot>> bezet = OpenWerkmap(map.path());
         QVERIFY(!bezet.waarde);
-        QCOMPARE(bezet.meldingen, (Meldingen{{AlGeopend + u'.', {}}}));
+        QCOMPARE(bezet.meldingen, (Meldingen{{AlGeopend + u'.', {}, true}}));
         QVERIFY(QFileInfo::exists(map.filePath(werkmap)));
 
         ander->reset();
@@ -159,14 +159,13 @@ private Q_SLOTS:
             HULP(Maak(map.path(), {{QFileInfo(slotbestand).fileName(), "anders"}}));
         std::unique_ptr<Bestandsslot> ander;
         if (hoe == u"ander") {
-            Bestandsslot::Uitkomst uitkomst;
-            QString reden;
-            ander = Bestandsslot::Neem(slotbestand, uitkomst, reden);
+            Resultaat<Bestandsslot::Poging> genomen = Bestandsslot::Neem(slotbestand);
+            QVERIFY2(genomen, qPrintable(genomen.reden()));
             // Windows may keep a deleted file's name, locked, until its holder closes it.
-            if (!ander && uitkomst == Bestandsslot::Uitkomst::Bezet)
+            if (genomen->bezet())
                 QSKIP("the system keeps the deleted lock file locked until it is closed: no second program can "
                       "take it");
-            QVERIFY2(ander, qPrintable(reden));
+            ander = std::move(genomen->slot);
         }
 
         const Meldingen meldingen = BewaakWerkmap(**slot);

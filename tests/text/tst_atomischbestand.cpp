@@ -4,7 +4,6 @@
 // Writing whole or not at all, where writing fails for real: a file size limit
 // the kernel enforces (any user), and a small RAM disk that fills up (root).
 
-#include "Faalapparaat.h"
 #include "Hulp.h"
 #include "Schijfgrenzen.h"
 #include "Testbestanden.h"
@@ -17,6 +16,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
+
 #if !defined(_WIN32)
 #include <fcntl.h>
 #include <unistd.h>
@@ -25,6 +26,29 @@
 namespace {
 
 const QByteArray Oud = "het vorige rapport\r\n";
+
+// A file that takes at most ruimte bytes in all, then refuses, as a full disk does.
+class Kortbestand : public QFile
+{
+public:
+    Kortbestand(const QString &pad, qint64 ruimte)
+        : QFile(pad)
+        , m_ruimte(ruimte)
+    { }
+
+protected:
+    qint64 writeData(const char *data, qint64 lengte) override
+    {
+        const qint64 stuk = std::min(lengte, m_ruimte);
+        if (stuk <= 0)
+            return -1;
+        m_ruimte -= stuk;
+        return QFile::writeData(data, stuk);
+    }
+
+private:
+    qint64 m_ruimte;
+};
 
 // The folder holds only the old file: no temporary file is left behind.
 void ControleerOudBewaard(const QString &map, const QString &naam)
@@ -145,9 +169,13 @@ private Q_SLOTS:
     {
         QFETCH(qint64, ruimte);
         QFETCH(bool, gelukt);
-        Faalapparaat apparaat(ruimte);
-        QCOMPARE(SchrijfAlles(apparaat, "0123456789"), gelukt);
-        QCOMPARE(apparaat.geschreven(), QByteArray("0123456789").left(ruimte));
+        QTemporaryDir map;
+        Kortbestand bestand(map.filePath(u"x.txt"_qs), ruimte);
+        QVERIFY(bestand.open(QIODevice::WriteOnly | QIODevice::Unbuffered));
+        const Resultaat<void> geschreven = SchrijfAlles(bestand, "0123456789");
+        QCOMPARE(geschreven.reden(), gelukt ? QString() : u"het schrijven is mislukt"_qs);
+        bestand.close();
+        QCOMPARE(InhoudVanBestand(bestand.fileName()), QByteArray("0123456789").left(ruimte));
     }
 
     // A temporary file that has a name while it is written is put on record,

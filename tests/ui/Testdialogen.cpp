@@ -17,8 +17,7 @@ void Testdialogen::foutmelding(const QString &tekst, const QString &toelichting)
 {
     fouten.append(tekst);
     foutuitleg.append(toelichting);
-    if (bijBox)
-        bijBox();
+    melding(tekst, toelichting);
 }
 
 int Testdialogen::vraag(const QString &tekst, const QString &toelichting, const QStringList &knoppenVanVraag,

@@ -22,11 +22,11 @@ public:
     QString kiesOpslagbestand(const QString &titel, const QString &voorstel, const QString &filter) override;
     int dialoog(QDialog &dialoog) override;
 
-    QStringList meldingen; // the first line of every box but the error boxes, questions included
+    QStringList meldingen; // the first line of every box, in order: error boxes and questions included
     QStringList toelichtingen; // what each of them showed below its first line
     QList<QStringList> knoppen; // the buttons of each question
     QList<int> vraagantwoorden; // the buttons pressed at the next questions; empty: the default
-    QStringList fouten;
+    QStringList fouten; // the first line of every box shown as an error
     QStringList foutuitleg; // what each error box showed below its first line
     QStringList startmappen; // where each file or folder dialog started
     QStringList filters; // the file types each file dialog offered

@@ -140,6 +140,7 @@ private Q_SLOTS:
         v.dialogen().bestandsantwoorden = {v.programDir() + u"/paginas.zip"_qs};
         v.klik("bZipbestand");
         QCOMPARE(v.dialogen().meldingen, QStringList{u"FOUT: geen geldig ZIP-bestand"_qs});
+        QCOMPARE(v.dialogen().fouten, v.dialogen().meldingen); // shown as an error
         Berichtvenster box(Berichtvenster::Soort::Bericht, v.dialogen().meldingen[0], v.dialogen().toelichtingen[0],
                            {u"OK"_qs}, 0);
         box.plaatsOpScherm();
@@ -224,9 +225,10 @@ private Q_SLOTS:
         v.klik("bZipbestand");
         QCOMPARE(v.dialogen().meldingen,
                  QStringList{u"FOUT: het ZIP-bestand kan niet in de map DATA worden uitgepakt"_qs});
-        QCOMPARE(v.dialogen().toelichtingen,
-                 QStringList{QStringLiteral("Op de plaats van de map \"%1\" staat een bestand.")
-                                 .arg(QDir::toNativeSeparators(DataMap(v.programDir())))});
+        QCOMPARE(
+            v.dialogen().toelichtingen,
+            QStringList{QStringLiteral("De map \"%1\" kan niet worden aangemaakt: er staat een bestand met die naam.")
+                            .arg(QDir::toNativeSeparators(DataMap(v.programDir())))});
         QCOMPARE(InhoudVanBestand(DataMap(v.programDir())), QByteArray("geen map"));
     }
 

@@ -9,6 +9,7 @@
 #include "Testbestanden.h"
 #include "Venstertest.h"
 #include "report/Rapportregels.h"
+#include "text/Bestandsfout.h"
 #include "text/Codepagina1252.h"
 #include "werkmap/Werkmappen.h"
 
@@ -114,8 +115,7 @@ private Q_SLOTS:
         const QString bewerkt = Rapport(v)->toPlainText();
         v.dialogen().vraagantwoorden = {0};
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(),
-                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
         QByteArray verwacht = bewerkt.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
@@ -145,8 +145,7 @@ private Q_SLOTS:
         cursor.movePosition(QTextCursor::EndOfBlock);
         cursor.insertText(Decodeer1252(bytes)); // after "022 Utrecht"
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(),
-                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
         const QByteArray opgeslagen = InhoudVanBestand(RapportPad(v.programDir()));
         QVERIFY(opgeslagen.contains("\r\n022 Utrecht" + bytes + "\r\n"));
     }
@@ -282,8 +281,7 @@ private Q_SLOTS:
         v.dialogen().opslagantwoorden = {elders + u"/Open.txt"_qs};
         v.klik("bRapportageOpslaanAls");
         QCOMPARE(v.dialogen().voorstellen, QStringList{DataMap(v.programDir()) + u"/Snelschaak Open.txt"_qs});
-        QCOMPARE(v.dialogen().meldingen.last(),
-                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.txt"_qs));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(elders + u"/Open.txt"_qs));
         QByteArray verwacht = bewerkt.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(elders + u"/Open.txt"_qs), verwacht);
@@ -312,8 +310,7 @@ private Q_SLOTS:
         v.klik("bRapportageOpslaanAls");
         QCOMPARE(v.dialogen().voorstellen, QStringList{DataMap(v.programDir()) + u"/Snelschaak Open.trf"_qs});
         QCOMPARE(v.dialogen().filters.last(), u"FIDE-rapporten (*.trf);;Alle bestanden (*)"_qs);
-        QCOMPARE(v.dialogen().meldingen,
-                 QStringList{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.trf"_qs)});
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Rapport opgeslagen: "_qs + Padtekst(elders + u"/Open.trf"_qs)});
         QByteArray verwacht = tekst.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir(), Rapportvorm::Fide)), verwacht);
@@ -358,8 +355,7 @@ private Q_SLOTS:
         QTest::keyClicks(Rapport(v), u"999 x"_qs); // a line of a code the check lets pass
         QCOMPARE(v.control<QLabel>("lCursorpositie")->text(), u"Regel 3, kolom 6"_qs);
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(),
-                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
         QVERIFY(InhoudVanBestand(RapportPad(v.programDir())).contains("\r\n022 Utrecht\r\n999 x\r\n032 NED\r\n"));
 
         QTest::sendKeyEvent(QTest::Click, Rapport(v), Qt::Key_unknown, u"\u2192"_qs, Qt::NoModifier);

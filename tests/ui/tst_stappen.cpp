@@ -4,6 +4,7 @@
 #include "Hulp.h"
 #include "Testbestanden.h"
 #include "Venstertest.h"
+#include "text/Bestandsfout.h"
 #include "text/Bestandsslot.h"
 #include "werkmap/Werkmappen.h"
 #include "werkmap/Werkmapslot.h"
@@ -120,6 +121,7 @@ private Q_SLOTS:
         v.kies("cbEindronde", u"Ronde 3"_qs);
         v.kies("cbEindronde", u"Ronde 2"_qs);
         QCOMPARE(v.dialogen().meldingen, QStringList{u"Eindronde mag niet kleiner zijn dan Beginronde"_qs});
+        QCOMPARE(v.dialogen().fouten, v.dialogen().meldingen); // shown as an error
         QCOMPARE(v.toestand().Toernooi.Rmax, 3);
         QCOMPARE(v.lijst("cbEindronde")->currentText(), u"Ronde 3"_qs); // the round in force, not the one refused
 
@@ -317,7 +319,7 @@ private Q_SLOTS:
         v.dialogen().mapantwoorden = {map};
         v.klik("bWebsitebestanden");
         for (QString &melding : meldingen)
-            melding = melding.arg(QDir::toNativeSeparators(map));
+            melding = melding.arg(Padtekst(map));
         QCOMPARE(v.dialogen().meldingen, meldingen);
         const bool geweigerd = !meldingen.isEmpty();
         if (geweigerd)
@@ -408,7 +410,7 @@ private Q_SLOTS:
         QCOMPARE(v.dialogen().fouten.size(), 1);
         const QString fout = v.dialogen().fouten.front();
         QVERIFY2(fout.startsWith(zelf) && fout.endsWith(u")."_qs) && fout.size() > zelf.size() + 2, qPrintable(fout));
-        QVERIFY(v.dialogen().meldingen.isEmpty());
+        QCOMPARE(v.dialogen().meldingen, v.dialogen().fouten); // that box alone: no "Rapport opgeslagen"
 
         // Two rounds of 100 games between new players each: 400 players.
         QByteArray pagina = "gespeeld op 1-1-2024</b>\nWitspeler\n";
@@ -453,13 +455,11 @@ private Q_SLOTS:
         v.venster().BewaakWerkmapMet(slot->get());
         const QString slotbestand = Werkmapslotpad(QFileInfo(DataMap(v.programDir())).canonicalFilePath());
         QVERIFY(QFile::remove(slotbestand));
-        Bestandsslot::Uitkomst uitkomst;
-        QString reden;
-        const auto ander = Bestandsslot::Neem(slotbestand, uitkomst, reden);
+        const Resultaat<Bestandsslot::Poging> ander = Bestandsslot::Neem(slotbestand);
+        QVERIFY2(ander, qPrintable(ander.reden()));
         // Windows may keep a deleted file's name, locked, until its holder closes it.
-        if (!ander && uitkomst == Bestandsslot::Uitkomst::Bezet)
+        if (ander->bezet())
             QSKIP("the system keeps the deleted lock file locked until it is closed: no second program can take it");
-        QVERIFY2(ander, qPrintable(reden));
 
         v.klik("bZipbestand");
         QCOMPARE(v.dialogen().fouten, QStringList{u"Deze stap is niet uitgevoerd"_qs});

@@ -171,7 +171,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("bestand"); // what stands at the page's name: nothing, a FIFO, a large file
         QTest::addColumn<QString>("reden"); // %1: the folder
-        QTest::newRow("page missing") << QString() << u"de pagina C3R12Uitslagen.htm ontbreekt in de map %1"_qs;
+        QTest::newRow("page missing") << QString() << u"de pagina C3R12Uitslagen.htm ontbreekt in de map \"%1\""_qs;
         QTest::newRow("page is a FIFO") << u"fifo"_qs << u"\"%1/C3R12Uitslagen.htm\" is geen gewoon bestand"_qs;
         QTest::newRow("page larger than a page can be")
             << u"groot"_qs << u"\"%1/C3R12Uitslagen.htm\" is groter dan 8 MB"_qs;
