@@ -193,17 +193,17 @@ Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen, const QString 
 
 } // namespace
 
-Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
+Stapuitkomst<Rapportage> MaakRapportage(Programmatoestand &toestand)
 {
-    Stapuitkomst<Opzoekverslag> uitkomst;
+    Stapuitkomst<Rapportage> uitkomst;
     if (toestand.Toernooinr <= 0)
         return uitkomst;
     // The details first, then the kind, as ever; the rounds before any page is read.
     const QStringList ontbreekt = Ontbrekend(toestand);
     const auto onvoldoende = [&ontbreekt] {
-        return Stapuitkomst<Opzoekverslag>{{},
-                                           {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"),
-                                             QStringLiteral("Nog te doen: ") + Opsomming(ontbreekt) + u'.'}}};
+        return Stapuitkomst<Rapportage>{{},
+                                        {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"),
+                                          QStringLiteral("Nog te doen: ") + Opsomming(ontbreekt) + u'.'}}};
     };
     if (!toestand.VoorbereidingenOK)
         return onvoldoende();
@@ -250,7 +250,7 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     BewaarRapportInTabellen(toestand);
 
     const Opzoekverslag &verslag = samengesteld->verslag;
-    uitkomst.waarde = verslag;
+    uitkomst.waarde = Rapportage{VulRapportage(toestand.Rapport), verslag};
     if (!zonderDatum.isEmpty())
         uitkomst.meldingen.append(Zonderdatummelding(zonderDatum, toestand.Toernooienlijst[toestand.Toernooinr].Nr));
     // Unread when the report has no players: then no link matters.
@@ -266,7 +266,7 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     if (const std::optional<Melding> meervoudig = Meervoudigmelding(verslag))
         uitkomst.meldingen.append(*meervoudig);
     uitkomst.meldingen += Dubbelnummermeldingen(toestand);
-    if (const std::optional<Melding> kolommen = Kolomverliesmelding(Kolomverliezen(toestand.Rapport)))
+    if (const std::optional<Melding> kolommen = Kolomverliesmelding(uitkomst.waarde->rapport.verliezen))
         uitkomst.meldingen.append(*kolommen);
     if (IsFidesoort(toestand.Ratingsoort)) {
         if (const std::optional<Melding> zonderNummer = ZonderFidenummermelding(toestand.Rapport.Spelers))
@@ -275,11 +275,12 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     return uitkomst;
 }
 
-Stapuitkomst<QList<Rapportfout>> ControleerRapporttekst(const Programmatoestand &toestand, const QString &tekst)
+Rapporttekstcontrole ControleerRapporttekst(const Programmatoestand &toestand, const Gemaaktrapport &gemaakt,
+                                            const QString &tekst)
 {
     const Rapportinhoud &rapport = toestand.Rapport;
     QList<Rapportfout> fouten =
-        ControleerRapport(tekst, VulRapportage(rapport), rapport.Toernooi.Rmin, rapport.Toernooi.Rmax, rapport.Vorm);
+        ControleerRapport(tekst, gemaakt.regels, rapport.Toernooi.Rmin, rapport.Toernooi.Rmax, rapport.Vorm);
     if (fouten.isEmpty())
         return {};
     const Melding vraag = Rapportfoutenmelding(fouten);
@@ -304,6 +305,15 @@ Melding Wijzigingsvraag()
     Melding vraag{QStringLiteral("Het rapport is gewijzigd en nog niet opgeslagen."), {}};
     vraag.knoppen = {QStringLiteral("Opslaan"), QStringLiteral("Niet opslaan"), QStringLiteral("Annuleren")};
     return vraag;
+}
+
+NaWijzigingsvraag Wijzigingsantwoord(int antwoord)
+{
+    switch (antwoord) {
+    case 0: return NaWijzigingsvraag::EerstOpslaan;
+    case 1: return NaWijzigingsvraag::Weggooien;
+    default: return NaWijzigingsvraag::Blijven;
+    }
 }
 
 Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)

@@ -304,7 +304,7 @@ private Q_SLOTS:
     {
         Venstertest &v = *m_v;
         v.toestand().Rapport.Vorm = Rapportvorm::Fide;
-        const QString tekst = Rapporttekst(VulRapportage(v.toestand().Rapport));
+        const QString tekst = VulRapportage(v.toestand().Rapport).tekst;
         Rapport(v)->setPlainText(tekst);
         const QString elders = v.programDir() + u"/elders"_qs;
         QVERIFY(QDir().mkpath(elders));
