@@ -165,10 +165,10 @@ void BM_Rapportage(benchmark::State &state, bool gekoppeld)
     for (int keer = 0; keer < Vloermetingen; ++keer)
         vloer.push_back(Duur([&bestanden] { benchmark::DoNotOptimize(LeesEnDecodeer(bestanden)); }));
     for (auto _ : state) {
-        Stapuitkomst<Opzoekverslag> uitkomst;
+        Stapuitkomst<Rapportage> uitkomst;
         stap.push_back(Duur([&] { uitkomst = MaakRapportage(invoer.toestand); }));
         if (invoer.toestand.Rapport.Spelers.size() != MaxNspelers || !uitkomst.waarde
-            || !uitkomst.waarde->nietGevonden.isEmpty())
+            || !uitkomst.waarde->verslag.nietGevonden.isEmpty())
             state.SkipWithError("unexpected report");
         benchmark::DoNotOptimize(uitkomst);
     }
@@ -183,16 +183,16 @@ BENCHMARK_CAPTURE(BM_Rapportage, met_koppelingen, true)->Unit(benchmark::kMillis
 void BM_Rapportcontrole(benchmark::State &state, bool bewerkt)
 {
     Invoer invoer(false);
-    MaakRapportage(invoer.toestand);
-    QStringList regels = VulRapportage(invoer.toestand.Rapport);
+    const Gemaaktrapport gemaakt = MaakRapportage(invoer.toestand).waarde.value_or(Rapportage{}).rapport;
+    QStringList regels = gemaakt.regels;
     if (bewerkt)
         for (QString &regel : regels)
             if (regel.startsWith(u"001"))
                 regel.replace(48, 4, QStringLiteral("1999"));
     const QString tekst = Rapporttekst(regels);
     for (auto _ : state) {
-        const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(invoer.toestand, tekst);
-        if (controle.waarde)
+        const Rapporttekstcontrole controle = ControleerRapporttekst(invoer.toestand, gemaakt, tekst);
+        if (!controle.fouten.isEmpty())
             state.SkipWithError("unexpected fault");
         benchmark::DoNotOptimize(controle);
     }

@@ -68,14 +68,15 @@ QList<Opgemaakt> Spelerregels(const Rapportinhoud &rapport)
 
 } // namespace
 
-QStringList VulFiderapportage(const Rapportinhoud &rapport)
+Gemaaktrapport VulFiderapportage(const Rapportinhoud &rapport)
 {
     const TToernooi &t = rapport.Toernooi;
     const auto beoordeeld = std::count_if(rapport.Spelers.cbegin(), rapport.Spelers.cend(), [](const TSpeler &s) {
         const std::optional<QString> rating = Veldtekst(Ratingveld(), s.Rating);
         return rating && !rating->trimmed().isEmpty();
     });
-    QStringList regels{
+    Gemaaktrapport gemaakt;
+    gemaakt.regels = {
         QStringLiteral("012 ") + FideSchrijfwijze(t.Naam),
         QStringLiteral("022 ") + FideSchrijfwijze(t.Plaats),
         QStringLiteral("032 ") + Toernooifederatie(t),
@@ -91,18 +92,12 @@ QStringList VulFiderapportage(const Rapportinhoud &rapport)
         rapport.Regel132,
         QStringLiteral("142 ") + QString::number(std::max(0, t.Rmax - t.Rmin + 1)),
     };
-    for (Opgemaakt &regel : Spelerregels(rapport))
-        regels.append(std::move(regel.regel));
-    return regels;
-}
-
-QList<Kolomverlies> Fidekolomverliezen(const Rapportinhoud &rapport)
-{
-    QList<Kolomverlies> verliezen;
-    const QList<Opgemaakt> regels = Spelerregels(rapport);
-    for (int nr = 1; nr <= regels.size(); ++nr) {
-        if (!regels[nr - 1].weg.isEmpty())
-            verliezen.append({nr, rapport.Spelers[nr - 1].Naam, regels[nr - 1].weg});
+    QList<Opgemaakt> spelerregels = Spelerregels(rapport);
+    for (int nr = 1; nr <= spelerregels.size(); ++nr) {
+        Opgemaakt &regel = spelerregels[nr - 1];
+        gemaakt.regels.append(std::move(regel.regel));
+        if (!regel.weg.isEmpty())
+            gemaakt.verliezen.append({nr, rapport.Spelers[nr - 1].Naam, std::move(regel.weg)});
     }
-    return verliezen;
+    return gemaakt;
 }

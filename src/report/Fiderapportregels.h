@@ -18,8 +18,6 @@
 // (Puntentelling), and the entries of the chosen rounds as the cross-table
 // holds them. Every text goes through FideSchrijfwijze: the file is plain
 // ASCII, as every reader of it takes. A value that does not fit its columns
-// is left blank, as the federation's report does (Fidekolomverliezen).
-QStringList VulFiderapportage(const Rapportinhoud &rapport);
-
-// The players whose FIDE line lost something to its columns, player 1 first.
-QList<Kolomverlies> Fidekolomverliezen(const Rapportinhoud &rapport);
+// is left blank, as the federation's report does (the verliezen). Its tekst
+// is VulRapportage's to fill.
+Gemaaktrapport VulFiderapportage(const Rapportinhoud &rapport);

@@ -33,43 +33,38 @@ Opgemaakt MaakSpelerregel(const TToernooi &t, const TSpeler &s, int nr)
 
 } // namespace
 
-QStringList VulRapportage(const Rapportinhoud &rapport)
+Gemaaktrapport VulRapportage(const Rapportinhoud &rapport)
 {
-    if (rapport.Vorm == Rapportvorm::Fide)
-        return VulFiderapportage(rapport);
-    const TToernooi &t = rapport.Toernooi;
-    QStringList regels{
-        QStringLiteral("012 ") + t.Naam,
-        QStringLiteral("022 ") + t.Plaats,
-        QStringLiteral("032 ") + t.Federatie,
-        QStringLiteral("042 ") + t.Begindatum,
-        QStringLiteral("052 ") + t.Einddatum,
-        QStringLiteral("062 ") + QString::number(rapport.Spelers.size()),
-        QStringLiteral("072 "),
-        QStringLiteral("082 "),
-        QStringLiteral("092 ") + t.Indeling,
-        QStringLiteral("102 ") + t.Arbiter,
-        QStringLiteral("112 "),
-        QStringLiteral("122 ") + t.Speeltempo,
-        rapport.Regel132,
-    };
-    for (int nr = 1; nr <= rapport.Spelers.size(); ++nr)
-        regels.append(MaakSpelerregel(t, rapport.Spelers[nr - 1], nr).regel);
-    return regels;
-}
-
-QList<Kolomverlies> Kolomverliezen(const Rapportinhoud &rapport)
-{
-    if (rapport.Vorm == Rapportvorm::Fide)
-        return Fidekolomverliezen(rapport);
-    QList<Kolomverlies> verliezen;
-    for (int nr = 1; nr <= rapport.Spelers.size(); ++nr) {
-        const TSpeler &speler = rapport.Spelers[nr - 1];
-        Opgemaakt opgemaakt = MaakSpelerregel(rapport.Toernooi, speler, nr);
-        if (!opgemaakt.weg.isEmpty())
-            verliezen.append({nr, speler.Naam, std::move(opgemaakt.weg)});
+    Gemaaktrapport gemaakt;
+    if (rapport.Vorm == Rapportvorm::Fide) {
+        gemaakt = VulFiderapportage(rapport);
+    } else {
+        const TToernooi &t = rapport.Toernooi;
+        gemaakt.regels = {
+            QStringLiteral("012 ") + t.Naam,
+            QStringLiteral("022 ") + t.Plaats,
+            QStringLiteral("032 ") + t.Federatie,
+            QStringLiteral("042 ") + t.Begindatum,
+            QStringLiteral("052 ") + t.Einddatum,
+            QStringLiteral("062 ") + QString::number(rapport.Spelers.size()),
+            QStringLiteral("072 "),
+            QStringLiteral("082 "),
+            QStringLiteral("092 ") + t.Indeling,
+            QStringLiteral("102 ") + t.Arbiter,
+            QStringLiteral("112 "),
+            QStringLiteral("122 ") + t.Speeltempo,
+            rapport.Regel132,
+        };
+        for (int nr = 1; nr <= rapport.Spelers.size(); ++nr) {
+            const TSpeler &speler = rapport.Spelers[nr - 1];
+            Opgemaakt opgemaakt = MaakSpelerregel(t, speler, nr);
+            gemaakt.regels.append(std::move(opgemaakt.regel));
+            if (!opgemaakt.weg.isEmpty())
+                gemaakt.verliezen.append({nr, speler.Naam, std::move(opgemaakt.weg)});
+        }
     }
-    return verliezen;
+    gemaakt.tekst = Rapporttekst(gemaakt.regels);
+    return gemaakt;
 }
 
 QString Rapporttekst(const QStringList &regels)

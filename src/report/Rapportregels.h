@@ -11,17 +11,6 @@
 #include <QString>
 #include <QStringList>
 
-// The report lines: twelve header lines from the tournament's details, the
-// round-dates line, and one "001" line per player, player 1 first, with the
-// entries of the chosen rounds Toernooi.Rmin..Rmax. Every field of a player
-// line stands at its width, whatever its value, so that every later field
-// keeps its column (Spelerkolommen): a name longer than MaxNaambreedte is cut,
-// an empty rating, number or birth year is blanks, a federation number of
-// eight to eleven digits takes the number field up to column 68, and a value
-// that is no number or does not fit its columns is left blank (Kolomverliezen
-// names them). FIDE's report (rapport.Vorm) is VulFiderapportage's.
-QStringList VulRapportage(const Rapportinhoud &rapport);
-
 // A player whose line lost something to its columns, for the director to fill by hand.
 struct Kolomverlies
 {
@@ -34,8 +23,25 @@ struct Kolomverlies
 
 QDebug operator<<(QDebug debug, const Kolomverlies &verlies);
 
-// The players of rapport whose line VulRapportage cut or left a value out of, player 1 first.
-QList<Kolomverlies> Kolomverliezen(const Rapportinhoud &rapport);
+// A report as made, once: what the report box shows, and what the check
+// before saving compares an edited text with (ControleerRapport).
+struct Gemaaktrapport
+{
+    QStringList regels;
+    QString tekst; // Rapporttekst(regels)
+    QList<Kolomverlies> verliezen; // the players whose line lost something to its columns, player 1 first
+};
+
+// The report lines: twelve header lines from the tournament's details, the
+// round-dates line, and one "001" line per player, player 1 first, with the
+// entries of the chosen rounds Toernooi.Rmin..Rmax. Every field of a player
+// line stands at its width, whatever its value, so that every later field
+// keeps its column (Spelerkolommen): a name longer than MaxNaambreedte is cut,
+// an empty rating, number or birth year is blanks, a federation number of
+// eight to eleven digits takes the number field up to column 68, and a value
+// that is no number or does not fit its columns is left blank (verliezen
+// names them). FIDE's report (rapport.Vorm) is VulFiderapportage's.
+Gemaaktrapport VulRapportage(const Rapportinhoud &rapport);
 
 // The text the report box shows: every line followed by a line end.
 QString Rapporttekst(const QStringList &regels);

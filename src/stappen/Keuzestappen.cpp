@@ -18,9 +18,10 @@ QList<int> Rondekeuzes(int rmin, int rmax)
 
 } // namespace
 
-void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratinglijstsoort> soort)
+Meldingen KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratinglijstsoort> soort)
 {
     toestand.Ratingsoort = soort ? Ratingsoorten().at(int(*soort)).code : QChar(u'?');
+    return {};
 }
 
 Rondekeuze KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam)
@@ -41,9 +42,15 @@ Rondekeuze KiesToernooi(Programmatoestand &toestand, int positie, const QString 
             rmax > 0 ? std::optional(rmax) : std::nullopt};
 }
 
-void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde)
+QString Rondetekst(int ronde)
+{
+    return QStringLiteral("Ronde ") + QString::number(ronde);
+}
+
+Meldingen KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde)
 {
     toestand.Toernooi.Rmin = ronde.value_or(0);
+    return {};
 }
 
 Meldingen KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde)

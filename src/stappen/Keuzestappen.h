@@ -18,8 +18,8 @@ struct Programmatoestand;
 // entry's position, or -1 when the user typed text that is no entry.
 
 // Step 1: Ratingsoort becomes the chosen kind's code (see Ratingsoorten), or
-// '?' when the user typed text that is no entry.
-void KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratinglijstsoort> soort);
+// '?' when the user typed text that is no entry. Nothing to show.
+Meldingen KiesRatingsoort(Programmatoestand &toestand, std::optional<Ratinglijstsoort> soort);
 
 // What steps 6 and 7 offer and show for a tournament: its rounds, and the
 // first and last round in force where it has them.
@@ -37,9 +37,12 @@ struct Rondekeuze
 // not have is no longer chosen (0), so that step 9 asks for it.
 Rondekeuze KiesToernooi(Programmatoestand &toestand, int positie, const QString &naam);
 
+// An entry of the lists of steps 6 and 7: "Ronde 3".
+QString Rondetekst(int ronde);
+
 // Steps 6 and 7: the round of the chosen entry; typed text that is no entry
-// chooses no round (0).
-void KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde);
+// chooses no round (0). Nothing to show: the last round is held to it when chosen.
+Meldingen KiesBeginronde(Programmatoestand &toestand, std::optional<int> ronde);
 // The last round may not lie below the first: Rmax stays, and the message says so.
 Meldingen KiesEindronde(Programmatoestand &toestand, std::optional<int> ronde);
 

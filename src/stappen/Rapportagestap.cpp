@@ -20,6 +20,7 @@
 #include "webpages/Uitslagenlezer.h"
 #include "werkmap/Werkmappen.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
 
@@ -189,17 +190,17 @@ Melding Slechtekoppelingenmelding(const Koppelingen &koppelingen, const QString 
 
 } // namespace
 
-Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
+Stapuitkomst<Rapportage> MaakRapportage(Programmatoestand &toestand)
 {
-    Stapuitkomst<Opzoekverslag> uitkomst;
+    Stapuitkomst<Rapportage> uitkomst;
     if (toestand.Toernooinr <= 0)
         return uitkomst;
     // The details first, then the kind, as ever; the rounds before any page is read.
     const QStringList ontbreekt = Ontbrekend(toestand);
     const auto onvoldoende = [&ontbreekt] {
-        return Stapuitkomst<Opzoekverslag>{{},
-                                           {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"),
-                                             QStringLiteral("Nog te doen: ") + Opsomming(ontbreekt) + u'.'}}};
+        return Stapuitkomst<Rapportage>{{},
+                                        {{QStringLiteral("Onvoldoende gegevens om een rapportage te maken"),
+                                          QStringLiteral("Nog te doen: ") + Opsomming(ontbreekt) + u'.'}}};
     };
     if (!toestand.VoorbereidingenOK)
         return onvoldoende();
@@ -246,7 +247,7 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     toestand.Toernooi.Nspelers = toestand.Rapport.Toernooi.Nspelers;
 
     const Opzoekverslag &verslag = samengesteld->verslag;
-    uitkomst.waarde = verslag;
+    uitkomst.waarde = Rapportage{VulRapportage(toestand.Rapport), verslag};
     if (!zonderDatum.isEmpty())
         uitkomst.meldingen.append(Zonderdatummelding(zonderDatum, Paginateken(toestand)));
     // Unread when the report has no players: then no link matters.
@@ -262,7 +263,7 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     if (const std::optional<Melding> meervoudig = Meervoudigmelding(verslag))
         uitkomst.meldingen.append(*meervoudig);
     uitkomst.meldingen += Dubbelnummermeldingen(toestand);
-    if (const std::optional<Melding> kolommen = Kolomverliesmelding(Kolomverliezen(toestand.Rapport)))
+    if (const std::optional<Melding> kolommen = Kolomverliesmelding(uitkomst.waarde->rapport.verliezen))
         uitkomst.meldingen.append(*kolommen);
     if (IsFidesoort(toestand.Ratingsoort)) {
         if (const std::optional<Melding> zonderNummer = ZonderFidenummermelding(toestand.Rapport.Spelers))
@@ -271,11 +272,12 @@ Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand)
     return uitkomst;
 }
 
-Stapuitkomst<QList<Rapportfout>> ControleerRapporttekst(const Programmatoestand &toestand, const QString &tekst)
+Rapporttekstcontrole ControleerRapporttekst(const Programmatoestand &toestand, const Gemaaktrapport &gemaakt,
+                                            const QString &tekst)
 {
     const Rapportinhoud &rapport = toestand.Rapport;
     QList<Rapportfout> fouten =
-        ControleerRapport(tekst, VulRapportage(rapport), rapport.Toernooi.Rmin, rapport.Toernooi.Rmax, rapport.Vorm);
+        ControleerRapport(tekst, gemaakt.regels, rapport.Toernooi.Rmin, rapport.Toernooi.Rmax, rapport.Vorm);
     if (fouten.isEmpty())
         return {};
     const Melding vraag = Rapportfoutenmelding(fouten);
@@ -302,6 +304,15 @@ Melding Wijzigingsvraag()
     return vraag;
 }
 
+NaWijzigingsvraag Wijzigingsantwoord(int antwoord)
+{
+    switch (antwoord) {
+    case 0: return NaWijzigingsvraag::EerstOpslaan;
+    case 1: return NaWijzigingsvraag::Weggooien;
+    default: return NaWijzigingsvraag::Blijven;
+    }
+}
+
 Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QString &tekst, const QString &kopie)
 {
     const Rapportvorm vorm = toestand.Rapport.Vorm;
@@ -316,13 +327,14 @@ Stapuitkomst<QString> SlaRapportOp(const Programmatoestand &toestand, const QStr
                 {{Zin(opgeslagen.reden()),
                   hadRapport ? QStringLiteral("Het eerder opgeslagen rapport is onveranderd gebleven.") : QString(),
                   true}}};
-    const QString getoond = Padtekst(pad);
+    // The box names the file as a director knows the message, without quotes.
+    const QString getoond = QDir::toNativeSeparators(pad);
     if (kopie.isEmpty() || QFileInfo(kopie) == QFileInfo(pad))
         return {pad, {{QStringLiteral("Rapport opgeslagen: ") + getoond, {}}}};
     if (const Resultaat<void> opgeslagen = BewaarRapport(kopie, tekst, vorm); !opgeslagen)
         return {pad, {{Zin(opgeslagen.reden()), QStringLiteral("Het rapport staat wel in ") + getoond + u'.', true}}};
     return {pad,
-            {{QStringLiteral("Rapport opgeslagen: ") + Padtekst(kopie),
+            {{QStringLiteral("Rapport opgeslagen: ") + QDir::toNativeSeparators(kopie),
               QStringLiteral("Ook opgeslagen als ") + getoond + QStringLiteral(", dat het programma zelf leest.")}}};
 }
 

@@ -5,6 +5,7 @@
 
 #include "ratinglist/Ratingopzoeking.h"
 #include "report/Rapportcontrole.h"
+#include "report/Rapportregels.h"
 #include "text/Melding.h"
 
 #include <QList>
@@ -15,22 +16,40 @@
 
 struct Programmatoestand;
 
+// What step 9 hands the window: the report as made, for the report box, and
+// its lookup, for the search dialog.
+struct Rapportage
+{
+    Gemaaktrapport rapport;
+    Opzoekverslag verslag;
+};
+
 // Step 9: checks the choice, the details and the rating kind, reads the chosen
 // rounds from Paginamap (stopping at the first that fails), and makes the
 // report (StelRapportSamen) into toestand.Rapport, its count into Toernooi.Nspelers.
-// With a report (toestand.Rapport), its lookup for the search dialog. The boxes,
+// With a report (toestand.Rapport), the report as made and its lookup. The boxes,
 // in this order: why no report was made; or, with a report, rounds whose page
 // has no date line, remembered links that could not all be read, the players
 // the rating list did not give, those it gave more than once, the numbers given
 // twice, the players whose line could not hold a value in its columns, and
 // with a FIDE kind the players without a FIDE number (ZonderFidenummermelding).
-Stapuitkomst<Opzoekverslag> MaakRapportage(Programmatoestand &toestand);
+Stapuitkomst<Rapportage> MaakRapportage(Programmatoestand &toestand);
+
+// What the check before saving found: the faults, in text order, none when
+// the text may be saved as it is; with faults, the question whether to save
+// all the same (Rapportfoutenmelding), which "Terug" answers by going to the
+// first fault.
+struct Rapporttekstcontrole
+{
+    QList<Rapportfout> fouten;
+    Meldingen meldingen;
+};
 
 // Before "Rapport ops;laan": every fault the rating officer would read wrongly
-// in the edited report tekst, in text order (see ControleerRapport), compared
-// with toestand.Rapport as it was made; none when there is nothing. With
-// faults, the question whether to save all the same (Rapportfoutenmelding).
-Stapuitkomst<QList<Rapportfout>> ControleerRapporttekst(const Programmatoestand &toestand, const QString &tekst);
+// in the edited report tekst (see ControleerRapport), compared with the report
+// gemaakt as the step that made it handed it to the window.
+Rapporttekstcontrole ControleerRapporttekst(const Programmatoestand &toestand, const Gemaaktrapport &gemaakt,
+                                            const QString &tekst);
 
 // The question for faults that are there: "Het rapport bevat 3 fouten", below
 // it the first ten faults, one a line, and "… en nog 2" for the rest; offering
@@ -41,6 +60,16 @@ Melding Rapportfoutenmelding(const QList<Rapportfout> &fouten);
 // edits not yet saved: the question, offering "Opslaan", "Niet opslaan" and
 // "Annuleren".
 Melding Wijzigingsvraag();
+
+// What follows the answer to Wijzigingsvraag.
+enum class NaWijzigingsvraag {
+    EerstOpslaan, // save the edits; the text may go once they are saved
+    Weggooien, // the text may go, edits and all
+    Blijven, // leave everything as it was
+};
+// antwoord is the position of the answer among its knoppen; any other (the
+// box closed) leaves everything as it was.
+NaWijzigingsvraag Wijzigingsantwoord(int antwoord);
 
 // "Rapport ops;laan": saves the report text as DATA/Rapport.txt, FIDE's
 // report (toestand.Rapport.Vorm) as DATA/Rapport.trf; with kopie ("Opslaan

@@ -73,6 +73,11 @@ QString Downloadvoortgangstekst(qint64 ontvangen, qint64 totaal)
                       : QStringLiteral("Ratinglijst downloaden: %1 kB").arg(ontvangen / 1024);
 }
 
+QString Downloadbegintekst()
+{
+    return QStringLiteral("Ratinglijst downloaden...");
+}
+
 Meldingen Soortvraag(const Programmatoestand &toestand, const QString &pad)
 {
     const QChar vermoed = VermoedeRatingsoort(pad);

@@ -30,6 +30,8 @@ Meldingen DownloadRatinglijst(const Programmatoestand &toestand, const Downloadi
 
 // How far a download got, for its progress window: "Ratinglijst downloaden: 12 van 340 kB".
 QString Downloadvoortgangstekst(qint64 ontvangen, qint64 totaal);
+// What the progress window says before the first byte: "Ratinglijst downloaden...".
+QString Downloadbegintekst();
 
 // Before a list the director gives is read in: the question when its name,
 // or the names in its archive, tell of another kind than the chosen one

@@ -7,6 +7,7 @@
 #include "werkmap/Werkmappen.h"
 #include "ratinglist/Koppelingen.h"
 #include "ratinglist/Ratinglijst.h"
+#include "report/Rapportregels.h"
 #include "state/Programmatoestand.h"
 #include "text/Resultaat.h"
 #include "werkmap/Werkmappen.h"
@@ -141,7 +142,13 @@ QString Geenzoekrijentekst()
                           "er een op een andere regel.");
 }
 
-Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes)
+QString Nietkoppelentekst()
+{
+    return QStringLiteral("(niet koppelen)");
+}
+
+Stapuitkomst<Gemaaktrapport> NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing,
+                                                   const QList<Spelerskeuze> &keuzes)
 {
     Opzoekverslag &verslag = plaatsing.verslag;
     QHash<QString, QString> onthouden; // an empty number: no line, in this report and the later ones
@@ -173,5 +180,5 @@ Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsin
             meldingen.append(
                 {QStringLiteral("De gekozen spelers zijn ingevuld, maar niet onthouden"), Zin(bewaard.reden())});
     }
-    return meldingen + Dubbelnummermeldingen(toestand);
+    return {VulRapportage(toestand.Rapport), meldingen + Dubbelnummermeldingen(toestand)};
 }

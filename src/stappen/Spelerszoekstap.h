@@ -7,6 +7,7 @@
 #include "ratinglist/Lijstzoeker.h"
 #include "ratinglist/Ratinglijst.h"
 #include "ratinglist/Ratingopzoeking.h"
+#include "report/Rapportregels.h"
 #include "text/Melding.h"
 
 #include <QHash>
@@ -80,6 +81,8 @@ Zoekrijtekst ZoekrijtekstVan(const Zoekrij &rij);
 
 // Where the dialog shows no row: every player was found on their name.
 QString Geenzoekrijentekst();
+// A row's first entry, for no line at all: "(niet koppelen)".
+QString Nietkoppelentekst();
 
 // The line the director chose for a player (none: no line), and whether to remember that.
 struct Spelerskeuze
@@ -95,6 +98,8 @@ struct Spelerskeuze
 // "onthouden", LIJSTEN/KOPPELINGEN.csv (KOPPELINGEN-FIDE.csv for a FIDE kind,
 // KoppelingenPad) remembers the choice: the chosen line,
 // or no line, which keeps the player off every line in later reports too
-// until a line is chosen for him again. Says when the choices could not be
-// remembered, and when players now share a number.
-Meldingen NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing, const QList<Spelerskeuze> &keuzes);
+// until a line is chosen for him again. The report made anew, for the report
+// box; says when the choices could not be remembered, and when players now
+// share a number.
+Stapuitkomst<Gemaaktrapport> NeemSpelerskeuzesOver(Programmatoestand &toestand, Plaatsing &plaatsing,
+                                                   const QList<Spelerskeuze> &keuzes);

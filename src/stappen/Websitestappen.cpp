@@ -16,11 +16,11 @@
 
 #include <algorithm>
 
-QString BeginZipkeuze(Programmatoestand &toestand)
+Meldingen BeginZipkeuze(Programmatoestand &toestand)
 {
     toestand.ZIPnaam.clear();
     toestand.WebsiteDir.clear();
-    return DataMap(toestand.ProgramDir);
+    return {};
 }
 
 namespace {
@@ -161,6 +161,11 @@ QString Websitemapstart(const Programmatoestand &toestand)
 QString Uitpakvoortgangstekst(qint64 gedaan, qint64 totaal)
 {
     return QStringLiteral("Websitebestanden uitpakken: %1 van %2 bestanden").arg(gedaan).arg(totaal);
+}
+
+QString Uitpakbegintekst()
+{
+    return QStringLiteral("Websitebestanden uitpakken...");
 }
 
 Stapuitkomst<QList<Toernooikeuze>> KiesWebsitemap(Programmatoestand &toestand, const QString &map)

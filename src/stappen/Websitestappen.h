@@ -13,8 +13,8 @@
 struct Programmatoestand;
 
 // Step 3, before the file dialog: empties ZIPnaam and WebsiteDir (also when
-// the user then cancels) and returns the folder the dialog starts in.
-QString BeginZipkeuze(Programmatoestand &toestand);
+// the user then cancels). Nothing to show.
+Meldingen BeginZipkeuze(Programmatoestand &toestand);
 
 // Step 3 with the chosen archive: unpacks it into DATA, all or nothing, telling
 // voortgang how far it got (see UnzipFile); a cancel there leaves DATA as it
@@ -28,6 +28,8 @@ Meldingen PakWebsitebestandenUit(Programmatoestand &toestand, const QString &zip
 
 // How far unpacking got, for its progress window: "Websitebestanden uitpakken: 3 van 40 bestanden".
 QString Uitpakvoortgangstekst(qint64 gedaan, qint64 totaal);
+// What the progress window says before the first file: "Websitebestanden uitpakken...".
+QString Uitpakbegintekst();
 
 // Step 4: the folder the dialog starts in.
 QString Websitemapstart(const Programmatoestand &toestand);

@@ -6,7 +6,7 @@
 #include "Bouwstenen.h"
 #include "Focuslijst.h"
 #include "stappen/Dubbelnummers.h"
-#include "werkmap/Mapgeheugen.h"
+#include "stappen/Keuzegeheugen.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -56,7 +56,7 @@ void VulKandidatenlijst(QComboBox *keuze, const QList<Kandidaat> &regels, const 
 {
     const QSignalBlocker stil(keuze);
     keuze->clear();
-    keuze->addItem(QStringLiteral("(niet koppelen)"), -1);
+    keuze->addItem(Nietkoppelentekst(), -1);
     for (int i : aangeboden)
         keuze->addItem(Kandidaattekst(regels[i]), i);
     keuze->setCurrentIndex(std::max(0, keuze->findData(kies)));
@@ -164,9 +164,9 @@ Spelerszoeker::Spelerszoeker(const Zoekopdracht &opdracht, QWidget *ouder, const
     alle->setObjectName(QStringLiteral("chkAlleSpelers"));
     alle->setToolTip(
         QStringLiteral("Ook de spelers die op hun naam gevonden zijn, om ze op een andere regel te zetten"));
-    alle->setChecked(OnthoudenVinkje(instellingenbestand, QStringLiteral("AlleSpelers"), false));
+    alle->setChecked(AlleSpelersGetoond(instellingenbestand));
     connect(alle, &QCheckBox::toggled, this, [this, instellingenbestand](bool aan) {
-        static_cast<void>(OnthoudVinkje(instellingenbestand, QStringLiteral("AlleSpelers"), aan)); // a convenience
+        OnthoudAlleSpelersGetoond(instellingenbestand, aan); // a convenience: never a box to show
         toonRijen(aan);
     });
 

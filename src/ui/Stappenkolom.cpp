@@ -121,7 +121,7 @@ void Stappenkolom::zetRondes(const Rondekeuze &keuze)
     QStringList teksten;
     QVariantList waarden;
     for (int r : keuze.rondes) {
-        teksten.append(QStringLiteral("Ronde ") + QString::number(r));
+        teksten.append(Rondetekst(r));
         waarden.append(r);
     }
     ZetKeuzelijst(cbBeginronde, QStringLiteral("Kies Beginronde"), teksten, waarden);

@@ -1,24 +1,21 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+// The window built: its controls laid out and placed on the screen, and its
+// events, connections and keys wired to the handlers (TForm1Stappen.cpp),
+// which call nothing here.
+
 #include "TForm1.h"
 
-#include "Handleiding.h"
 #include "Helppaneel.h"
 #include "Lettertypen.h"
 #include "Rapportpaneel.h"
 #include "Stappenkolom.h"
 #include "Toernooidatapaneel.h"
 #include "Vensterplaats.h"
-#include "stappen/Ratingliststappen.h"
-#include "stappen/Startstap.h"
-#include "text/Melding.h"
-#include "werkmap/Werkmapslot.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
-#include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -120,67 +117,6 @@ void TForm1::Verbind()
     connect(pRapportage, &Rapportpaneel::gewijzigdVeranderd, this, &TForm1::ToonTitel);
 }
 
-void TForm1::VoerUit(const std::function<void()> &handler)
-{
-    try {
-        if (m_werkmapslot) {
-            const Meldingen bewaakt = BewaakWerkmap(*m_werkmapslot);
-            Toon(bewaakt);
-            if (std::any_of(bewaakt.begin(), bewaakt.end(), [](const Melding &m) { return m.fout; }))
-                return;
-        }
-        handler();
-    } catch (const std::exception &fout) {
-        Toon({Onverwachtemelding(fout)});
-    }
-}
-
-bool TForm1::Toon(const Meldingen &meldingen)
-{
-    QList<Melding::Vervolg> gevolgd;
-    for (const Melding &melding : meldingen) {
-        if (!melding.knoppen.isEmpty()) {
-            if (Vraag(melding) != 0)
-                return false;
-            continue;
-        }
-        if (melding.eenmaal) {
-            if (m_gemeld.contains(melding.toelichting))
-                continue;
-            m_gemeld.append(melding.toelichting);
-        }
-        if (melding.vervolg == Melding::Vervolg::Geen) {
-            if (melding.fout)
-                m_dialogen->foutmelding(melding.tekst, melding.toelichting);
-            else
-                m_dialogen->melding(melding.tekst, melding.toelichting);
-            continue;
-        }
-        if (gevolgd.contains(melding.vervolg))
-            continue;
-        const QStringList knoppen{QStringLiteral("OK"), Vervolgknop(melding.vervolg)};
-        if (m_dialogen->vraag(melding.tekst, melding.toelichting, knoppen, 0) == 1) {
-            gevolgd.append(melding.vervolg);
-            Volg(melding.vervolg);
-        }
-    }
-    return true;
-}
-
-int TForm1::Vraag(const Melding &vraag)
-{
-    return m_dialogen->vraag(vraag.tekst, vraag.toelichting, vraag.knoppen, int(vraag.knoppen.size()) - 1);
-}
-
-void TForm1::Volg(Melding::Vervolg vervolg)
-{
-    switch (vervolg) {
-    case Melding::Vervolg::ZelfEenLijstKiezen: KiesRatinglijst(); break;
-    case Melding::Vervolg::SpelersZoeken: ZoekSpelers(); break;
-    case Melding::Vervolg::Geen: break;
-    }
-}
-
 bool TForm1::event(QEvent *gebeurtenis)
 {
     if (gebeurtenis->type() == QEvent::WindowActivate) {
@@ -223,16 +159,6 @@ void TForm1::PasPanelenAan()
     pRapportage->pasMaatAan({extra.width(), std::max(zichtbaar, Minimummaat.height() - Ontwerpmaat.height())});
     pHelp->pasMaatAan(extra);
     pKnoppen->resize(pKnoppen->width(), 801 + extra.height());
-}
-
-void TForm1::ToonPaneel(QWidget *paneel)
-{
-    paneel->show();
-    // The rightmost first, so that where not all fit, the first ones show.
-    QList<QPushButton *> knoppen = paneel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
-    std::sort(knoppen.begin(), knoppen.end(), [](const QWidget *a, const QWidget *b) { return a->x() > b->x(); });
-    for (QWidget *knop : std::as_const(knoppen))
-        m_rol->ensureWidgetVisible(knop, 10, 10);
 }
 
 void TForm1::closeEvent(QCloseEvent *gebeurtenis)
@@ -281,55 +207,6 @@ void TForm1::MaakSneltoetsen()
     });
     toets(QKeySequence(Qt::Key_F1), [this] { VoerUit([this] { bHelpClick(); }); });
     toets(QKeySequence(Qt::CTRL | Qt::Key_Q), [this] { close(); });
-}
-
-void TForm1::FormCreate(const QString &programDir, const QString &instellingen)
-{
-    m_instellingenbestand = instellingen;
-    if (const Meldingen fout = Start(*m_toestand, programDir); !fout.isEmpty()) {
-        Toon(fout);
-        return;
-    }
-    LeesInstellingen(instellingen);
-    VulpHelp();
-}
-
-void TForm1::LeesInstellingen(const QString &instellingen)
-{
-    const Stapuitkomst<Downloadinstellingen> gelezen = LeesDownloadinstellingen(instellingen);
-    m_downloadinstellingen = gelezen.waarde.value_or(Downloadinstellingen{});
-    m_startmeldingen += gelezen.meldingen;
-}
-
-void TForm1::VulpHelp()
-{
-    pHelp->vul(Handleidingregels());
-}
-
-void TForm1::bHelpClick()
-{
-    // The guide is read between steps, from anywhere (F1): its "OK" goes back there.
-    if (QWidget *focus = QApplication::focusWidget(); focus && !pHelp->isAncestorOf(focus))
-        m_voorHelp = focus;
-    pHelp->toon();
-    ToonPaneel(pHelp);
-}
-
-void TForm1::bHelpOKClick()
-{
-    pHelp->hide();
-    if (m_voorHelp && m_voorHelp->isVisibleTo(this))
-        m_voorHelp->setFocus(Qt::OtherFocusReason);
-    else
-        pKnoppen->focusOpStap(0);
-}
-
-void TForm1::bRapportageOKClick()
-{
-    if (!RapportMagWeg())
-        return;
-    pKnoppen->focusOpStap(9);
-    pRapportage->hide();
 }
 
 void TForm1::ToonTitel(bool gewijzigd)

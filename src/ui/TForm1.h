@@ -120,6 +120,8 @@ private:
     void bRapportageClick();
     // The dialog that places players by hand.
     void ZoekSpelers();
+    // Shows the report as a step made it; the check before saving compares with it.
+    void ToonRapport(const Gemaaktrapport &rapport);
     void bSpelerszoekenClick();
     void bRapportageOKClick();
     // The caption, with "*" before it while the report has unsaved edits.
@@ -141,6 +143,7 @@ private:
     QStringList m_gemeld; // explanations that are shown once in a run
     Meldingen m_startmeldingen; // shown once the window is up
     Plaatsing m_plaatsing; // the last report's players to place by hand
+    Gemaaktrapport m_rapport; // the report the panel shows, as the last step made it
     Werkmapslot *m_werkmapslot = nullptr;
     QString m_wachtendeLijst; // a list given before a kind was chosen, read in once one is
 

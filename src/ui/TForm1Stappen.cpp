@@ -1,9 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-// The step handlers: each hands its step to the step functions and shows the outcome.
+// The handlers of the window's controls, each handing its step to the step
+// functions, and the showing of what the steps return; the window's building
+// and wiring (TForm1.cpp) calls in here, never the other way.
 
 #include "Dialogen.h"
+#include "Handleiding.h"
 #include "Helppaneel.h"
 #include "Rapportpaneel.h"
 #include "Spelerszoeker.h"
@@ -11,14 +14,14 @@
 #include "TForm1.h"
 #include "Toernooidatapaneel.h"
 #include "Voortgangsvenster.h"
-#include "report/Rapportregels.h"
+#include "stappen/Keuzegeheugen.h"
 #include "stappen/Keuzestappen.h"
 #include "stappen/Rapportagestap.h"
 #include "stappen/Ratingliststappen.h"
+#include "stappen/Startstap.h"
 #include "stappen/Toernooidatastap.h"
 #include "stappen/Websitestappen.h"
-#include "werkmap/Mapgeheugen.h"
-#include "werkmap/Werkmappen.h"
+#include "werkmap/Werkmapslot.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -27,14 +30,137 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QStandardPaths>
+#include <QPushButton>
+#include <QScrollArea>
 
+#include <algorithm>
 #include <utility>
+
+void TForm1::VoerUit(const std::function<void()> &handler)
+{
+    try {
+        if (m_werkmapslot) {
+            const Meldingen bewaakt = BewaakWerkmap(*m_werkmapslot);
+            Toon(bewaakt);
+            if (std::any_of(bewaakt.begin(), bewaakt.end(), [](const Melding &m) { return m.fout; }))
+                return;
+        }
+        handler();
+    } catch (const std::exception &fout) {
+        Toon({Onverwachtemelding(fout)});
+    }
+}
+
+bool TForm1::Toon(const Meldingen &meldingen)
+{
+    QList<Melding::Vervolg> gevolgd;
+    for (const Melding &melding : meldingen) {
+        if (!melding.knoppen.isEmpty()) {
+            if (Vraag(melding) != 0)
+                return false;
+            continue;
+        }
+        if (melding.eenmaal) {
+            if (m_gemeld.contains(melding.toelichting))
+                continue;
+            m_gemeld.append(melding.toelichting);
+        }
+        if (melding.vervolg == Melding::Vervolg::Geen) {
+            if (melding.fout)
+                m_dialogen->foutmelding(melding.tekst, melding.toelichting);
+            else
+                m_dialogen->melding(melding.tekst, melding.toelichting);
+            continue;
+        }
+        if (gevolgd.contains(melding.vervolg))
+            continue;
+        const QStringList knoppen{QStringLiteral("OK"), Vervolgknop(melding.vervolg)};
+        if (m_dialogen->vraag(melding.tekst, melding.toelichting, knoppen, 0) == 1) {
+            gevolgd.append(melding.vervolg);
+            Volg(melding.vervolg);
+        }
+    }
+    return true;
+}
+
+int TForm1::Vraag(const Melding &vraag)
+{
+    return m_dialogen->vraag(vraag.tekst, vraag.toelichting, vraag.knoppen, int(vraag.knoppen.size()) - 1);
+}
+
+void TForm1::Volg(Melding::Vervolg vervolg)
+{
+    switch (vervolg) {
+    case Melding::Vervolg::ZelfEenLijstKiezen: KiesRatinglijst(); break;
+    case Melding::Vervolg::SpelersZoeken: ZoekSpelers(); break;
+    case Melding::Vervolg::Geen: break;
+    }
+}
+
+void TForm1::ToonPaneel(QWidget *paneel)
+{
+    paneel->show();
+    // The rightmost first, so that where not all fit, the first ones show.
+    QList<QPushButton *> knoppen = paneel->findChildren<QPushButton *>(Qt::FindDirectChildrenOnly);
+    std::sort(knoppen.begin(), knoppen.end(), [](const QWidget *a, const QWidget *b) { return a->x() > b->x(); });
+    for (QWidget *knop : std::as_const(knoppen))
+        m_rol->ensureWidgetVisible(knop, 10, 10);
+}
+
+void TForm1::FormCreate(const QString &programDir, const QString &instellingen)
+{
+    m_instellingenbestand = instellingen;
+    if (const Meldingen fout = Start(*m_toestand, programDir); !fout.isEmpty()) {
+        Toon(fout);
+        return;
+    }
+    LeesInstellingen(instellingen);
+    VulpHelp();
+}
+
+void TForm1::LeesInstellingen(const QString &instellingen)
+{
+    const Stapuitkomst<Downloadinstellingen> gelezen = LeesDownloadinstellingen(instellingen);
+    m_downloadinstellingen = gelezen.waarde.value_or(Downloadinstellingen{});
+    m_startmeldingen += gelezen.meldingen;
+}
+
+void TForm1::VulpHelp()
+{
+    pHelp->vul(Handleidingregels());
+}
+
+void TForm1::bHelpClick()
+{
+    // The guide is read between steps, from anywhere (F1): its "OK" goes back there.
+    if (QWidget *focus = QApplication::focusWidget(); focus && !pHelp->isAncestorOf(focus))
+        m_voorHelp = focus;
+    pHelp->toon();
+    ToonPaneel(pHelp);
+}
+
+void TForm1::bHelpOKClick()
+{
+    pHelp->hide();
+    if (m_voorHelp && m_voorHelp->isVisibleTo(this))
+        m_voorHelp->setFocus(Qt::OtherFocusReason);
+    else
+        pKnoppen->focusOpStap(0);
+}
+
+void TForm1::bRapportageOKClick()
+{
+    if (!RapportMagWeg())
+        return;
+    pKnoppen->focusOpStap(9);
+    pRapportage->hide();
+}
 
 void TForm1::cbRatingsoortChange(int positie)
 {
-    KiesRatingsoort(*m_toestand, pKnoppen->ratingsoort(positie));
+    const Meldingen meldingen = KiesRatingsoort(*m_toestand, pKnoppen->ratingsoort(positie));
     ToonLijstleeftijd();
+    Toon(meldingen);
     // A list given before any kind could be chosen waits for this choice.
     if (!m_wachtendeLijst.isEmpty() && Downloadbezwaar(*m_toestand).isEmpty())
         LeesRatinglijstIn(std::exchange(m_wachtendeLijst, QString()));
@@ -51,7 +177,7 @@ void TForm1::bDownloadClick()
         Toon(bezwaar);
         return;
     }
-    Voortgangsvenster voortgang(QStringLiteral("Ratinglijst downloaden..."), this);
+    Voortgangsvenster voortgang(Downloadbegintekst(), this);
     voortgang.show(); // at once: a download waits on the network before its first byte
     const Meldingen uitkomst =
         DownloadRatinglijst(*m_toestand, m_downloadinstellingen, [&voortgang](qint64 ontvangen, qint64 totaal) {
@@ -64,14 +190,12 @@ void TForm1::bDownloadClick()
 
 void TForm1::KiesRatinglijst()
 {
-    const QString start = OnthoudenMap(m_instellingenbestand, QStringLiteral("Ratinglijst"),
-                                       QStandardPaths::writableLocation(QStandardPaths::DownloadLocation));
+    const QString start = Beginmap(*m_toestand, m_instellingenbestand, Bestandskeuze::Ratinglijst);
     const QString pad = m_dialogen->kiesBestand(QStringLiteral("Kies een ratinglijst"), start,
                                                 QStringLiteral("ZIP- en CSV-bestanden (*.zip *.csv *.ZIP *.CSV)"));
     if (pad.isEmpty())
         return;
-    // A folder not remembered costs the director a click next time, no message.
-    static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Ratinglijst"), pad));
+    Toon(OnthoudMapVan(m_instellingenbestand, Bestandskeuze::Ratinglijst, pad));
     LeesRatinglijstIn(pad);
 }
 
@@ -96,17 +220,18 @@ void TForm1::LeesRatinglijstIn(const QString &pad)
 
 void TForm1::bZipbestandClick()
 {
-    const QString start = OnthoudenMap(m_instellingenbestand, QStringLiteral("Websitezip"), BeginZipkeuze(*m_toestand));
+    Toon(BeginZipkeuze(*m_toestand));
+    const QString start = Beginmap(*m_toestand, m_instellingenbestand, Bestandskeuze::Websitezip);
     const QString zip = m_dialogen->kiesBestand(QStringLiteral("Kies Websitebestanden-ZIP"), start);
     if (zip.isEmpty())
         return;
-    static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Websitezip"), zip));
+    Toon(OnthoudMapVan(m_instellingenbestand, Bestandskeuze::Websitezip, zip));
     PakWebsitezipUit(zip);
 }
 
 void TForm1::PakWebsitezipUit(const QString &zip)
 {
-    Voortgangsvenster voortgang(QStringLiteral("Websitebestanden uitpakken..."), this);
+    Voortgangsvenster voortgang(Uitpakbegintekst(), this);
     const Meldingen meldingen = PakWebsitebestandenUit(*m_toestand, zip, [&voortgang](qint64 gedaan, qint64 totaal) {
         return voortgang.meld(Uitpakvoortgangstekst(gedaan, totaal), gedaan, totaal);
     });
@@ -135,7 +260,7 @@ void TForm1::cbToernooinaamChange(int positie)
 
 void TForm1::cbBeginrondeChange(int positie)
 {
-    KiesBeginronde(*m_toestand, pKnoppen->beginronde(positie));
+    Toon(KiesBeginronde(*m_toestand, pKnoppen->beginronde(positie)));
 }
 
 void TForm1::cbEindrondeChange(int positie)
@@ -185,13 +310,13 @@ void TForm1::bRapportageClick()
     // edited text with the report it was made as.
     if (!RapportMagWeg())
         return;
-    const Stapuitkomst<Opzoekverslag> uitkomst = MaakRapportage(*m_toestand);
+    const Stapuitkomst<Rapportage> uitkomst = MaakRapportage(*m_toestand);
     if (!uitkomst.waarde) {
         Toon(uitkomst.meldingen);
         return;
     }
-    m_plaatsing = {*uitkomst.waarde, {}};
-    pRapportage->zetTekst(Rapporttekst(VulRapportage(m_toestand->Rapport)));
+    m_plaatsing = {uitkomst.waarde->verslag, {}};
+    ToonRapport(uitkomst.waarde->rapport);
     Toon(uitkomst.meldingen);
     ToonPaneel(pRapportage);
     pHelp->hide();
@@ -210,9 +335,16 @@ void TForm1::ZoekSpelers()
     // The choices are written into a new report text, which takes the place of the edited one.
     if (!RapportMagWeg())
         return;
-    const Meldingen meldingen = NeemSpelerskeuzesOver(*m_toestand, m_plaatsing, zoeker.keuzes());
-    pRapportage->zetTekst(Rapporttekst(VulRapportage(m_toestand->Rapport)));
-    Toon(meldingen);
+    const Stapuitkomst<Gemaaktrapport> uitkomst = NeemSpelerskeuzesOver(*m_toestand, m_plaatsing, zoeker.keuzes());
+    if (uitkomst.waarde)
+        ToonRapport(*uitkomst.waarde);
+    Toon(uitkomst.meldingen);
+}
+
+void TForm1::ToonRapport(const Gemaaktrapport &rapport)
+{
+    m_rapport = rapport;
+    pRapportage->zetTekst(m_rapport.tekst);
 }
 
 void TForm1::bSpelerszoekenClick()
@@ -233,16 +365,17 @@ void TForm1::bRapportageOpslaanAlsClick()
 bool TForm1::BewaarRapporttekst(bool alsKopie)
 {
     const QString tekst = pRapportage->tekst();
-    if (const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(*m_toestand, tekst);
+    if (const Rapporttekstcontrole controle = ControleerRapporttekst(*m_toestand, m_rapport, tekst);
         !Toon(controle.meldingen)) {
-        const Rapportfout &eerste = controle.waarde->front();
-        pRapportage->selecteer(eerste.regel, eerste.kolom, eerste.lengte);
+        if (!controle.fouten.isEmpty()) {
+            const Rapportfout &eerste = controle.fouten.front();
+            pRapportage->selecteer(eerste.regel, eerste.kolom, eerste.lengte);
+        }
         return false;
     }
     QString kopie;
     if (alsKopie) {
-        const QString map =
-            OnthoudenMap(m_instellingenbestand, QStringLiteral("Rapport"), DataMap(m_toestand->ProgramDir));
+        const QString map = Beginmap(*m_toestand, m_instellingenbestand, Bestandskeuze::Rapport);
         const Rapportinhoud &rapport = m_toestand->Rapport;
         kopie = m_dialogen->kiesOpslagbestand(
             QStringLiteral("Rapport opslaan als"),
@@ -254,7 +387,7 @@ bool TForm1::BewaarRapporttekst(bool alsKopie)
         const Stapuitkomst<QString> gekeurd = KeurRapportkopie(kopie);
         if (!Toon(gekeurd.meldingen) || !gekeurd.waarde)
             return false;
-        static_cast<void>(OnthoudMap(m_instellingenbestand, QStringLiteral("Rapport"), kopie));
+        Toon(OnthoudMapVan(m_instellingenbestand, Bestandskeuze::Rapport, kopie));
     }
     const Stapuitkomst<QString> opslag = SlaRapportOp(*m_toestand, tekst, kopie);
     if (opslag.waarde)
@@ -267,11 +400,12 @@ bool TForm1::RapportMagWeg()
 {
     if (!pRapportage->gewijzigd())
         return true;
-    switch (Vraag(Wijzigingsvraag())) {
-    case 0: return BewaarRapporttekst(false);
-    case 1: return true;
-    default: return false;
+    switch (Wijzigingsantwoord(Vraag(Wijzigingsvraag()))) {
+    case NaWijzigingsvraag::EerstOpslaan: return BewaarRapporttekst(false);
+    case NaWijzigingsvraag::Weggooien: return true;
+    case NaWijzigingsvraag::Blijven: return false;
     }
+    return false;
 }
 
 namespace {

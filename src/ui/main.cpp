@@ -1,14 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The DORVAK-RATINGRAPPORTAGE developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "Opdrachtregel.h"
 #include "TForm1.h"
 #include "Vertaling.h"
 #include "Voorgrond.h"
-#include "ratinglist/Instellingenbestand.h"
-#include "werkmap/Herstelmeldingen.h"
-#include "werkmap/Werkmapslot.h"
-#include "werkmap/Werkplaats.h"
+#include "stappen/Opdrachtregel.h"
+#include "stappen/Startstap.h"
 
 #include <QApplication>
 #include <QDir>
@@ -85,25 +82,26 @@ int main(int argc, char *argv[])
     QApplication::setDesktopFileName(QStringLiteral("org.example.ratingrapportage"));
     // The working folders live below the folder the program is started in (the
     // portable edition's: beside the program), and one program at a time works in them.
-    const Werkplaats plaats = KiesWerkplaats(QCoreApplication::applicationDirPath(), QDir::currentPath(),
-                                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                             StandaardInstellingenbestand());
-    const QString &map = plaats.map;
-    const Stapuitkomst<std::unique_ptr<Werkmapslot>> slot = OpenWerkmap(map);
-    if (!slot.waarde) {
-        for (const Melding &melding : slot.meldingen) {
+    const Stapuitkomst<Opstart> start =
+        OpenWerkplaats(QCoreApplication::applicationDirPath(), QDir::currentPath(),
+                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    const Opstart &opstart = *start.waarde;
+    if (!opstart.slot) {
+        // No window to show them in yet: each box on its own, and on standard error.
+        for (const Melding &melding : start.meldingen) {
             Schrijf(melding.tekst + u'\n', stderr);
             Schermdialogen().melding(melding.tekst, melding.toelichting);
         }
         // The window the director looks for, once the box is closed.
-        BrengVensterNaarVoren(HouderVanWerkmap(map));
+        BrengVensterNaarVoren(opstart.houder);
         return 1;
     }
-    TForm1 Form1(map, plaats.instellingenbestand);
-    Form1.BewaakWerkmapMet(slot.waarde->get());
-    Form1.MeldBijStart(plaats.meldingen + slot.meldingen);
+    const QString &map = opstart.map;
+    TForm1 Form1(map, opstart.instellingenbestand);
+    Form1.BewaakWerkmapMet(opstart.slot.get());
+    Form1.MeldBijStart(start.meldingen);
     // What the start put right is said again by the next start until shown.
-    QObject::connect(&Form1, &TForm1::startGemeld, [&map] { VergeetHerstelmeldingen(map); });
+    QObject::connect(&Form1, &TForm1::startGemeld, [&map] { StartGemeld(map); });
     Form1.show();
     // After what the start has to say, which the first show has put in line.
     if (!rest.bestanden.isEmpty())

@@ -72,7 +72,7 @@ QStringList Gemaakt()
     rapport.Spelers[0].ID = u"1012345"_qs;
     rapport.Spelers[0].Rating = u"2105"_qs;
     rapport.Spelers[0].Federatie = u"NED"_qs;
-    return VulRapportage(rapport);
+    return VulRapportage(rapport).regels;
 }
 
 // An edit of one line, by line and column counted from 1 as the faults count them.
@@ -143,14 +143,14 @@ private Q_SLOTS:
             u"001    1 wWFM Mueller, Zoe                      2105 GER    24601234 1990        1.5    1     2 w 1  0000 - H  "_qs,
             u"001    2 m GM De Wit, Jan                            NED   123456789             0.0    2     1 b 0  0000 - Z  "_qs,
         };
-        QCOMPARE(VulRapportage(rapport), verwacht);
-        QVERIFY(Kolomverliezen(rapport).isEmpty());
+        QCOMPARE(VulRapportage(rapport).regels, verwacht);
+        QVERIFY(VulRapportage(rapport).verliezen.isEmpty());
         QVERIFY(ControleerRapport(Tekst(verwacht), verwacht, 1, 2, Rapportvorm::Fide).isEmpty());
     }
 
     void zonderRonden()
     {
-        const QStringList regels = VulRapportage(Fiderapport(3, 2));
+        const QStringList regels = VulRapportage(Fiderapport(3, 2)).regels;
         QCOMPARE(regels.size(), 14);
         QCOMPARE(regels[5], u"062 0"_qs);
         QCOMPARE(regels[6], u"072 0"_qs);
@@ -195,12 +195,12 @@ private Q_SLOTS:
         Rapportinhoud rapport = Fiderapport(1, 0);
         rapport.Regel132 = u"132"_qs + QString(86, u' ');
         rapport.Spelers = {speler};
-        const QString regel = VulRapportage(rapport).last();
+        const QString regel = VulRapportage(rapport).regels.last();
         QCOMPARE(regel.mid(9, 4) + u'|' + regel.mid(48, 4) + u'|' + regel.mid(53, 3) + u'|' + regel.mid(57, 11),
                  velden);
-        const QList<Kolomverlies> verliezen = Kolomverliezen(rapport);
+        const QList<Kolomverlies> verliezen = VulRapportage(rapport).verliezen;
         QCOMPARE(verliezen.isEmpty() ? QStringList() : verliezen.front().wat, wat);
-        QVERIFY(ControleerRapport(Tekst(VulRapportage(rapport)), {}, 1, 0, Rapportvorm::Fide).isEmpty());
+        QVERIFY(ControleerRapport(Tekst(VulRapportage(rapport).regels), {}, 1, 0, Rapportvorm::Fide).isEmpty());
     }
 
     void controle_data()

@@ -47,7 +47,7 @@ QStringList Rapportregels(const Rondepartijen &uitslagen, int rmin, int rmax,
             speler.GebJaar = gevonden->jaar;
         }
     }
-    return VulRapportage(rapport);
+    return VulRapportage(rapport).regels;
 }
 
 const QString LangeNaam = u"Van den Heuvel-Groot Schipperen, Anna-Marie"_qs; // 43 characters

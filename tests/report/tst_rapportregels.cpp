@@ -40,7 +40,7 @@ void ZetSpeler(Rapportinhoud &t, int nr, const QString &naam, const QString &id,
 
 QStringList Vul(const Rapportinhoud &t)
 {
-    return VulRapportage(t);
+    return VulRapportage(t).regels;
 }
 
 } // namespace
@@ -130,7 +130,7 @@ private Q_SLOTS:
         QCOMPARE(regel.mid(48, 4), u"1850"_qs);
         QCOMPARE(regel.mid(91, 10), u"   2 w 1  "_qs);
         QCOMPARE(regel.size(), 101);
-        const QList<Kolomverlies> verlies = Kolomverliezen(t);
+        const QList<Kolomverlies> verlies = VulRapportage(t).verliezen;
         if (lengte <= 33)
             QVERIFY(verlies.isEmpty());
         else
@@ -198,7 +198,7 @@ private Q_SLOTS:
         QCOMPARE(regel.mid(73, 18), u"        0.0       "_qs);
         QCOMPARE(regel.mid(91, 10), u"   2 w 1  "_qs);
         QCOMPARE(regel.size(), 111);
-        const QList<Kolomverlies> verlies = Kolomverliezen(t);
+        const QList<Kolomverlies> verlies = VulRapportage(t).verliezen;
         if (weg.isEmpty())
             QVERIFY(verlies.isEmpty());
         else

@@ -133,7 +133,7 @@ private Q_SLOTS:
         t.Ratingsoort = soort;
         t.Toernooi.Rmin = rmin;
         t.Toernooi.Rmax = rmax;
-        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> r = MaakRapportage(t);
         QCOMPARE(r.waarde.has_value(), gemaakt);
         QCOMPARE(r.meldingen.value(0).tekst, melding);
         QCOMPARE(r.meldingen.value(0).toelichting, toelichting);
@@ -222,7 +222,7 @@ private Q_SLOTS:
         QCOMPARE(t.Toernooi.Nspelers, 200);
 
         t.Toernooi.Rmin = 6;
-        const Stapuitkomst<Opzoekverslag> teVeel = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> teVeel = MaakRapportage(t);
         QVERIFY(!teVeel.waarde.has_value());
         QCOMPARE(
             teVeel.meldingen,
@@ -241,7 +241,7 @@ private Q_SLOTS:
                   {{u"C3R2Uitslagen.htm"_qs, "<html><body>Deze pagina bestaat niet</body></html>\r\n"}}));
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
-        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> r = MaakRapportage(t);
         QVERIFY(r.waarde.has_value());
         const Melding zonderDatum = Box(r.meldingen, u"Let op"_qs);
         QCOMPARE(zonderDatum.tekst, u"Let op: geen partijen gelezen in ronde 2"_qs);
@@ -268,9 +268,9 @@ private Q_SLOTS:
             HULP(Maak(programDir.path(), {{u"LIJSTEN/KLASSIEK.csv"_qs, lijst}}));
         Programmatoestand t;
         Voorbereid(t, programDir.path(), Fixture + u"/webpaginas"_qs);
-        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> r = MaakRapportage(t);
         QVERIFY(r.waarde.has_value());
-        QCOMPARE(r.waarde->nietGevonden.size(), 8);
+        QCOMPARE(r.waarde->verslag.nietGevonden.size(), 8);
         const Melding nietGevonden = Box(r.meldingen, u"8 spelers"_qs);
         QCOMPARE(nietGevonden.tekst, u"8 spelers NIET gevonden in Ratingslijst"_qs);
         QCOMPARE(nietGevonden.toelichting.section(u'\n', -1), WatNu);
@@ -291,7 +291,7 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmax = 1;
-        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> r = MaakRapportage(t);
         const QStringList regels = Box(r.meldingen, u"22 spelers"_qs).toelichting.split(u'\n');
         QCOMPARE(regels.size(), 22);
         QCOMPARE(regels.first().size(), 60);
@@ -299,7 +299,7 @@ private Q_SLOTS:
         QCOMPARE(regels[20], u"en nog 2 andere spelers"_qs);
         QCOMPARE(regels.last(), WatNu);
         // The report keeps its columns: the name is cut, and the box after the step says so.
-        QCOMPARE(VulRapportage(t.Rapport)[13].size(), 101);
+        QCOMPARE(VulRapportage(t.Rapport).regels[13].size(), 101);
         const Melding kolommen = Box(r.meldingen, u"Bij 1 speler past een gegeven niet in zijn kolom:"_qs);
         QVERIFY2(kolommen.toelichting.contains(u"aaaaaa"_qs), qPrintable(kolommen.toelichting));
         QVERIFY(kolommen.toelichting.contains(u"\u2026): de naam is ingekort tot 33 tekens\n"_qs));
@@ -318,9 +318,9 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), paginas.path());
         t.Toernooi.Rmax = 1;
-        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> r = MaakRapportage(t);
         QVERIFY(r.waarde.has_value());
-        const QList<Kolomverlies> verliezen = Kolomverliezen(t.Rapport);
+        const QList<Kolomverlies> verliezen = r.waarde->rapport.verliezen;
         QCOMPARE(verliezen.size(), 1);
         QCOMPARE(verliezen.front().naam.size(), langeNaam.size() + 1); // as the pages' names are put: "Last, First"
         const Melding box = Box(r.meldingen, u"Bij 1 speler past een gegeven niet in zijn kolom:"_qs);
@@ -328,7 +328,7 @@ private Q_SLOTS:
                  u"Speler %1 (%2): de naam is ingekort tot 33 tekens\nVul het ontbrekende zo nodig met de hand in "
                  "het rapport in."_qs.arg(verliezen.front().nummer)
                      .arg(verliezen.front().naam));
-        for (const QString &regel : VulRapportage(t.Rapport).mid(13))
+        for (const QString &regel : VulRapportage(t.Rapport).regels.mid(13))
             QCOMPARE(regel.size(), 101);
     }
 
@@ -357,7 +357,7 @@ private Q_SLOTS:
         Voorbereid(t, programDir.path(), paginas.path());
         t.Ratingsoort = u'Q';
         t.Toernooi.Rmax = 1;
-        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> r = MaakRapportage(t);
         QVERIFY(r.waarde);
         QCOMPARE(t.Rapport.Spelers.size(), 4);
         const auto gegevens = [&t](const QString &naam) {
@@ -371,8 +371,8 @@ private Q_SLOTS:
         QCOMPARE(gegevens(u"De Wit, Jan"_qs),
                  (QStringList{u"1000002"_qs, u"1843"_qs, u"1971"_qs, u"m"_qs, {}, u"NED"_qs}));
         QCOMPARE(gegevens(u"Bos, Els"_qs).first(), u"1000003"_qs);
-        QCOMPARE(r.waarde->meervoudig, QStringList{u"Bos, Els"_qs});
-        QCOMPARE(r.waarde->nietGevonden, QStringList{u"Kok, Ko"_qs});
+        QCOMPARE(r.waarde->verslag.meervoudig, QStringList{u"Bos, Els"_qs});
+        QCOMPARE(r.waarde->verslag.nietGevonden, QStringList{u"Kok, Ko"_qs});
         QVERIFY(Box(r.meldingen, u"Niet alle regels"_qs).tekst.isEmpty());
         const Melding zonderNummer = Box(r.meldingen, u"1 speler heeft geen FIDE-nummer"_qs);
         QCOMPARE(zonderNummer.toelichting.split(u'\n').first(), u"Kok, Ko"_qs);
@@ -408,9 +408,9 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, programDir.path(), paginas.path());
         t.Toernooienlijst[2].Rmax = t.Toernooi.Rmax = 4;
-        const Stapuitkomst<Opzoekverslag> r = MaakRapportage(t);
+        const Stapuitkomst<Rapportage> r = MaakRapportage(t);
         QVERIFY(r.waarde);
-        QCOMPARE(r.waarde->nietGevonden, QStringList{u"Kok, Ko"_qs});
+        QCOMPARE(r.waarde->verslag.nietGevonden, QStringList{u"Kok, Ko"_qs});
         QCOMPARE(Box(r.meldingen, u"1 spelers"_qs).toelichting,
                  u"Kok, Ko\n1 speler gevonden via een eerder gekozen koppeling\n"_qs + WatNu);
         const Melding koppelingen = Box(r.meldingen, u"Niet alle regels"_qs);
@@ -428,17 +428,19 @@ private Q_SLOTS:
         Programmatoestand t;
         Voorbereid(t, m_programDir.path(), Fixture + u"/webpaginas"_qs);
         t.Toernooi.Rmin = 2;
-        QVERIFY(MaakRapportage(t).waarde.has_value());
-        const QStringList gemaakt = VulRapportage(t.Rapport);
-        const Stapuitkomst<QList<Rapportfout>> goed = ControleerRapporttekst(t, Rapporttekst(gemaakt));
-        QVERIFY(!goed.waarde);
+        const std::optional<Rapportage> rapportage = MaakRapportage(t).waarde;
+        QVERIFY(rapportage.has_value());
+        const Gemaaktrapport &gemaakt = rapportage->rapport;
+        QCOMPARE(gemaakt.tekst, Rapporttekst(gemaakt.regels));
+        const Rapporttekstcontrole goed = ControleerRapporttekst(t, gemaakt, gemaakt.tekst);
+        QVERIFY(goed.fouten.isEmpty());
         QCOMPARE(goed.meldingen, Meldingen());
-        QStringList bewerkt = gemaakt;
+        QStringList bewerkt = gemaakt.regels;
         bewerkt[13][98] = u'1'; // player 1, first seen in round 2, claims the game he lost there
         const QList<Rapportfout> fouten{
             {14, 92, 10, u"Speler 1 (Bos, Els), ronde 2: wint van speler 2, maar speler 2 wint ook van speler 1."_qs}};
-        const Stapuitkomst<QList<Rapportfout>> fout = ControleerRapporttekst(t, Rapporttekst(bewerkt));
-        QCOMPARE(fout.waarde.value_or(QList<Rapportfout>()), fouten);
+        const Rapporttekstcontrole fout = ControleerRapporttekst(t, gemaakt, Rapporttekst(bewerkt));
+        QCOMPARE(fout.fouten, fouten);
         QCOMPARE(fout.meldingen, Meldingen{Rapportfoutenmelding(fouten)});
         QCOMPARE(fout.meldingen.front().knoppen, (QStringList{u"Toch opslaan"_qs, u"Terug"_qs}));
     }
@@ -449,6 +451,10 @@ private Q_SLOTS:
         const Melding vraag = Wijzigingsvraag();
         QCOMPARE(vraag.tekst, u"Het rapport is gewijzigd en nog niet opgeslagen."_qs);
         QCOMPARE(vraag.knoppen, (QStringList{u"Opslaan"_qs, u"Niet opslaan"_qs, u"Annuleren"_qs}));
+        QCOMPARE(Wijzigingsantwoord(0), NaWijzigingsvraag::EerstOpslaan);
+        QCOMPARE(Wijzigingsantwoord(1), NaWijzigingsvraag::Weggooien);
+        QCOMPARE(Wijzigingsantwoord(2), NaWijzigingsvraag::Blijven);
+        QCOMPARE(Wijzigingsantwoord(-1), NaWijzigingsvraag::Blijven); // the box closed
     }
 
     void foutenmelding_data()
@@ -488,7 +494,7 @@ private Q_SLOTS:
         const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Toernooi\n"_qs);
         QCOMPARE(opslag.waarde.value_or(QString()), RapportPad(programDir.path()));
         QCOMPARE(opslag.meldingen,
-                 (Meldingen{{u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(programDir.path())), {}}}));
+                 (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path())), {}}}));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Toernooi\r\n"));
     }
 
@@ -504,7 +510,7 @@ private Q_SLOTS:
         QCOMPARE(RapportPad(programDir.path(), Rapportvorm::Fide), pad);
         const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Z\u00fcrich\n"_qs);
         QCOMPARE(opslag.waarde.value_or(QString()), pad);
-        QCOMPARE(opslag.meldingen, (Meldingen{{u"Rapport opgeslagen: "_qs + Padtekst(pad), {}}}));
+        QCOMPARE(opslag.meldingen, (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(pad), {}}}));
         QCOMPARE(InhoudVan(programDir.filePath(u"DATA"_qs)),
                  (Mapinhoud{{u"Rapport.trf"_qs, "012 Z?rich\r\n"}, {u"Rapport.txt"_qs, "012 KNSB\r\n"}}));
 
@@ -550,9 +556,10 @@ private Q_SLOTS:
         Programmatoestand t;
         t.Rapport.Toernooi = Toernooi(u'1', u"Open"_qs, 1, 0);
         t.Rapport.Vorm = vorm;
-        const QString tekst = Rapporttekst(VulRapportage(t.Rapport)) + u"012 Z\u00fcrich\n"_qs;
-        const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(t, tekst);
-        QCOMPARE(controle.waarde.value_or(QList<Rapportfout>()).size(), fouten);
+        const Gemaaktrapport gemaakt = VulRapportage(t.Rapport);
+        const Rapporttekstcontrole controle =
+            ControleerRapporttekst(t, gemaakt, gemaakt.tekst + u"012 Z\u00fcrich\n"_qs);
+        QCOMPARE(controle.fouten.size(), fouten);
     }
 
     // "Opslaan als…": the copy where the director chose it, and DATA/Rapport.txt as well.
@@ -566,8 +573,8 @@ private Q_SLOTS:
         const Stapuitkomst<QString> opslag = SlaRapportOp(t, u"012 Snelschaak Open\n"_qs, kopie);
         QCOMPARE(opslag.waarde.value_or(QString()), RapportPad(programDir.path()));
         QCOMPARE(opslag.meldingen,
-                 (Meldingen{{u"Rapport opgeslagen: "_qs + Padtekst(kopie),
-                             u"Ook opgeslagen als "_qs + Padtekst(RapportPad(programDir.path()))
+                 (Meldingen{{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(kopie),
+                             u"Ook opgeslagen als "_qs + QDir::toNativeSeparators(RapportPad(programDir.path()))
                                  + u", dat het programma zelf leest."_qs}}));
         QCOMPARE(InhoudVanBestand(kopie), QByteArray("012 Snelschaak Open\r\n"));
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())), QByteArray("012 Snelschaak Open\r\n"));

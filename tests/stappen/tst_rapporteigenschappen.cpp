@@ -195,7 +195,7 @@ struct Fidedekking
 
 void Dekken(const Rapportinhoud &rapport, Fidedekking &dekking)
 {
-    const QStringList regels = VulRapportage(rapport);
+    const QStringList regels = VulRapportage(rapport).regels;
     QSet<QString> plaatsen;
     for (const QString &regel : regels) {
         if (!regel.startsWith(u"001"))
@@ -215,10 +215,11 @@ void GeenFouten(const Rapportinhoud &rapport, quint32 zaad)
 {
     Programmatoestand toestand;
     toestand.Rapport = rapport;
-    const QStringList regels = VulRapportage(toestand.Rapport);
-    const Stapuitkomst<QList<Rapportfout>> controle = ControleerRapporttekst(toestand, Rapporttekst(regels));
-    if (controle.waarde && !controle.waarde->isEmpty()) {
-        const Rapportfout &fout = controle.waarde->front();
+    const Gemaaktrapport gemaakt = VulRapportage(toestand.Rapport);
+    const QStringList &regels = gemaakt.regels;
+    const Rapporttekstcontrole controle = ControleerRapporttekst(toestand, gemaakt, gemaakt.tekst);
+    if (!controle.fouten.isEmpty()) {
+        const Rapportfout &fout = controle.fouten.front();
         Faal(u"tournament %1 (%2): %3\n%4"_qs.arg(zaad).arg(rapport.Vorm == Rapportvorm::Fide ? u"FIDE"_qs : u"KNSB"_qs,
                                                             fout.tekst, regels.value(fout.regel - 1)));
     }

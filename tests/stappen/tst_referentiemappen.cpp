@@ -106,18 +106,20 @@ private Q_SLOTS:
             HULP(KopieerMap(geval + u"/LIJSTEN"_qs, LijstenMap(programDir.path())));
         }
 
-        QVERIFY(MaakRapportage(t).waarde.has_value());
+        const std::optional<Rapportage> rapportage = MaakRapportage(t).waarde;
+        QVERIFY(rapportage.has_value());
         const Rapportvorm vorm = t.Rapport.Vorm;
         QCOMPARE(vorm, IsFidesoort(t.Ratingsoort) ? Rapportvorm::Fide : Rapportvorm::Bond);
-        const QStringList regels = VulRapportage(t.Rapport);
+        // The report as the step hands it to the report box is the one saved.
+        const QStringList &regels = rapportage->rapport.regels;
         // The check before saving agrees with the writer on its own, without
         // excusing the lines as made.
         const QList<Rapportfout> fouten =
             ControleerRapport(Rapporttekst(regels), {}, t.Toernooi.Rmin, t.Toernooi.Rmax, vorm);
         QVERIFY2(fouten.isEmpty(), qPrintable(fouten.value(0).tekst));
         const QString gemaakt = RapportPad(programDir.path(), vorm);
-        QCOMPARE(SlaRapportOp(t, Rapporttekst(regels)).meldingen.value(0).tekst,
-                 u"Rapport opgeslagen: "_qs + Padtekst(gemaakt));
+        QCOMPARE(SlaRapportOp(t, rapportage->rapport.tekst).meldingen.value(0).tekst,
+                 u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(gemaakt));
 
         const QString verwacht = geval + u"/verwacht/"_qs + QFileInfo(gemaakt).fileName();
         if (qEnvironmentVariableIsSet("RR_VERWACHT_BIJWERKEN")) {

@@ -53,6 +53,7 @@ private Q_SLOTS:
         m_t = {};
         m_t.ProgramDir = m_map.path();
         m_t.Ratingsoort = u'K';
+        m_t.Rapport.Toernooi.Rmin = m_t.Rapport.Toernooi.Rmax = 1; // a report is made of one round at least
         m_t.Rapport.Spelers = {Speler(u"Wit, Jan de"_qs), Speler(u"Bos, Els"_qs), Speler(u"Kok, Ko"_qs)};
         const Opzoekvraag vraag = VraagVoor(m_t.Rapport.Spelers, {});
         m_plaatsing = {ZoekBondsnrsEnratings(
@@ -135,14 +136,20 @@ private Q_SLOTS:
     void keuzesOvernemen()
     {
         const Kandidaat wit{u"7012345"_qs, u"De Wit, Jan"_qs, u"1843"_qs, u"1971"_qs};
-        QCOMPARE(NeemSpelerskeuzesOver(m_t, m_plaatsing, {{u"Wit, Jan de"_qs, wit, true}}), Meldingen());
+        const Stapuitkomst<Gemaaktrapport> gekozen =
+            NeemSpelerskeuzesOver(m_t, m_plaatsing, {{u"Wit, Jan de"_qs, wit, true}});
+        QCOMPARE(gekozen.meldingen, Meldingen());
         QCOMPARE(m_t.Rapport.Spelers[0].ID, u"7012345"_qs);
+        // The report box gets the report made anew, with the chosen line.
+        QVERIFY(gekozen.waarde);
+        QVERIFY2(gekozen.waarde->regels.value(13).contains(u"7012345"_qs), qPrintable(gekozen.waarde->tekst));
+        QCOMPARE(gekozen.waarde->tekst, Rapporttekst(gekozen.waarde->regels));
         QCOMPARE(m_t.Rapport.Spelers[0].Rating, u"1843"_qs);
         const QString pad = KoppelingenPad(m_t.ProgramDir, u'K');
         QCOMPARE(LeesKoppelingen(pad)->nummers, (QHash<QString, QString>{{u"Wit, Jan de"_qs, u"7012345"_qs}}));
 
         // Bos given the same line, not remembered: the box says two players share it.
-        const Meldingen dubbel = NeemSpelerskeuzesOver(m_t, m_plaatsing, {{u"Bos, Els"_qs, wit, false}});
+        const Meldingen dubbel = NeemSpelerskeuzesOver(m_t, m_plaatsing, {{u"Bos, Els"_qs, wit, false}}).meldingen;
         QCOMPARE(dubbel.size(), 1);
         QCOMPARE(dubbel[0].tekst, u"Hetzelfde relatienummer staat bij meer dan één speler"_qs);
         QVERIFY2(dubbel[0].toelichting.startsWith(u"7012345: Wit, Jan de en Bos, Els\n"_qs),
@@ -151,7 +158,8 @@ private Q_SLOTS:
         QCOMPARE(LeesKoppelingen(pad)->nummers.size(), 1);
 
         QCOMPARE(NeemSpelerskeuzesOver(m_t, m_plaatsing,
-                                       {{u"Wit, Jan de"_qs, std::nullopt, true}, {u"Bos, Els"_qs, std::nullopt, true}}),
+                                       {{u"Wit, Jan de"_qs, std::nullopt, true}, {u"Bos, Els"_qs, std::nullopt, true}})
+                     .meldingen,
                  Meldingen());
         QCOMPARE(m_t.Rapport.Spelers[0].ID, QString(7, u' '));
         QCOMPARE(LeesKoppelingen(pad)->nummers,
@@ -183,7 +191,8 @@ private Q_SLOTS:
         QCOMPARE(m_t.Rapport.Spelers[1].ID, u"8123456"_qs); // found by name
 
         QCOMPARE(NeemSpelerskeuzesOver(m_t, plaatsing,
-                                       {{u"Kok, Ko"_qs, std::nullopt, true}, {u"Bos, Els"_qs, std::nullopt, true}}),
+                                       {{u"Kok, Ko"_qs, std::nullopt, true}, {u"Bos, Els"_qs, std::nullopt, true}})
+                     .meldingen,
                  Meldingen());
         QCOMPARE(m_t.Rapport.Spelers[2].ID, QString(7, u' '));
         QCOMPARE(m_t.Rapport.Spelers[1].ID, QString(7, u' '));
@@ -200,7 +209,7 @@ private Q_SLOTS:
         QCOMPARE(opdracht.waarde->rijen[1].gekozen, -1);
 
         const Kandidaat bos{u"8123456"_qs, u"Bos, Els"_qs, u"987"_qs, u"2009"_qs};
-        QCOMPARE(NeemSpelerskeuzesOver(m_t, plaatsing, {{u"Bos, Els"_qs, bos, true}}), Meldingen());
+        QCOMPARE(NeemSpelerskeuzesOver(m_t, plaatsing, {{u"Bos, Els"_qs, bos, true}}).meldingen, Meldingen());
         rapport(plaatsing);
         QCOMPARE(m_t.Rapport.Spelers[1].ID, u"8123456"_qs);
         QCOMPARE(m_t.Rapport.Spelers[2].ID, QString(7, u' '));

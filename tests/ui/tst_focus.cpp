@@ -351,7 +351,7 @@ private Q_SLOTS:
         QTest::keyClicks(Focus(), u"ab"_qs);
         v.dialogen().vraagantwoorden = {0}; // "ab012 …" is no report line: "Toch opslaan"
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QTRY_COMPARE(Focus(), rapport);
         QTest::keyClicks(Focus(), u"cd"_qs);
         QVERIFY2(rapport->toPlainText().startsWith(u"abcd012 "_qs), qPrintable(rapport->toPlainText().left(20)));

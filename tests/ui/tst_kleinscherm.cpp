@@ -292,7 +292,7 @@ private Q_SLOTS:
         QCOMPARE(boxen.gezien,
                  (QStringList{u"1 spelers NIET gevonden in Ratingslijst"_qs,
                               u"1 speler komt meer dan eens voor in de ratinglijst; de eerste regel is genomen:"_qs,
-                              u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(programDir.path()))}));
+                              u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(programDir.path()))}));
         QCOMPARE(boxen.fouten, QStringList());
         QCOMPARE(InhoudVanBestand(RapportPad(programDir.path())),
                  InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs));

@@ -115,7 +115,7 @@ private Q_SLOTS:
         const QString bewerkt = Rapport(v)->toPlainText();
         v.dialogen().vraagantwoorden = {0};
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QByteArray verwacht = bewerkt.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
@@ -145,7 +145,7 @@ private Q_SLOTS:
         cursor.movePosition(QTextCursor::EndOfBlock);
         cursor.insertText(Decodeer1252(bytes)); // after "022 Utrecht"
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         const QByteArray opgeslagen = InhoudVanBestand(RapportPad(v.programDir()));
         QVERIFY(opgeslagen.contains("\r\n022 Utrecht" + bytes + "\r\n"));
     }
@@ -281,7 +281,7 @@ private Q_SLOTS:
         v.dialogen().opslagantwoorden = {elders + u"/Open.txt"_qs};
         v.klik("bRapportageOpslaanAls");
         QCOMPARE(v.dialogen().voorstellen, QStringList{DataMap(v.programDir()) + u"/Snelschaak Open.txt"_qs});
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(elders + u"/Open.txt"_qs));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.txt"_qs));
         QByteArray verwacht = bewerkt.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(elders + u"/Open.txt"_qs), verwacht);
@@ -302,7 +302,7 @@ private Q_SLOTS:
     {
         Venstertest &v = *m_v;
         v.toestand().Rapport.Vorm = Rapportvorm::Fide;
-        const QString tekst = Rapporttekst(VulRapportage(v.toestand().Rapport));
+        const QString tekst = VulRapportage(v.toestand().Rapport).tekst;
         Rapport(v)->setPlainText(tekst);
         const QString elders = v.programDir() + u"/elders"_qs;
         QVERIFY(QDir().mkpath(elders));
@@ -310,7 +310,7 @@ private Q_SLOTS:
         v.klik("bRapportageOpslaanAls");
         QCOMPARE(v.dialogen().voorstellen, QStringList{DataMap(v.programDir()) + u"/Snelschaak Open.trf"_qs});
         QCOMPARE(v.dialogen().filters.last(), u"FIDE-rapporten (*.trf);;Alle bestanden (*)"_qs);
-        QCOMPARE(v.dialogen().meldingen, QStringList{u"Rapport opgeslagen: "_qs + Padtekst(elders + u"/Open.trf"_qs)});
+        QCOMPARE(v.dialogen().meldingen, QStringList{u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(elders + u"/Open.trf"_qs)});
         QByteArray verwacht = tekst.toLatin1();
         verwacht.replace("\n", "\r\n");
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir(), Rapportvorm::Fide)), verwacht);
@@ -355,7 +355,7 @@ private Q_SLOTS:
         QTest::keyClicks(Rapport(v), u"999 x"_qs); // a line of a code the check lets pass
         QCOMPARE(v.control<QLabel>("lCursorpositie")->text(), u"Regel 3, kolom 6"_qs);
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QVERIFY(InhoudVanBestand(RapportPad(v.programDir())).contains("\r\n022 Utrecht\r\n999 x\r\n032 NED\r\n"));
 
         QTest::sendKeyEvent(QTest::Click, Rapport(v), Qt::Key_unknown, u"\u2192"_qs, Qt::NoModifier);

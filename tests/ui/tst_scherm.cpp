@@ -10,9 +10,9 @@
 #include "Venstertest.h"
 #include "ratinglist/Zipuitpakker.h"
 #include "text/Bestandsfout.h"
+#include "stappen/Opdrachtregel.h"
 #include "text/Bestandsvervanging.h"
 #include "ui/Dialogen.h"
-#include "ui/Opdrachtregel.h"
 #include "ui/Spelerszoeker.h"
 #include "ui/Vensterplaats.h"
 #include "ui/Vertaling.h"
@@ -212,7 +212,7 @@ private Q_SLOTS:
 
         QTest::keyClick(v.control<QWidget>("mRapportage"), Qt::Key_S, Qt::ControlModifier);
         QTRY_VERIFY(QFileInfo::exists(RapportPad(v.programDir())));
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         QCOMPARE(v.control<QPushButton>("bRapportageOpslaan")->text(), u"Rapport ops;laan"_qs);
 
         // The offscreen platform leaves the last list's popup the active window.

@@ -268,7 +268,7 @@ private Q_SLOTS:
         QVERIFY(!v.paneel("pRapportage")->isHidden());
 
         v.klik("bRapportageOpslaan");
-        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + Padtekst(RapportPad(v.programDir())));
+        QCOMPARE(v.dialogen().meldingen.last(), u"Rapport opgeslagen: "_qs + QDir::toNativeSeparators(RapportPad(v.programDir())));
         const QByteArray verwacht = InhoudVanBestand(u"" RR_VOORBEELD "/verwacht/Rapport.txt"_qs);
         QCOMPARE(InhoudVanBestand(RapportPad(v.programDir())), verwacht);
 
