@@ -109,44 +109,53 @@ QVarLengthArray<QStringView, 8> GesorteerdeWoorden(const Gevouwennaam &naam)
 // Edits between a and b, capped at MaxAfstand + 1: a letter put in, left out or
 // replaced, or two letters side by side swapped, the commonest slip in typing
 // (optimal string alignment). Only cells within MaxAfstand of the diagonal can
-// stay under the cap, so only those are computed.
+// stay under the cap, so a row keeps only those: cell k of row i is column
+// j = i + k - MaxAfstand. It runs for most lines of a list against some sought
+// name, so the rows are a few numbers on the stack.
 int Afstand(QStringView a, QStringView b)
 {
     constexpr int Grens = MaxAfstand + 1;
+    constexpr int Band = 2 * MaxAfstand + 1;
     const qsizetype n = a.size();
     const qsizetype m = b.size();
     if (std::abs(n - m) > MaxAfstand)
         return Grens;
-    // Three rows in one buffer, their roles passed on by pointer: swapping the
-    // arrays themselves would copy them.
-    QVarLengthArray<int, 3 * 64> rijen(3 * (m + 1));
-    int *tweeTerug = rijen.data();
-    int *vorige = tweeTerug + (m + 1);
-    int *huidige = vorige + (m + 1);
-    for (qsizetype j = 0; j <= m; ++j)
-        vorige[j] = int(std::min<qsizetype>(j, Grens));
+    using Rij = std::array<int, Band>;
+    Rij tweeTerug;
+    tweeTerug.fill(Grens);
+    Rij vorige;
+    for (int k = 0; k < Band; ++k) {
+        const qsizetype j = k - MaxAfstand;
+        vorige[std::size_t(k)] = j >= 0 && j <= m ? int(j) : Grens;
+    }
+    Rij huidige;
     for (qsizetype i = 1; i <= n; ++i) {
-        const qsizetype laag = std::max<qsizetype>(1, i - MaxAfstand);
-        const qsizetype hoog = std::min<qsizetype>(m, i + MaxAfstand);
-        huidige[laag - 1] = laag == 1 ? int(std::min<qsizetype>(i, Grens)) : Grens;
-        int rijMinimum = huidige[laag - 1];
-        for (qsizetype j = laag; j <= hoog; ++j) {
-            const int vervanging = vorige[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
-            int waarde = std::min({vervanging, vorige[j] + 1, huidige[j - 1] + 1, Grens});
-            // Cell (i - 2, j - 2) lies in the band of row i - 2.
-            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
-                waarde = std::min(waarde, tweeTerug[j - 2] + 1);
-            huidige[j] = waarde;
+        int rijMinimum = Grens;
+        for (int k = 0; k < Band; ++k) {
+            const qsizetype j = i + k - MaxAfstand;
+            int waarde = Grens;
+            if (j == 0) {
+                waarde = int(std::min<qsizetype>(i, Grens));
+            } else if (j > 0 && j <= m) {
+                // Cell (i - 1, j - 1) has the same k in the row before, (i - 1, j) the next one.
+                waarde = vorige[std::size_t(k)] + (a[i - 1] == b[j - 1] ? 0 : 1);
+                if (k + 1 < Band)
+                    waarde = std::min(waarde, vorige[std::size_t(k + 1)] + 1);
+                if (k > 0)
+                    waarde = std::min(waarde, huidige[std::size_t(k - 1)] + 1);
+                if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1])
+                    waarde = std::min(waarde, tweeTerug[std::size_t(k)] + 1);
+                waarde = std::min(waarde, Grens);
+            }
+            huidige[std::size_t(k)] = waarde;
             rijMinimum = std::min(rijMinimum, waarde);
         }
         if (rijMinimum >= Grens)
             return Grens;
-        if (hoog < m)
-            huidige[hoog + 1] = Grens; // read as the cell above by the next row
-        std::swap(tweeTerug, vorige);
-        std::swap(vorige, huidige);
+        tweeTerug = vorige;
+        vorige = huidige;
     }
-    return vorige[m];
+    return vorige[std::size_t(m - n + MaxAfstand)];
 }
 
 // The rank of a line for a sought name: one score over the whole name, lower

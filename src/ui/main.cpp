@@ -85,12 +85,15 @@ int main(int argc, char *argv[])
     const Stapuitkomst<Opstart> start =
         OpenWerkplaats(QCoreApplication::applicationDirPath(), QDir::currentPath(),
                        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    const Opstart &opstart = *start.waarde;
+    const Opstart &opstart = start.waarde.value(); // the start always says where it stands
     if (!opstart.slot) {
         // No window to show them in yet: each box on its own, and on standard error.
         for (const Melding &melding : start.meldingen) {
             Schrijf(melding.tekst + u'\n', stderr);
-            Schermdialogen().melding(melding.tekst, melding.toelichting);
+            if (melding.fout)
+                Schermdialogen().foutmelding(melding.tekst, melding.toelichting);
+            else
+                Schermdialogen().melding(melding.tekst, melding.toelichting);
         }
         // The window the director looks for, once the box is closed.
         BrengVensterNaarVoren(opstart.houder);
