@@ -23,6 +23,10 @@
 #include <thread>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 using Soort = Kandidaat::Soort;
@@ -53,12 +57,23 @@ int AantalBits(quint32 x)
     return int((x * 0x01010101u) >> 24);
 }
 
+// Counted for most sought surnames against every line of FIDE's list.
 int Verschil(const Histogram &a, const Histogram &b)
 {
+#if defined(__SSE2__)
+    // One instruction sums the differences of 16 bins.
+    const auto helft = [&a, &b](std::size_t i) {
+        return _mm_sad_epu8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(a.data() + i)),
+                            _mm_loadu_si128(reinterpret_cast<const __m128i *>(b.data() + i)));
+    };
+    const __m128i som = _mm_add_epi64(helft(0), helft(16));
+    return _mm_cvtsi128_si32(som) + _mm_extract_epi16(som, 4);
+#else
     int som = 0;
     for (std::size_t i = 0; i < a.size(); ++i)
         som += std::abs(a[i] - b[i]);
     return som;
+#endif
 }
 
 // The letters of a surname, for ruling out most pairs before counting edits.

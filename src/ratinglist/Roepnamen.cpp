@@ -8,6 +8,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -99,10 +100,12 @@ public:
 
     bool bevat(QStringView doopnaam, QStringView roepnaam) const
     {
-        QString sleutel;
-        sleutel.reserve(doopnaam.size() + roepnaam.size() + 1);
-        sleutel.append(doopnaam).append(u' ').append(roepnaam);
-        return m_paren.contains(sleutel);
+        // Asked for many lines of a long list: the key is put together on the stack.
+        QVarLengthArray<QChar, 64> sleutel;
+        sleutel.append(doopnaam.data(), doopnaam.size());
+        sleutel.append(u' ');
+        sleutel.append(roepnaam.data(), roepnaam.size());
+        return m_paren.contains(QString::fromRawData(sleutel.constData(), sleutel.size()));
     }
 
 private:
